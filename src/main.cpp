@@ -1,0 +1,76 @@
+// The game's entry: builds the runtime with the real backends and enters the
+// start room.
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <string>
+
+#include "game/game.h"
+#include "runtime/clock.h"
+#include "runtime/core/driver.h"
+#include "runtime/files/files.h"
+#include "runtime/log.h"
+#include "runtime/os/platform.h"
+#include "runtime/random.h"
+
+int main(int, char**) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
+    rt::Log(std::string("video: cannot start SDL: ") + SDL_GetError());
+    return 1;
+  }
+  if (char* base = SDL_GetBasePath()) {
+    rt::SetDataDir(std::string(base) + "data");
+    SDL_free(base);
+  }
+  if (char* pref = SDL_GetPrefPath("Velmora", "Velmora")) {
+    rt::SetSaveDir(pref);
+    SDL_free(pref);
+  }
+  rt::LogToFile(rt::SaveDir() + "/debug.log");
+
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_Window* window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+  if (!window) {
+    rt::Log(std::string("video: cannot open a window: ") + SDL_GetError());
+    return 1;
+  }
+  SDL_GLContext gl = SDL_GL_CreateContext(window);
+  SDL_GL_SetSwapInterval(1);
+
+  rt::RealClock clock;
+  rt::SetClock(&clock);
+  rt::Rng().Seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
+
+  rt::World world;
+  rt::SetWorld(&world);
+  InstallGame(world);
+  world.StartRoom(StartRoomName());
+
+  rt::RealtimeHooks hooks;
+  hooks.poll = [] {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (e.type == SDL_QUIT) return false;
+    }
+    return true;
+  };
+  hooks.present = [window] {
+    glClearColor(0.08f, 0.10f, 0.16f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+  };
+  hooks.now = [&clock] { return clock.Micros(); };
+  hooks.sleep = [](int64_t us) { SDL_Delay(static_cast<Uint32>(us / 1000)); };
+  rt::RunRealtime(world, hooks);
+
+  world.EndAllInstances();
+  rt::SetWorld(nullptr);
+  SDL_GL_DeleteContext(gl);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  rt::LogCloseFile();
+  return 0;
+}

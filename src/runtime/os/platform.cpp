@@ -1,0 +1,71 @@
+#include "runtime/os/platform.h"
+
+#include <SDL.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <optional>
+
+namespace rt {
+namespace {
+PlatformKind g_platform = PlatformLinux;
+std::string g_language;
+std::optional<DisplaySize> g_display;
+bool g_quit = false;
+}  // namespace
+
+PlatformKind Platform() { return g_platform; }
+void SetPlatform(PlatformKind kind) { g_platform = kind; }
+
+bool IsDesktopPlatform(PlatformKind k) {
+  return k == PlatformWindows || k == PlatformMacOS || k == PlatformLinux;
+}
+bool IsTouchPlatform(PlatformKind k) {
+  return k == PlatformAndroid || k == PlatformIOS || k == PlatformWindowsPhone;
+}
+
+std::string SystemLanguage() {
+  if (!g_language.empty()) return g_language;
+  std::string code;
+  if (SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
+      if (locales[0].language) code = locales[0].language;
+      SDL_free(locales);
+    }
+  }
+  if (code.empty()) {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+      const char* v = std::getenv(var);
+      if (v && *v && std::string(v) != "C" && std::string(v) != "POSIX") {
+        code = v;
+        break;
+      }
+    }
+  }
+  if (code.size() > 2) code.resize(2);
+  for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (code.size() != 2) code = "en";
+  return code;
+}
+
+void SetSystemLanguage(std::string code) { g_language = std::move(code); }
+
+DisplaySize Display() {
+  if (g_display) return *g_display;
+  DisplaySize d;
+  SDL_DisplayMode mode;
+  if (SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 &&
+      mode.h > 0) {
+    d.width = mode.w;
+    d.height = mode.h;
+  }
+  return d;
+}
+
+void SetDisplay(DisplaySize size) { g_display = size; }
+
+void RequestQuit() { g_quit = true; }
+bool QuitRequested() { return g_quit; }
+void ClearQuit() { g_quit = false; }
+
+}  // namespace rt

@@ -1,0 +1,36 @@
+#include "runtime/video/sprite.h"
+
+#include <cmath>
+
+namespace rt {
+
+SpriteId SpriteTable::Add(const SpriteInfo& info) {
+  sprites_.push_back(info);
+  return static_cast<SpriteId>(sprites_.size() - 1);
+}
+
+const SpriteInfo* SpriteTable::Get(SpriteId id) const {
+  if (id < 0 || static_cast<size_t>(id) >= sprites_.size()) return nullptr;
+  return &sprites_[static_cast<size_t>(id)];
+}
+
+SpriteId SpriteTable::Find(std::string_view name) const {
+  for (size_t i = 0; i < sprites_.size(); ++i)
+    if (sprites_[i].name == name) return static_cast<SpriteId>(i);
+  return kNoSprite;
+}
+
+SpriteTable& Sprites() {
+  static SpriteTable t;
+  return t;
+}
+
+int WrapFrame(double image_index, int frames) {
+  if (frames <= 0 || std::isnan(image_index)) return 0;
+  const long long f = static_cast<long long>(std::floor(image_index));
+  long long m = f % frames;
+  if (m < 0) m += frames;
+  return static_cast<int>(m);
+}
+
+}  // namespace rt
