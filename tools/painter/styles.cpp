@@ -26,7 +26,7 @@ constexpr PaletteEntry kPalette[] = {
     {"sky", 0x6cc6f5},   {"cyan", 0x4be3e0},   {"teal", 0x1c9e8f},  {"green", 0x2fb24a},
     {"lime", 0x9be34a},  {"leaf", 0x4f8a2b},   {"brown", 0x8a5530}, {"tan", 0xd5a06a},
     {"sand", 0xe8c77a},  {"grey", 0x9aa0ad},   {"slate", 0x4d5569}, {"black", 0x111111},
-    {"glass", 0xc9eef7},
+    {"glass", 0xc9eef7}, {"pure", 0xffffff},
 };
 
 struct Ctx {
