@@ -9,6 +9,7 @@
 #include "runtime/random.h"
 #include "runtime/video/image_slots.h"
 #include "sprite_ids.h"
+#include "state/global_state.h"
 
 namespace testing_support {
 
@@ -39,6 +40,7 @@ Harness::Harness() : root_(MakeTempRoot()) {
   rt::ClearQuit();
   rt::LogToStderr(false);
   rt::LogCaptureStart();
+  ResetGlobalState();
 }
 
 Harness::~Harness() {
