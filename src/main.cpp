@@ -1,6 +1,7 @@
 // The game's entry: builds the runtime with the real backends and enters the
 // start room.
 #include <SDL.h>
+
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "runtime/clock.h"
 #include "runtime/core/driver.h"
 #include "runtime/files/files.h"
+#include "runtime/input/sdl_input.h"
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
 #include "runtime/random.h"
@@ -41,16 +43,25 @@ int main(int, char**) {
   rt::World world;
   rt::SetWorld(&world);
   InstallGame(world);
-  world.StartRoom(StartRoomName());
 
-  rt::RealtimeHooks hooks;
-  hooks.poll = [] {
+  // Input: events are gathered as they come and published at each step's
+  // start. One poll before the first room lets start-up see the pads.
+  rt::SdlInput input;
+  world.AddStepHook([&input] { input.Publish(); });
+  auto poll = [&input] {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
+      input.HandleEvent(e);
     }
     return true;
   };
+  poll();
+  input.Publish();
+  world.StartRoom(StartRoomName());
+
+  rt::RealtimeHooks hooks;
+  hooks.poll = poll;
   hooks.present = [&renderer] { renderer->Present(); };
   hooks.now = [&clock] { return clock.Micros(); };
   hooks.sleep = [](int64_t us) { SDL_Delay(static_cast<Uint32>(us / 1000)); };
