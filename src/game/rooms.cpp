@@ -2,8 +2,10 @@
 // creation script.
 #include "frontend/room_scripts.h"
 #include "game/game.h"
+#include "levelmap/god_rays.h"
 #include "runtime/log.h"
 #include "state/boot.h"
+#include "state/runtime_settings.h"
 
 namespace {
 
@@ -24,6 +26,8 @@ std::function<void()>& MainGameCreateRoom() {
 }
 
 void InstallGame(rt::World& world) {
+  Seams().CreateGodRays = CreateGodRays;
+
   rt::RoomDef boot = Room("FrontEnd", BootLoader);
   boot.placed.push_back({Obj_FrontEnd::kName, 0, 0, nullptr});
   world.AddRoom(std::move(boot));

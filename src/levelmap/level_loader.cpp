@@ -8,6 +8,7 @@
 #include "levelmap/cell_code.h"
 #include "levelmap/level_fields.h"
 #include "levelmap/level_hooks.h"
+#include "levelmap/tile_buffers.h"
 #include "levelmap/level_names.h"
 #include "runtime/clock.h"
 #include "runtime/core/world.h"
@@ -349,7 +350,7 @@ void LoadMungedData() {
   }
 
   // 12. Tile buffers, baked while see-through solids still hold their own code.
-  if (hooks.MungeBuilder) hooks.MungeBuilder();
+  MungeBuilder();
 
   // 13.
   Magic_Close();

@@ -339,6 +339,17 @@ void Rays(Ctx& k) {
   k.c.Glow(w / 2, h / 2, r * 0.6f, k.C(0), 0.8f);
 }
 
+// A soft beam of light hanging from the top edge: brightest along the middle,
+// fading to the sides and towards the bottom.
+void Beam(Ctx& k) {
+  for (int y = 0; y < k.c.H(); ++y)
+    for (int x = 0; x < k.c.W(); ++x) {
+      const float u = std::fabs((x + 0.5f) / k.w * 2 - 1), v = (y + 0.5f) / k.h;
+      const float a = (1 - u * u) * (1 - v) * (1 - v);
+      k.c.Blend(x, y, k.C(0), std::max(a, 0.f));
+    }
+}
+
 using StyleFn = void (*)(Ctx&);
 struct StyleRow {
   const char* name;
@@ -349,7 +360,7 @@ constexpr StyleRow kStyles[] = {
     {"star", Star},     {"heart", Heart},     {"hourglass", Hourglass},
     {"pointer", Pointer}, {"ball", Ball},     {"spark", Spark},   {"dino", Dino},
     {"text", Text},     {"plaque", Plaque},   {"button", Button}, {"blob", Blob},
-    {"mist", Mist},     {"rays", Rays},
+    {"mist", Mist},     {"rays", Rays},     {"beam", Beam},
 };
 
 }  // namespace
