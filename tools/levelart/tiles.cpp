@@ -424,8 +424,8 @@ void Decorations(Sheet& s, const Theme& th, int seed) {
     Poly(c, StarPoints(16, 16, 4, 5, 1.5f, -kPi / 4), pal::white, 0);
   }, false);
 
-  // 160-175: opaque foreground foliage (edge-aware); 176-191 opaque blocks.
-  Autotiles(s, 160, Mat::Hedge, th, seed + 5);
+  // Opaque foreground foliage (edge-aware) at 352; 176-191 opaque blocks.
+  Autotiles(s, 352, Mat::Hedge, th, seed + 5);
   const Rgb deep = Darker(th.earth, 0.55f);
   s.Put(176, [&](Canvas& c) { Body(c, Mat::Ground, th, seed); c.Rect(0, 0, 32, 32, deep, 0.55f); }, true);
   s.Put(177, [&](Canvas& c) { Body(c, Mat::Rock, th, seed + 1); c.Rect(0, 0, 32, 32, pal::ink, 0.45f); }, true);
@@ -650,11 +650,35 @@ void FootballTiles(Sheet& s, const Theme& th) {
 
 std::vector<uint8_t> PaintTileset(const Theme& th, int seed) {
   Sheet s;
-  // 0-63: solid materials.
-  Autotiles(s, 0, th.top == Top::Turf ? Mat::Ground : Mat::Ground, th, seed);
-  Autotiles(s, 16, Mat::Rock, th, seed + 1);
-  Autotiles(s, 32, Mat::Brick, th, seed + 2);
-  Autotiles(s, 48, Mat::Wood, th, seed + 3);
+  // 0-15: the plain picks, for sources that name one tile per character.
+  const int top = kLeft | kRight | kDown, fill = kUp | kLeft | kRight | kDown;
+  auto plain = [&](int n, Mat m, int mask, int sd) {
+    s.Put(n, [&](Canvas& c) {
+      Body(c, m, th, sd);
+      Edges(c, m, mask, th);
+    }, true, Darker(th.earth, 0.5f));
+  };
+  plain(0, Mat::Ground, top, seed);
+  plain(1, Mat::Ground, fill, seed);
+  plain(2, Mat::Rock, fill, seed + 1);
+  s.Put(3, [&](Canvas& c) { Platform(c, Slab::Plank, 1, th); }, false);
+  plain(4, Mat::Brick, fill, seed + 2);
+  plain(5, Mat::Wood, fill, seed + 3);
+  plain(6, Mat::BackEarth, fill, seed + 4);
+  plain(7, Mat::BackBrick, fill, seed + 6);
+  s.Put(8, [&](Canvas& c) { Platform(c, Slab::Plank, 0, th); }, false);
+  s.Put(9, [&](Canvas& c) { Platform(c, Slab::Plank, 2, th); }, false);
+  s.Put(10, [&](Canvas& c) { Platform(c, Slab::Ledge, 1, th); }, false);
+  s.Put(11, [&](Canvas& c) { Platform(c, Slab::Girder, 1, th); }, false);
+  plain(12, Mat::Turf, top, seed + 8);
+  plain(13, Mat::Rock, top, seed + 1);
+  plain(14, Mat::Hedge, fill, seed + 5);
+  s.Put(15, [&](Canvas& c) { c.Rect(0, 0, T, T, Darker(th.back, 0.6f)); }, true);
+  // 256-383: the edge-aware materials.
+  Autotiles(s, 256, Mat::Ground, th, seed);
+  Autotiles(s, 272, Mat::Rock, th, seed + 1);
+  Autotiles(s, 288, Mat::Brick, th, seed + 2);
+  Autotiles(s, 304, Mat::Wood, th, seed + 3);
   // 64-79: thin platforms, left / middle / right / single.
   const Slab slabs[] = {Slab::Plank, Slab::Ledge, Slab::Girder, Slab::Bridge};
   for (int k = 0; k < 4; ++k)
@@ -720,15 +744,14 @@ std::vector<uint8_t> PaintTileset(const Theme& th, int seed) {
     RBox(c, 1, 1, 31, 31, 6.f, th.accent, 1.2f, 0.35f);
     c.Glow(16, 16, 16, Lighter(th.accent, 0.5f), 0.5f);
   }, false);
-  // 96-127: back walls (drawn behind everything, not solid).
-  Autotiles(s, 96, Mat::BackEarth, th, seed + 4);
-  Autotiles(s, 112, Mat::BackBrick, th, seed + 6);
+  // Back walls (drawn behind everything, not solid).
+  Autotiles(s, 320, Mat::BackEarth, th, seed + 4);
+  Autotiles(s, 336, Mat::BackBrick, th, seed + 6);
   Decorations(s, th, seed);
   FootballTiles(s, th);
-  // 224-255: turf ground, edge-aware, for pitches (the football worlds use it
-  // as their main ground; the others have it too).
-  Autotiles(s, 224, Mat::Turf, th, seed + 8);
-  // 240 onward is left empty (transparent).
+  // Turf ground, edge-aware, for pitches (the football worlds use it as their
+  // main ground; the others have it too).
+  Autotiles(s, 368, Mat::Turf, th, seed + 8);
   return s.big.ToRgba();
 }
 
