@@ -1,6 +1,7 @@
 // The least of the enemy and hazard kinds, until the enemies land: every kind
 // the level load places exists by name with the fields and creation values
 // the load and the positional sound rely on. None moves or hurts yet.
+#include "levelmap/level_fields.h"
 #include "runtime/core/world.h"
 #include "runtime/random.h"
 
@@ -226,5 +227,43 @@ PLAIN_KIND(Zombie_PodSwarmer);
 PLAIN_KIND(Zombie_Mushy);
 PLAIN_KIND(Zombie_Cubebomb);
 PLAIN_KIND(ZombieWalker);
+
+// Fields the level placement tables set on these kinds, by name.
+LEVEL_FIELD(Enemy_Mouse, Direction);
+LEVEL_FIELD(Enemy_Mouse, WalkSpeed);
+LEVEL_FIELD(Enemy_Mouse, TargetSpeed);
+LEVEL_FIELD(Enemy_Mouse, StartDirection);
+LEVEL_FIELD(Enemy_Mouse, StartWalkSpeed);
+LEVEL_FIELD(Enemy_Mouse, StartTargetSpeed);
+LEVEL_FIELD(Enemy_Mouse, Start_XScale);
+LEVEL_FIELD(Enemy_GreenSnake, Direction);
+LEVEL_FIELD(Enemy_GreenSnake, WalkSpeed);
+LEVEL_FIELD(Enemy_GreenSnake, TargetSpeed);
+LEVEL_FIELD(Enemy_GreenSnake, StartDirection);
+LEVEL_FIELD(Enemy_GreenSnake, StartWalkSpeed);
+LEVEL_FIELD(Enemy_GreenSnake, StartTargetSpeed);
+LEVEL_FIELD(Enemy_GreenSnake, Start_XScale);
+LEVEL_FIELD(Enemy_Walker, Direction);
+LEVEL_FIELD(Enemy_Walker, WalkSpeed);
+LEVEL_FIELD(Enemy_Walker, TargetSpeed);
+LEVEL_FIELD(Enemy_Walker, StartDirection);
+LEVEL_FIELD(Enemy_Walker, StartWalkSpeed);
+LEVEL_FIELD(Enemy_Walker, StartTargetSpeed);
+LEVEL_FIELD(Enemy_Walker, Start_XScale);
+LEVEL_FIELD(Enemy_Fireball, XVel);
+LEVEL_FIELD(Enemy_CaveBat, XVel);
+LEVEL_FIELD(Enemy_CaveBat, XTargetVel);
+LEVEL_FIELD(Enemy_Pendulum, Direction);
+LEVEL_FIELD(Enemy_Pendulum, SwingSpeed);
+LEVEL_FIELD(Enemy_BigBuzzLR, DirectionTargetSpeed);
+LEVEL_FIELD(Enemy_BigBuzzLR, DirectionX);
+LEVEL_FIELD(Enemy_JumpingCricket, JumpDelay);
+LEVEL_FIELD(Zombie_Gen, GenType);
+LEVEL_FIELD(Zombie_Spider, Grav2);
+LEVEL_FIELD(Zombie_Spider, DescendModeTimer);
+LEVEL_FIELD(Zombie_Spider, SpiderMode);
+LEVEL_FIELD(Zombie_Wriggler, UpSideDown);
+LEVEL_FIELD(Zombie_Flamez, Fangle);
+LEVEL_FIELD(Zombie_FireDraug, Direction);
 
 }  // namespace

@@ -2,6 +2,7 @@
 // creation script.
 #include "frontend/room_scripts.h"
 #include "game/game.h"
+#include "levelmap/level_room.h"
 #include "runtime/log.h"
 #include "state/boot.h"
 
@@ -43,6 +44,8 @@ void InstallGame(rt::World& world) {
   });
   level.width = 16384;  // 512 x 128 cells of 32 pixels
   level.height = 4096;
+  level.placed = MainGameRoom().placed;  // the player and the level controller
+  MainGameCreateRoom() = CreateRoom;
   world.AddRoom(std::move(level));
 }
 

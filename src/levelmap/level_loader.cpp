@@ -14,7 +14,9 @@
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 #include "runtime/real.h"
+#include "state/audio.h"
 #include "state/global_state.h"
+#include "state/language.h"
 
 using rt::Log;
 using rt::NumStr;
@@ -375,10 +377,7 @@ void LoadMungedData() {
   Log("Tiles - " + NumStr(tiles));
 
   // 17. The start message.
-  auto text = [&](int n) {
-    if (hooks.GetTranslation) return hooks.GetTranslation(n);
-    return g.Language_Text[static_cast<size_t>(n)];
-  };
+  auto text = [](int n) { return GetTranslation(n); };
   g.MessageTimer = 300;
   g.MessageString = text(0);
   g.MessageString2 = " ";
@@ -402,7 +401,7 @@ void LoadMungedData() {
 
   // 20-22. Created last: the giant mollusk, the vortex sound, the ball.
   if (mollusk_wanted) rt::W().CreateByName("GIANTENDGAMEMOLLUSK", g.MExitPosX, g.MExitPosY + 32);
-  if (hooks.PlaySFX) hooks.PlaySFX(12);
+  PlaySFX(12);
   if (rt::Eq(g.OXALUNE_DLC, 1))
     rt::W().CreateByName("Obj_Football", g.Player_start_x + 50, g.Player_start_y - 50);
 }

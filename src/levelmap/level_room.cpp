@@ -9,6 +9,7 @@
 #include "runtime/core/world.h"
 #include "runtime/log.h"
 #include "runtime/real.h"
+#include "state/audio.h"
 #include "state/global_state.h"
 
 using rt::Log;
@@ -110,7 +111,7 @@ void CreateRoom() {
   CreateIfKnown("VBAnimBuffer");
 
   // 11. The level tune.
-  if (hooks.Audio_StartLevelMusic) hooks.Audio_StartLevelMusic(0);
+  Audio_StartLevelMusic(0);
 
   // 12. The full length of the time bar.
   g.LevelStartTime = g.LevelTimer;

@@ -153,7 +153,7 @@ TEST(BootTest, RoomFlowThroughTheStandInScreens) {
   EXPECT_EQ(G().LevelTypes[0], ExitLevel);  // the loading screen set the football table
   h.Run(20);
   EXPECT_EQ(h.world().CurrentRoomName(), "MainGame");
-  EXPECT_TRUE(h.Logged("MainGame: no level set-up installed"));
+  EXPECT_TRUE(h.Logged("---- ROOM CREATED ---"));  // the level set-up ran
 
   // The level's own set-up can be plugged in.
   int calls = 0;

@@ -62,8 +62,6 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
   auto& hooks = GetLevelHooks();
   hooks.MungeBuilder = [&] { calls.push_back("munge"); };
   hooks.mungeLoader_Background = [&] { calls.push_back("background"); };
-  hooks.Audio_StartLevelMusic = [&](int t) { calls.push_back("music " + std::to_string(t)); };
-  hooks.PlaySFX = [&](int s) { calls.push_back("sfx " + std::to_string(s)); };
   hooks.SetTextureSmoothing = [&](bool l) { calls.push_back(l ? "linear" : "nearest"); };
   g.gPixelSmooth = 0;
 
@@ -81,8 +79,7 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
   EXPECT_EQ(g.ThreeStar, 340);
   EXPECT_EQ(g.mist_timer2, -0.5);
   EXPECT_EQ(g.LevelStartTime, 180);
-  EXPECT_EQ(calls, (std::vector<std::string>{"nearest", "munge", "sfx 12", "background",
-                                             "music 0"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"nearest", "munge", "background"}));
 
   rt::Instance* player = h.world().First(K("Player"));
   ASSERT_TRUE(player);
