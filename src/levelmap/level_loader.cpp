@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "levelmap/attr_codes.h"
 #include "levelmap/cell_code.h"
@@ -34,11 +35,30 @@ int TableLevel() {
   return static_cast<int>(std::clamp<int64_t>(rt::Whole(G().LevelToLoad), 0, 50));
 }
 
-int ReadCell() {
-  const int lo = Magic_Read();
-  const int hi = Magic_Read();
-  return lo + 256 * hi;
-}
+// Reads the load's buffer one byte at a time, as Magic_Read does, without a
+// call per byte: the loop below makes 655,360 of them.
+class CellReader {
+ public:
+  CellReader() {
+    if (g_buffer) {
+      data_ = g_buffer->Bytes().data();
+      size_ = g_buffer->Size();
+      pos_ = g_buffer->Tell();
+    }
+  }
+  ~CellReader() {
+    if (g_buffer) g_buffer->Seek(pos_);
+  }
+  int Byte() { return pos_ < size_ ? data_[pos_++] : (++pos_, 0); }
+  int Cell() {
+    const int lo = Byte();
+    return lo + 256 * Byte();
+  }
+
+ private:
+  const uint8_t* data_ = nullptr;
+  size_t size_ = 0, pos_ = 0;
+};
 
 double& TotalOf(LevelTotal t) {
   static double none = 0;
@@ -106,8 +126,22 @@ void LeftFacing(rt::Instance& inst) {
   SetNumber(inst, "Start_XScale", inst.image_xscale);
 }
 
+// Kind ids by name, looked up once per name rather than once per cell.
+rt::KindId KindIdOf(const char* name) {
+  static std::unordered_map<const char*, rt::KindId> ids;
+  auto it = ids.find(name);
+  if (it == ids.end() || it->second == rt::kNoKind)
+    it = ids.insert_or_assign(name, rt::KindRegistry::Get().Find(name)).first;
+  return it->second;
+}
+
+rt::Instance* CreateNamed(const char* kind, double x, double y) {
+  const rt::KindId id = KindIdOf(kind);
+  return id == rt::kNoKind ? rt::W().CreateByName(kind, x, y) : rt::W().CreateKind(id, x, y);
+}
+
 void Marker(double x, double y, const std::string& text) {
-  rt::Instance* q = rt::W().CreateByName(kUnknownCodeKind, x, y);
+  rt::Instance* q = CreateNamed(kUnknownCodeKind, x, y);
   if (!q) return;
   const FieldRef f = FindLevelField(*q, "strn");
   if (f.str) *f.str = text;
@@ -123,7 +157,7 @@ void ApplyRow(const PlacementRow& row, int code, int r, int c) {
     const char* kind = s.kind;
     if (row.bombs_level_kind && static_cast<int>(G().LevelTypes[static_cast<size_t>(TableLevel())]) == BombsLevel)
       kind = row.bombs_level_kind;
-    rt::Instance* inst = rt::W().CreateByName(kind, x + s.dx, y + s.dy);
+    rt::Instance* inst = CreateNamed(kind, x + s.dx, y + s.dy);
     if (!inst) continue;
     for (const PlacedFieldInit& f : row.fields)
       if (f.name) SetNumber(*inst, f.name, f.base + f.per_code * (code - row.first));
@@ -222,12 +256,13 @@ void LoadMungedData() {
   Magic_Allocate(kBufferBytes);
   Log("--->>> MAGIC --->>" + name);
   Magic_Open(name);
+  CellReader in;
 
   // 5. Static tiles.
   Log("Loading Blocks from MUNGE FILE");
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      g.BlockArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = ReadCell();
+      g.BlockArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = in.Cell();
       g.ColourArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = kNoLightKey;
     }
   Log("Blocks Loaded from MUNGE FILE");
@@ -237,7 +272,7 @@ void LoadMungedData() {
   double exit_x = 0, exit_y = 0;
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      const int v = ReadCell();
+      const int v = in.Cell();
       int stored = 0;
       if (v != 0) {
         const int code = CellCodeTransform(v);
@@ -296,14 +331,14 @@ void LoadMungedData() {
   Log("Loading Pickups - FROM MUNGEFILE");
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      const int v = ReadCell();
+      const int v = in.Cell();
       if ((v & 255) != 0) PlacePickupCode(CellCodeTransform(v), r, c);
     }
 
   // 10. Objects.
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      const int v = ReadCell();
+      const int v = in.Cell();
       if (v != 0) PlaceObjectCode(CellCodeTransform(v), r, c);
     }
 
@@ -317,7 +352,7 @@ void LoadMungedData() {
   };
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      const int v = ReadCell();
+      const int v = in.Cell();
       if (v == 0) {
         g.AnimArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = 0;
         continue;
