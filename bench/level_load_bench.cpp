@@ -68,15 +68,17 @@ void LoadBench(benchmark::State& state, bool placed) {
       rt::ByteBuffer buf(static_cast<size_t>(kBufferBytes));
       benchmark::DoNotOptimize(buf.Load(path));
     }
-    g_raw_ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() /
-               kReads;
+    g_raw_ns =
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count() /
+        kReads;
   }
   rt::LogCaptureStop();
   double total_ns = 0;
   for (auto _ : state) {
     const auto t0 = std::chrono::steady_clock::now();
     LoadMungedData();
-    total_ns += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
+    total_ns +=
+        std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - t0).count();
     state.PauseTiming();
     h.world().EndAllInstances();
     state.ResumeTiming();

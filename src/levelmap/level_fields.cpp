@@ -12,8 +12,8 @@ FieldMap& Fields() {
   return fields;
 }
 
-constexpr std::string_view kBuiltIn[] = {"x",           "y",           "image_xscale", "image_yscale",
-                                         "image_angle", "image_index", "depth"};
+constexpr std::string_view kBuiltIn[] = {
+    "x", "y", "image_xscale", "image_yscale", "image_angle", "image_index", "depth"};
 
 bool IsBuiltIn(std::string_view field) {
   for (auto b : kBuiltIn)

@@ -64,16 +64,26 @@ double& TotalOf(LevelTotal t) {
   static double none = 0;
   auto& g = G();
   switch (t) {
-    case LevelTotal::RedGems: return g.TotalRedGems;
-    case LevelTotal::BlueGems: return g.TotalBlueGems;
-    case LevelTotal::GreenGems: return g.TotalGreenGems;
-    case LevelTotal::Chests: return g.TotalChests;
-    case LevelTotal::Food: return g.TotalFood;
-    case LevelTotal::Coins: return g.TotalCoins;
-    case LevelTotal::Bombs: return g.TotalBombs;
-    case LevelTotal::PlasmaBalls: return g.TotalPlasmaBalls;
-    case LevelTotal::Targets: return g.TotalTargets;
-    case LevelTotal::None: break;
+    case LevelTotal::RedGems:
+      return g.TotalRedGems;
+    case LevelTotal::BlueGems:
+      return g.TotalBlueGems;
+    case LevelTotal::GreenGems:
+      return g.TotalGreenGems;
+    case LevelTotal::Chests:
+      return g.TotalChests;
+    case LevelTotal::Food:
+      return g.TotalFood;
+    case LevelTotal::Coins:
+      return g.TotalCoins;
+    case LevelTotal::Bombs:
+      return g.TotalBombs;
+    case LevelTotal::PlasmaBalls:
+      return g.TotalPlasmaBalls;
+    case LevelTotal::Targets:
+      return g.TotalTargets;
+    case LevelTotal::None:
+      break;
   }
   return none;
 }
@@ -87,11 +97,16 @@ std::string FormatLog(std::string_view text, double x, double y, int code, int n
       const size_t end = text.find('}', i);
       if (end != std::string_view::npos) {
         const std::string_view key = text.substr(i + 1, end - i - 1);
-        if (key == "x") out += NumStr(x);
-        else if (key == "y") out += NumStr(y);
-        else if (key == "y-32") out += NumStr(y - 32);
-        else if (key == "code") out += NumStr(code);
-        else if (key == "n") out += NumStr(n);
+        if (key == "x")
+          out += NumStr(x);
+        else if (key == "y")
+          out += NumStr(y);
+        else if (key == "y-32")
+          out += NumStr(y - 32);
+        else if (key == "code")
+          out += NumStr(code);
+        else if (key == "n")
+          out += NumStr(n);
         i = end + 1;
         continue;
       }
@@ -155,7 +170,8 @@ void ApplyRow(const PlacementRow& row, int code, int r, int c) {
   for (const PlacedSpawn& s : row.spawns) {
     if (!s.kind) continue;
     const char* kind = s.kind;
-    if (row.bombs_level_kind && static_cast<int>(G().LevelTypes[static_cast<size_t>(TableLevel())]) == BombsLevel)
+    if (row.bombs_level_kind &&
+        static_cast<int>(G().LevelTypes[static_cast<size_t>(TableLevel())]) == BombsLevel)
       kind = row.bombs_level_kind;
     rt::Instance* inst = CreateNamed(kind, x + s.dx, y + s.dy);
     if (!inst) continue;
@@ -417,12 +433,23 @@ void LoadMungedData() {
   g.MessageString = text(0);
   g.MessageString2 = " ";
   switch (static_cast<int>(g.LevelTypes[static_cast<size_t>(lev)])) {
-    case GemsLevel: g.MessageString2 = text(15); break;
-    case BombsLevel: g.MessageString2 = text(16); break;
-    case PlasmaLevel: g.MessageString2 = text(19); break;
-    case ChestsLevel: g.MessageString2 = text(20); break;
-    case CoinsLevel: g.MessageString2 = text(22); break;
-    default: break;
+    case GemsLevel:
+      g.MessageString2 = text(15);
+      break;
+    case BombsLevel:
+      g.MessageString2 = text(16);
+      break;
+    case PlasmaLevel:
+      g.MessageString2 = text(19);
+      break;
+    case ChestsLevel:
+      g.MessageString2 = text(20);
+      break;
+    case CoinsLevel:
+      g.MessageString2 = text(22);
+      break;
+    default:
+      break;
   }
 
   // 18. Positional sound channels.

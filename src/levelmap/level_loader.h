@@ -17,14 +17,22 @@ inline constexpr std::array<int, 256> BlockCols = [] {
   std::array<int, 256> k{};
   for (int t = 0; t < 256; ++t) {
     int key = -1;
-    if (t <= 7) key = 4235519;                      // orange
-    else if (t <= 15) key = 16777215;               // white
-    else if (t <= 31) key = 65535;                  // yellow
-    else if (t <= 55) key = -1;
-    else if (t <= 63) key = 65535;                  // yellow
-    else if (t <= 103) key = 16711680;              // blue
-    else if (t <= 119) key = 8388736;               // purple
-    else if (t <= 127) key = 16777215;              // white
+    if (t <= 7)
+      key = 4235519;  // orange
+    else if (t <= 15)
+      key = 16777215;  // white
+    else if (t <= 31)
+      key = 65535;  // yellow
+    else if (t <= 55)
+      key = -1;
+    else if (t <= 63)
+      key = 65535;  // yellow
+    else if (t <= 103)
+      key = 16711680;  // blue
+    else if (t <= 119)
+      key = 8388736;  // purple
+    else if (t <= 127)
+      key = 16777215;  // white
     k[static_cast<size_t>(t)] = key;
   }
   return k;

@@ -90,7 +90,8 @@ std::string WithLayer(const std::string& head, const std::string& layer) {
 }
 
 const std::string kHead =
-    "set main\nlevel 2\nlegend\n  #  tile=1 attr=solid\n  S  attr=start\n  g  object=GoalEnemy\nend\n";
+    "set main\nlevel 2\nlegend\n  #  tile=1 attr=solid\n  S  attr=start\n  g  "
+    "object=GoalEnemy\nend\n";
 
 TEST(LevelCompiler, ErrorsNameLineAndColumn) {
   struct Case {
@@ -132,8 +133,8 @@ TEST(LevelCompiler, ErrorsNameLineAndColumn) {
 TEST(LevelCompiler, AtMost4096AnimatedCells) {
   std::string rows;
   for (int r = 0; r < 9; ++r) rows += std::string(512, '~') + "\n";  // 4608 cells
-  const std::string src = "set main\nlevel 1\nlegend\n  ~  anim=3\n  S  attr=start\nend\nlayer a\nS\n" +
-                          rows + "end\n";
+  const std::string src =
+      "set main\nlevel 1\nlegend\n  ~  anim=3\n  S  attr=start\nend\nlayer a\nS\n" + rows + "end\n";
   const CompiledLevel level = CompileLevelSource(src);
   ASSERT_EQ(level.errors.size(), 1u);
   EXPECT_NE(level.errors[0].message.find("4096"), std::string::npos);

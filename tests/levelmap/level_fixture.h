@@ -22,7 +22,9 @@ class LevelBytes {
     bytes_[at + 1] = static_cast<uint8_t>((v >> 8) & 255);
   }
   // A code of the attribute, pickup or object layer, in its stored form.
-  void SetCode(int layer, int row, int col, int code) { Set(layer, row, col, EncodeCellCode(code)); }
+  void SetCode(int layer, int row, int col, int code) {
+    Set(layer, row, col, EncodeCellCode(code));
+  }
   std::string Str() const { return std::string(bytes_.begin(), bytes_.end()); }
   std::vector<uint8_t>& bytes() { return bytes_; }
 

@@ -1,6 +1,8 @@
 // The level load: cell values of every layer, the recorded positions, light
 // keys and the anim list, file names, the two-second minimum, and files that
 // are missing, short or too long.
+#include "levelmap/level_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,7 +11,6 @@
 #include "harness/harness.h"
 #include "level_fixture.h"
 #include "levelmap/attr_codes.h"
-#include "levelmap/level_loader.h"
 #include "runtime/core/world.h"
 #include "runtime/log.h"
 #include "state/global_state.h"
@@ -33,9 +34,7 @@ class LoaderTest : public ::testing::Test {
     h.WriteDataFile("M1_01.d", level.Str());
     LoadMungedData();
   }
-  int Count(const char* kind) {
-    return h.world().Count(rt::KindRegistry::Get().Find(kind));
-  }
+  int Count(const char* kind) { return h.world().Count(rt::KindRegistry::Get().Find(kind)); }
   testing_support::Harness h;
 };
 
@@ -148,11 +147,16 @@ TEST_F(LoaderTest, FileNamesBySetAndLevel) {
     const char* name;
   };
   const Case cases[] = {
-      {1, 1, "RORAD\\munged_OxaWorld1_01.dat"}, {1, 20, "RORAD\\munged_OxaWorld2_10.dat"},
-      {1, 21, "M3_01.d"},                       {1, 0, "M1_00.d"},
-      {0, 1, "M1_01.d"},                        {0, 10, "M1_10.d"},
-      {0, 11, "M2_01.d"},                       {0, 50, "M5_10.d"},
-      {0, 77, "M1_01.d"},                       {0, -3, "M1_01.d"},
+      {1, 1, "RORAD\\munged_OxaWorld1_01.dat"},
+      {1, 20, "RORAD\\munged_OxaWorld2_10.dat"},
+      {1, 21, "M3_01.d"},
+      {1, 0, "M1_00.d"},
+      {0, 1, "M1_01.d"},
+      {0, 10, "M1_10.d"},
+      {0, 11, "M2_01.d"},
+      {0, 50, "M5_10.d"},
+      {0, 77, "M1_01.d"},
+      {0, -3, "M1_01.d"},
   };
   for (const Case& c : cases) {
     G().OXALUNE_DLC = c.dlc;
@@ -197,7 +201,8 @@ TEST_F(LoaderTest, ShortAndLongFiles) {
   h.WriteDataFile("M1_01.d", bytes);
   LoadMungedData();
   EXPECT_EQ(G().BlockArray[0][0], 7);
-  EXPECT_TRUE(h.Logged("MAGIC - level file short - M1_01.d - 1000 of 655360 bytes - the missing cells are empty"));
+  EXPECT_TRUE(h.Logged(
+      "MAGIC - level file short - M1_01.d - 1000 of 655360 bytes - the missing cells are empty"));
 
   // Bytes past the format's end never reach a grid or the reader.
   rt::LogCaptureClear();
@@ -205,7 +210,8 @@ TEST_F(LoaderTest, ShortAndLongFiles) {
   LoadMungedData();
   EXPECT_EQ(G().BlockArray[0][0], 7);
   EXPECT_EQ(G().AnimBuffCount, 0);
-  EXPECT_TRUE(h.Logged("MAGIC - level file longer than 655360 bytes - M1_01.d - the rest is ignored"));
+  EXPECT_TRUE(
+      h.Logged("MAGIC - level file longer than 655360 bytes - M1_01.d - the rest is ignored"));
 }
 
 TEST_F(LoaderTest, LogOrderAndStartMessage) {
@@ -226,17 +232,25 @@ TEST_F(LoaderTest, LogOrderAndStartMessage) {
     return std::find(log.begin(), log.end(), line) - log.begin();
   };
   const std::vector<std::string> order = {
-      ">>>>>>>>>>>>>>>> <<<<<<<<<<<<<<",  " Level to load - 1",
-      "Munged_World1_01.dat",             "Magic_Allocate - 655616",
-      "--->>> MAGIC --->>M1_01.d",        "Loading Blocks from MUNGE FILE",
-      "Blocks Loaded from MUNGE FILE",    "EXIT - No exit in level data - using player start instead",
-      " CONVERTED ATTRIBUTES ",           " BLOCK PLACING COMPLETE",
-      "Loading Pickups - FROM MUNGEFILE", "Pickup - Goldcoin",
-      "ANIMS incoming from MUNGE FILE",   "Re_attr map",
-      "Re_attr map - complete.",          "Level Totals of items",
-      "Coins - 1",                        "Tiles - 0"};
-  for (size_t i = 1; i < order.size(); ++i)
-    EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i];
+      ">>>>>>>>>>>>>>>> <<<<<<<<<<<<<<",
+      " Level to load - 1",
+      "Munged_World1_01.dat",
+      "Magic_Allocate - 655616",
+      "--->>> MAGIC --->>M1_01.d",
+      "Loading Blocks from MUNGE FILE",
+      "Blocks Loaded from MUNGE FILE",
+      "EXIT - No exit in level data - using player start instead",
+      " CONVERTED ATTRIBUTES ",
+      " BLOCK PLACING COMPLETE",
+      "Loading Pickups - FROM MUNGEFILE",
+      "Pickup - Goldcoin",
+      "ANIMS incoming from MUNGE FILE",
+      "Re_attr map",
+      "Re_attr map - complete.",
+      "Level Totals of items",
+      "Coins - 1",
+      "Tiles - 0"};
+  for (size_t i = 1; i < order.size(); ++i) EXPECT_LT(at(order[i - 1]), at(order[i])) << order[i];
   EXPECT_LT(at("Tiles - 0"), static_cast<long>(log.size()));
   const auto pause = std::find_if(log.begin(), log.end(), [](const std::string& l) {
     return l.rfind("LOAD PAUSING ENTERED -> ", 0) == 0;
@@ -253,7 +267,8 @@ TEST_F(LoaderTest, FootballSetCreatesTheBallLast) {
   h.WriteDataFile("RORAD/munged_OxaWorld1_01.dat", level.Str());
   LoadMungedData();
   const rt::Instance* ball = h.world().First(rt::KindRegistry::Get().Find("Obj_Football"));
-  const rt::Instance* mollusk = h.world().First(rt::KindRegistry::Get().Find("GIANTENDGAMEMOLLUSK"));
+  const rt::Instance* mollusk =
+      h.world().First(rt::KindRegistry::Get().Find("GIANTENDGAMEMOLLUSK"));
   const rt::Instance* mouse = h.world().First(rt::KindRegistry::Get().Find("Enemy_Mouse"));
   ASSERT_TRUE(ball && mollusk && mouse);
   EXPECT_EQ(ball->x, 320 + 50);

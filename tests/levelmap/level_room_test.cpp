@@ -1,5 +1,7 @@
 // The level room: the per-level reset, the player moved to the start, the
 // objects created after the load, and the same totals on a second entry.
+#include "levelmap/level_room.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 #include "level_fixture.h"
 #include "levelmap/level_fields.h"
 #include "levelmap/level_hooks.h"
-#include "levelmap/level_room.h"
 #include "runtime/core/world.h"
 #include "state/global_state.h"
 

@@ -48,8 +48,8 @@ void CheckTable(const PlacementRow (&table)[N]) {
 TEST(Placement, EveryKindAndFieldTheTablesNameResolves) {
   CheckTable(kPickupTable);
   CheckTable(kObjectTable);
-  for (const char* kind : {kUnknownCodeKind, "Player", "Obj_Football", "GIANTENDGAMEMOLLUSK",
-                           "Message_GetGoing"})
+  for (const char* kind :
+       {kUnknownCodeKind, "Player", "Obj_Football", "GIANTENDGAMEMOLLUSK", "Message_GetGoing"})
     EXPECT_NE(K(kind), rt::kNoKind) << kind;
   EXPECT_TRUE(LevelFieldKnown(kUnknownCodeKind, "strn"));
   EXPECT_TRUE(LevelFieldKnown("Player", "LastGround"));

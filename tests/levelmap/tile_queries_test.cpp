@@ -1,12 +1,13 @@
 // The pixel-point queries: fixed answers outside the map, the collision
 // filter, cell boundaries and coordinates that are not numbers.
+#include "levelmap/tile_queries.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
 #include "harness/harness.h"
-#include "levelmap/tile_queries.h"
 #include "state/global_state.h"
 
 namespace {
@@ -23,11 +24,11 @@ TEST(TileQueries, AnswersOutsideTheMap) {
     int mode, attr, anim;
   };
   const Case cases[] = {
-      {-1, 100, 0, 0, 0},        {4096, 100, 0, 1, 0},     {4096, -5, 1, 1, 0},
-      {100, 16384, 0, 0, 0},     {100, -0.001, 0, 0, 0},   {-1e300, 5, 0, 0, 0},
-      {1e300, 1e300, 0, 1, 0},   {100, kInf, 0, 0, 0},     {-kInf, 100, 1, 0, 0},
-      {kInf, 100, 0, 1, 0},      {kNaN, 100, 0, 0, 0},     {100, kNaN, 1, 0, 0},
-      {kNaN, kNaN, 0, 0, 0},     {4095.5, 16383.9, 0, 10, 91},
+      {-1, 100, 0, 0, 0},      {4096, 100, 0, 1, 0},         {4096, -5, 1, 1, 0},
+      {100, 16384, 0, 0, 0},   {100, -0.001, 0, 0, 0},       {-1e300, 5, 0, 0, 0},
+      {1e300, 1e300, 0, 1, 0}, {100, kInf, 0, 0, 0},         {-kInf, 100, 1, 0, 0},
+      {kInf, 100, 0, 1, 0},    {kNaN, 100, 0, 0, 0},         {100, kNaN, 1, 0, 0},
+      {kNaN, kNaN, 0, 0, 0},   {4095.5, 16383.9, 0, 10, 91},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(GetAttribAtTile(c.y, c.x, c.mode), c.attr) << c.y << " " << c.x;
