@@ -280,3 +280,17 @@ TEST_F(LoaderTest, FootballSetCreatesTheBallLast) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LightKeys, RangeEdges) {
+  const std::pair<int, int> cases[] = {
+      {0, 4235519},    {7, 4235519},    {8, 16777215},  {15, 16777215}, {16, 65535},
+      {31, 65535},     {32, -1},        {55, -1},       {56, 65535},    {63, 65535},
+      {64, 16711680},  {103, 16711680}, {104, 8388736}, {119, 8388736}, {120, 16777215},
+      {127, 16777215}, {128, -1},       {255, -1}};
+  for (const auto& [type, key] : cases)
+    EXPECT_EQ(BlockCols[static_cast<size_t>(type)], key) << type;
+}
+
+}  // namespace
