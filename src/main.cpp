@@ -1,6 +1,7 @@
 // The game's entry: builds the runtime with the real backends and enters the
 // start room.
 #include <SDL.h>
+
 #include <memory>
 #include <string>
 

@@ -30,7 +30,8 @@ TEST(VideoRecording, CommandsAndArgumentsAreKeptInOrder) {
   const auto& c = r.Commands();
   ASSERT_EQ(c.size(), 6u);
   EXPECT_EQ(c[0].op, "sprite");
-  EXPECT_EQ(c[0].args, (std::vector<double>{double(Spr_HourGlass), 3, 100, 50, -1, 2, 45, 255, 0.5}));
+  EXPECT_EQ(c[0].args,
+            (std::vector<double>{double(Spr_HourGlass), 3, 100, 50, -1, 2, 45, 255, 0.5}));
   EXPECT_EQ(c[1].op, "blend");
   EXPECT_EQ(c[1].args[0], double(static_cast<int>(rt::BlendMode::Additive)));
   EXPECT_EQ(c[2].text, "font1|A#B");
@@ -98,7 +99,7 @@ TEST(VideoRecording, VertexBuffersFillFreezeSubmitAndDelete) {
   EXPECT_FALSE(r.VertexBufferExists(vb));
   EXPECT_EQ(r.VertexCount(vb), 0u);
   const rt::VertexBufferId vb2 = r.CreateVertexBuffer();
-  EXPECT_NE(vb2, vb);  // ids are not reused
+  EXPECT_NE(vb2, vb);                          // ids are not reused
   r.SubmitVertexBuffer(vb, rt::TilesetImage);  // a deleted buffer draws nothing
   EXPECT_EQ(r.DrawCalls(), 2);
 }
@@ -193,10 +194,9 @@ TEST(VideoImages, ReplacingFromAMissingOrBrokenPngKeepsTheOldImage) {
 }
 
 TEST(VideoFonts, EveryFontNameOfTheGameIsInTheTableAndItsFileIsBuilt) {
-  for (const char* name :
-       {"CrapHighscoreFont", "RUCrapHighScoreFont", "Font_Ingame", "DebugFont", "font1",
-        "BaseFont0", "BaseFont1", "BaseFont2", "Korean_font1", "Korean", "Korean_MapScreenFont",
-        "RUFont1"}) {
+  for (const char* name : {"CrapHighscoreFont", "RUCrapHighScoreFont", "Font_Ingame", "DebugFont",
+                           "font1", "BaseFont0", "BaseFont1", "BaseFont2", "Korean_font1", "Korean",
+                           "Korean_MapScreenFont", "RUFont1"}) {
     const rt::FontInfo* f = rt::FindFont(name);
     ASSERT_NE(f, nullptr) << name;
     EXPECT_TRUE(std::filesystem::exists(std::string(VELMORA_DATA_DIR) + "/" + std::string(f->file)))

@@ -586,8 +586,9 @@ void GlRenderer::DrawSpritePart(SpriteId sprite, double frame, double left, doub
   const double u0 = (f->x + left) * iw, v0 = (f->y + top) * ih;
   const double u1 = (f->x + left + width) * iw, v1 = (f->y + top + height) * ih;
   const double x2 = x + width * xscale, y2 = y + height * yscale;
-  const Vertex v[4] = {MakeVertex(x, y, blend, alpha, u0, v0), MakeVertex(x2, y, blend, alpha, u1, v0),
-                       MakeVertex(x2, y2, blend, alpha, u1, v1), MakeVertex(x, y2, blend, alpha, u0, v1)};
+  const Vertex v[4] = {
+      MakeVertex(x, y, blend, alpha, u0, v0), MakeVertex(x2, y, blend, alpha, u1, v0),
+      MakeVertex(x2, y2, blend, alpha, u1, v1), MakeVertex(x, y2, blend, alpha, u0, v1)};
   Quad(tex, {TextureKey::AtlasPage, f->page}, v);
 }
 
@@ -601,9 +602,9 @@ void GlRenderer::DrawImageStretched(ImageSlot slot, double x, double y, double w
                                     Colour blend, double alpha) {
   Tex* tex = SlotTexture(slot);
   if (!tex) return;
-  const Vertex v[4] = {MakeVertex(x, y, blend, alpha, 0, 0), MakeVertex(x + w, y, blend, alpha, 1, 0),
-                       MakeVertex(x + w, y + h, blend, alpha, 1, 1),
-                       MakeVertex(x, y + h, blend, alpha, 0, 1)};
+  const Vertex v[4] = {
+      MakeVertex(x, y, blend, alpha, 0, 0), MakeVertex(x + w, y, blend, alpha, 1, 0),
+      MakeVertex(x + w, y + h, blend, alpha, 1, 1), MakeVertex(x, y + h, blend, alpha, 0, 1)};
   Quad(*tex, {TextureKey::Slot, slot}, v);
 }
 
@@ -615,8 +616,9 @@ void GlRenderer::DrawImageTiled(ImageSlot slot, double xoffset, double yoffset, 
   const double x0 = view_.x, y0 = view_.y, x1 = view_.x + view_.w, y1 = view_.y + view_.h;
   const double u0 = (x0 - xoffset) / tex->w, v0 = (y0 - yoffset) / tex->h;
   const double u1 = (x1 - xoffset) / tex->w, v1 = (y1 - yoffset) / tex->h;
-  const Vertex v[4] = {MakeVertex(x0, y0, blend, alpha, u0, v0), MakeVertex(x1, y0, blend, alpha, u1, v0),
-                       MakeVertex(x1, y1, blend, alpha, u1, v1), MakeVertex(x0, y1, blend, alpha, u0, v1)};
+  const Vertex v[4] = {
+      MakeVertex(x0, y0, blend, alpha, u0, v0), MakeVertex(x1, y0, blend, alpha, u1, v0),
+      MakeVertex(x1, y1, blend, alpha, u1, v1), MakeVertex(x0, y1, blend, alpha, u0, v1)};
   Quad(*tex, {TextureKey::Slot, slot}, v);
 }
 
@@ -665,7 +667,7 @@ void GlRenderer::PolygonFan(const std::vector<std::pair<double, double>>& pts, C
     const auto& a = pts[i];
     const auto& b = pts[(i + 1) % pts.size()];
     vertices_.insert(vertices_.end(), {centre, MakeVertex(a.first, a.second, c, alpha),
-                                     MakeVertex(b.first, b.second, c, alpha)});
+                                       MakeVertex(b.first, b.second, c, alpha)});
   }
 }
 
@@ -693,10 +695,9 @@ void GlRenderer::DrawLine(double x1, double y1, double x2, double y2, double wid
   if (len <= 0) return;
   const double hw = std::max(width, 1.0) / 2;
   const double nx = -dy / len * hw, ny = dx / len * hw;
-  const Vertex v[4] = {MakeVertex(x1 + nx, y1 + ny, colour, alpha),
-                       MakeVertex(x2 + nx, y2 + ny, colour, alpha),
-                       MakeVertex(x2 - nx, y2 - ny, colour, alpha),
-                       MakeVertex(x1 - nx, y1 - ny, colour, alpha)};
+  const Vertex v[4] = {
+      MakeVertex(x1 + nx, y1 + ny, colour, alpha), MakeVertex(x2 + nx, y2 + ny, colour, alpha),
+      MakeVertex(x2 - nx, y2 - ny, colour, alpha), MakeVertex(x1 - nx, y1 - ny, colour, alpha)};
   Quad(white_, {}, v);
 }
 
@@ -783,8 +784,7 @@ double GlRenderer::TextWidth(std::string_view font, std::string_view text, doubl
 }
 
 void GlRenderer::DrawText(std::string_view font, double x, double y, std::string_view text,
-                          Colour colour, double alpha, double scale, HAlign halign,
-                          VAlign valign) {
+                          Colour colour, double alpha, double scale, HAlign halign, VAlign valign) {
   FontMetrics m;
   if (text.empty() || !fonts_->Metrics(font, m)) return;
   const auto lines = SplitLines(text);
@@ -876,9 +876,9 @@ void GlRenderer::DrawSurface(SurfaceId id, double x, double y, double w, double 
   if (!SurfaceExists(id) || id == state_.target) return;
   Tex* tex = SurfaceTexture(id);
   // Surface textures hold their top row at v = 1.
-  const Vertex v[4] = {MakeVertex(x, y, blend, alpha, 0, 1), MakeVertex(x + w, y, blend, alpha, 1, 1),
-                       MakeVertex(x + w, y + h, blend, alpha, 1, 0),
-                       MakeVertex(x, y + h, blend, alpha, 0, 0)};
+  const Vertex v[4] = {
+      MakeVertex(x, y, blend, alpha, 0, 1), MakeVertex(x + w, y, blend, alpha, 1, 1),
+      MakeVertex(x + w, y + h, blend, alpha, 1, 0), MakeVertex(x, y + h, blend, alpha, 0, 0)};
   Quad(*tex, {TextureKey::SurfaceTex, id}, v);
 }
 

@@ -47,8 +47,8 @@ class GlRenderer : public Renderer {
   void DrawSprite(SpriteId sprite, double frame, double x, double y, double xscale, double yscale,
                   double angle, Colour blend, double alpha) override;
   void DrawSpritePart(SpriteId sprite, double frame, double left, double top, double width,
-                      double height, double x, double y, double xscale, double yscale,
-                      Colour blend, double alpha) override;
+                      double height, double x, double y, double xscale, double yscale, Colour blend,
+                      double alpha) override;
   void DrawImage(ImageSlot slot, double x, double y, Colour blend, double alpha) override;
   void DrawImageStretched(ImageSlot slot, double x, double y, double w, double h, Colour blend,
                           double alpha) override;
@@ -149,14 +149,14 @@ class GlRenderer : public Renderer {
 
   std::vector<Vertex> vertices_;  // every streamed vertex of the frame
   std::vector<Command> commands_;
-  size_t batch_first_ = 0;          // first vertex of the open batch
+  size_t batch_first_ = 0;  // first vertex of the open batch
   unsigned batch_texture_ = 0;
   TextureKey batch_key_;
   bool batch_open_ = false;
   std::unordered_map<unsigned, int> filter_of_;  // texture -> applied GL filter
 
-  DrawState state_;          // what the game asked for
-  DrawState applied_;        // what GL has
+  DrawState state_;    // what the game asked for
+  DrawState applied_;  // what GL has
   bool applied_valid_ = false;
   int applied_filter_ = -1;
   View view_;
