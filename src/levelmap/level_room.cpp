@@ -9,6 +9,7 @@
 #include "runtime/core/world.h"
 #include "runtime/log.h"
 #include "runtime/real.h"
+#include "runtime/video/renderer.h"
 #include "state/audio.h"
 #include "state/global_state.h"
 
@@ -58,7 +59,7 @@ void CreateRoom() {
   auto& world = rt::W();
 
   // 1. Texture sampling from the smoothing option.
-  if (hooks.SetTextureSmoothing) hooks.SetTextureSmoothing(rt::Eq(g.gPixelSmooth, 1));
+  rt::GetRenderer().SetFiltering(rt::Eq(g.gPixelSmooth, 1));
 
   // 2. The per-level reset.
   g.OneStar = 300;

@@ -63,7 +63,6 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
   auto& hooks = GetLevelHooks();
   hooks.MungeBuilder = [&] { calls.push_back("munge"); };
   hooks.mungeLoader_Background = [&] { calls.push_back("background"); };
-  hooks.SetTextureSmoothing = [&](bool l) { calls.push_back(l ? "linear" : "nearest"); };
   g.gPixelSmooth = 0;
 
   h.world().StartRoom(kMainGameRoom);
@@ -80,7 +79,12 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
   EXPECT_EQ(g.ThreeStar, 340);
   EXPECT_EQ(g.mist_timer2, -0.5);
   EXPECT_EQ(g.LevelStartTime, 180);
-  EXPECT_EQ(calls, (std::vector<std::string>{"nearest", "munge", "background"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"munge", "background"}));
+  // Nearest-texel sampling from the level's first frame.
+  const auto& cmds = h.renderer().Commands();
+  ASSERT_FALSE(cmds.empty());
+  EXPECT_EQ(cmds.front().op, "filtering");
+  EXPECT_EQ(cmds.front().args, std::vector<double>{0});
 
   rt::Instance* player = h.world().First(K("Player"));
   ASSERT_TRUE(player);
