@@ -27,9 +27,7 @@ rt::RoomDef Room(const char* name, std::function<void()> creation) {
 bool LevelRoomInstalled() { return &MainGameRoom != nullptr; }
 
 std::function<void()>& MainGameCreateRoom() {
-  static std::function<void()> create_room = [] {
-    rt::Log("MainGame: no level set-up installed");
-  };
+  static std::function<void()> create_room = [] { rt::Log("MainGame: no level set-up installed"); };
   return create_room;
 }
 

@@ -1,9 +1,8 @@
 #include "state/services.h"
 
 #include <cmath>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "runtime/log.h"
 #include "runtime/os/platform.h"

@@ -105,12 +105,9 @@ TEST(BootTest, PlatformBranchesOfStartUp) {
     bool power_saving;
   };
   const Case cases[] = {
-      {rt::PlatformLinux, 1, 1280, -1, true},
-      {rt::PlatformWindows, 1, 1280, -1, true},
-      {rt::PlatformMacOS, 1, 1280, -1, true},
-      {rt::PlatformAndroid, 0, 1280, 0, false},
-      {rt::PlatformIOS, 0, 0, -1, false},
-      {rt::PlatformWindowsPhone, 0, 0, -1, false},
+      {rt::PlatformLinux, 1, 1280, -1, true},     {rt::PlatformWindows, 1, 1280, -1, true},
+      {rt::PlatformMacOS, 1, 1280, -1, true},     {rt::PlatformAndroid, 0, 1280, 0, false},
+      {rt::PlatformIOS, 0, 0, -1, false},         {rt::PlatformWindowsPhone, 0, 0, -1, false},
       {rt::PlatformWindowsStore, 0, 0, -1, true},
   };
   for (const Case& c : cases) {

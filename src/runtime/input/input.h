@@ -15,7 +15,17 @@ inline constexpr int kMaxPads = 4;
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
 enum class PadButton {
-  DpadUp, DpadDown, DpadLeft, DpadRight, FaceA, FaceB, FaceX, FaceY, Start, Select, Count
+  DpadUp,
+  DpadDown,
+  DpadLeft,
+  DpadRight,
+  FaceA,
+  FaceB,
+  FaceX,
+  FaceY,
+  Start,
+  Select,
+  Count
 };
 
 struct PadState {
