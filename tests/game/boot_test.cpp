@@ -163,3 +163,20 @@ TEST(BootTest, RoomFlowThroughTheStandInScreens) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BootTest, AndroidWindowIsSetThenTheOptionsDecideFullScreen) {
+  testing_support::Harness h;
+  rt::SetPlatform(rt::PlatformAndroid);
+  InstallGame(h.world());
+  h.world().StartRoom(StartRoomName());
+  // Boot switched full screen off and sized the window; the title then read
+  // the (new) options file, whose full-screen default is on.
+  EXPECT_EQ(Requests().window_width, 1280);
+  EXPECT_EQ(Requests().full_screen, 1);
+  EXPECT_EQ(G().gFullScreen, 1);
+  EXPECT_EQ(h.world().CurrentRoomName(), "NEW_wibRoom");
+}
+
+}  // namespace
