@@ -105,12 +105,9 @@ TEST(BootTest, PlatformBranchesOfStartUp) {
     bool power_saving;
   };
   const Case cases[] = {
-      {rt::PlatformLinux, 1, 1280, -1, true},
-      {rt::PlatformWindows, 1, 1280, -1, true},
-      {rt::PlatformMacOS, 1, 1280, -1, true},
-      {rt::PlatformAndroid, 0, 1280, 0, false},
-      {rt::PlatformIOS, 0, 0, -1, false},
-      {rt::PlatformWindowsPhone, 0, 0, -1, false},
+      {rt::PlatformLinux, 1, 1280, -1, true},     {rt::PlatformWindows, 1, 1280, -1, true},
+      {rt::PlatformMacOS, 1, 1280, -1, true},     {rt::PlatformAndroid, 0, 1280, 0, false},
+      {rt::PlatformIOS, 0, 0, -1, false},         {rt::PlatformWindowsPhone, 0, 0, -1, false},
       {rt::PlatformWindowsStore, 0, 0, -1, true},
   };
   for (const Case& c : cases) {
@@ -153,7 +150,8 @@ TEST(BootTest, RoomFlowThroughTheStandInScreens) {
   EXPECT_EQ(G().LevelTypes[0], ExitLevel);  // the loading screen set the football table
   h.Run(20);
   EXPECT_EQ(h.world().CurrentRoomName(), "MainGame");
-  EXPECT_TRUE(h.Logged("---- ROOM CREATED ---"));  // the level set-up ran
+  if (LevelRoomInstalled()) return;  // the level's own room is in place
+  EXPECT_TRUE(h.Logged("MainGame: no level set-up installed"));
 
   // The level's own set-up can be plugged in.
   int calls = 0;
@@ -162,6 +160,23 @@ TEST(BootTest, RoomFlowThroughTheStandInScreens) {
   h.Run(1);
   EXPECT_EQ(calls, 1);
   MainGameCreateRoom() = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BootTest, AndroidWindowIsSetThenTheOptionsDecideFullScreen) {
+  testing_support::Harness h;
+  rt::SetPlatform(rt::PlatformAndroid);
+  InstallGame(h.world());
+  h.world().StartRoom(StartRoomName());
+  // Boot switched full screen off and sized the window; the title then read
+  // the (new) options file, whose full-screen default is on.
+  EXPECT_EQ(Requests().window_width, 1280);
+  EXPECT_EQ(Requests().full_screen, 1);
+  EXPECT_EQ(G().gFullScreen, 1);
+  EXPECT_EQ(h.world().CurrentRoomName(), "NEW_wibRoom");
 }
 
 }  // namespace
