@@ -230,6 +230,10 @@ TEST(LevelCompiler, RealLevelsLoad) {
               0)
         << name;
     EXPECT_EQ(h.world().Count(K(kUnknownCodeKind)), 0) << name;
+    for (const std::string& line : h.Log()) {
+      EXPECT_EQ(line.rfind("world: unknown kind", 0), std::string::npos) << name << ": " << line;
+      EXPECT_EQ(line.rfind("LEVEL LOAD - kind", 0), std::string::npos) << name << ": " << line;
+    }
     if (r.dlc == 1) {
       EXPECT_GE(h.world().Count(K("GoalEnemy")), 1) << name;
     }
