@@ -88,6 +88,8 @@ TEST(BootTest, StartValuesWhenTheMainMenuShows) {
   EXPECT_EQ(g.PlayedAs[0], 1);
   EXPECT_EQ(Requests().window_width, 1280);
   EXPECT_EQ(Requests().window_height, 720);
+  EXPECT_EQ(h.renderer().WindowWidth(), 1280);  // passed on to the renderer
+  EXPECT_EQ(h.renderer().WindowHeight(), 720);
   EXPECT_EQ(Requests().display_resets, 1);
   EXPECT_TRUE(Requests().display_vsync);
   EXPECT_FALSE(Requests().display_antialias);
