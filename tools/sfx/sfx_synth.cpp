@@ -62,20 +62,24 @@ struct Tone {
   double attack = 0.005, decay = 1e9;
   double vibrato_hz = 0, vibrato_depth = 0;  // depth as a fraction of the frequency
   double harmonics = 0;                       // added 2nd and 3rd partials
+  double phase0 = 0;                          // starting phase in cycles
 };
 
 void AddTone(Buf& b, const Tone& t, bool wrap = false) {
   const size_t n = At(t.length);
   const size_t s0 = At(t.start);
-  double phase = 0;
-  const double release = std::min(0.01, t.length / 4);
+  double phase = t.phase0;
+  // A tone filling a whole loop has no edges: it must run on unbroken.
+  const bool endless = wrap && s0 == 0 && n >= b.size();
+  const double release = endless ? 0 : std::min(0.01, t.length / 4);
   for (size_t i = 0; i < n; ++i) {
     const double time = static_cast<double>(i) / kRate;
     const double k = n > 1 ? static_cast<double>(i) / (n - 1) : 0;
     double f = t.f0 * std::pow(t.f1 / t.f0, k);
     if (t.vibrato_hz > 0) f *= 1 + t.vibrato_depth * std::sin(2 * kPi * t.vibrato_hz * time);
     phase += f / kRate;
-    double env = std::min(1.0, time / std::max(t.attack, 1e-4)) * std::exp(-time / t.decay);
+    double env = endless ? 1.0
+                         : std::min(1.0, time / std::max(t.attack, 1e-4)) * std::exp(-time / t.decay);
     const double left = t.length - time;
     if (left < release) env *= left / release;
     double v = Osc(t.wave, phase);
@@ -103,7 +107,8 @@ void AddHiss(Buf& b, const Hiss& h, bool wrap = false) {
   const size_t n = At(h.length);
   const size_t s0 = At(h.start);
   double lp = 0;
-  const double release = std::min(0.01, h.length / 4);
+  const bool endless = wrap && s0 == 0 && n >= b.size();
+  const double release = endless ? 0 : std::min(0.01, h.length / 4);
   for (size_t i = 0; i < n; ++i) {
     const double time = static_cast<double>(i) / kRate;
     const double k = n > 1 ? static_cast<double>(i) / (n - 1) : 0;
@@ -111,7 +116,8 @@ void AddHiss(Buf& b, const Hiss& h, bool wrap = false) {
     const double a = 1 - std::exp(-2 * kPi * cut / kRate);
     const double x = rnd.Next();
     lp += a * (x - lp);
-    double env = std::min(1.0, time / std::max(h.attack, 1e-4)) * std::exp(-time / h.decay);
+    double env = endless ? 1.0
+                         : std::min(1.0, time / std::max(h.attack, 1e-4)) * std::exp(-time / h.decay);
     const double left = h.length - time;
     if (left < release) env *= left / release;
     size_t idx = s0 + i;
@@ -468,7 +474,7 @@ std::vector<Effect> Effects() {
   add("SFX_Hornet", [] {  // loop: buzzing wings
     Buf b = Make(1.0);
     AddTone(b, {0, 1.0, 180, 180, Wave::Saw, 0.3, 0.0001, 1e9, 5, 0.03, 0.4}, true);
-    AddTone(b, {0, 1.0, 183, 183, Wave::Saw, 0.25, 0.0001, 1e9, 6, 0.03}, true);
+    AddTone(b, {0, 1.0, 183, 183, Wave::Saw, 0.25, 0.0001, 1e9, 6, 0.03, 0, 0.37}, true);
     Tremolo(b, 8, 0.3);
     return b;
   });
