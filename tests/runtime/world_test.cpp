@@ -7,6 +7,8 @@
 
 #include "harness/harness.h"
 #include "runtime/core/world.h"
+#include "runtime/geom/box.h"
+#include <algorithm>
 #include "runtime/log.h"
 #include "runtime/video/sprite.h"
 
@@ -64,7 +66,20 @@ void ProbeA::Step() {
   }
 }
 
+// Moves the partner it hits far away, onto another pusher.
+class Pusher : public rt::Kind<Pusher> {
+ public:
+  static constexpr const char* kName = "Pusher";
+  std::string label;
+  static void Collisions(rt::CollisionList<Pusher>& c) { c.With<ProbeB>(&Pusher::Hit); }
+  void Hit(ProbeB& b) {
+    Note("push " + label + "-" + b.label);
+    if (label == "first") b.x = 5000;
+  }
+};
+
 RT_REGISTER_KIND(ProbeA);
+RT_REGISTER_KIND(Pusher);
 RT_REGISTER_KIND(ProbeB);
 RT_REGISTER_KIND(ProbeC);
 
@@ -154,6 +169,32 @@ TEST_F(WorldTest, PartnersOfOneDeclarationRunInCreationOrderAndApartOnesDoNotCol
   for (auto& e : g_events)
     if (e.rfind("hit", 0) == 0) hits.push_back(e);
   EXPECT_EQ(hits, (std::vector<std::string>{"hit a-b1", "hit a-b2"}));
+}
+
+TEST_F(WorldTest, BroadPhaseFindsWhatEveryPairTestFindsAlsoAfterAHandlerMovesAPartner) {
+  // Enough partners for the grid to be used, spread over a level.
+  for (int i = 0; i < 60; ++i) Make<ProbeB>("b" + std::to_string(i), (i * 397) % 4000, (i * 211) % 900);
+  std::vector<ProbeA*> as;
+  for (int i = 0; i < 20; ++i) as.push_back(Make<ProbeA>("a" + std::to_string(i), (i * 173) % 4000, (i * 89) % 900));
+  std::vector<std::string> expected;
+  for (ProbeA* a : as) {
+    h_.world().ForEach<ProbeB>([&](ProbeB& b) {
+      if (rt::Overlap(a->GetBox(), b.GetBox())) expected.push_back("hit " + a->label + "-" + b.label);
+    });
+  }
+  ASSERT_FALSE(expected.empty());
+  auto* first = Make<Pusher>("first", 400, 0);
+  Make<ProbeB>("target", 400, 0);
+  auto* second = Make<Pusher>("second", 5000, 0);
+  first->sprite_index = second->sprite_index = box_sprite_;
+  h_.Run(1);
+  std::vector<std::string> hits, pushes;
+  for (auto& e : g_events) {
+    if (e.rfind("hit", 0) == 0) hits.push_back(e);
+    if (e.rfind("push", 0) == 0) pushes.push_back(e);
+  }
+  EXPECT_EQ(hits, expected);
+  EXPECT_NE(std::find(pushes.begin(), pushes.end(), "push second-target"), pushes.end());
 }
 
 TEST_F(WorldTest, DestroyedInstanceGetsNoFurtherEventsAndLeavesQueriesAtOnce) {

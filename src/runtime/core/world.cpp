@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 #include "runtime/clock.h"
 #include "runtime/log.h"
@@ -15,73 +14,126 @@ World*& WorldSlot() {
   return w;
 }
 
-// Broad phase for one partner kind: a uniform grid of the partners' bounding
-// rectangles as they stood when the grid was built. Partners that a handler
-// moved afterwards are kept in `moved` and always tested.
+// Broad phase for one partner kind: a uniform grid (cells in one flat array)
+// of the partners' bounding rectangles as they stood when the grid was built.
+// Partners that a handler moved afterwards are kept in `moved` and always
+// tested, so the grid never hides an overlap that the live test would find.
 class KindGrid {
  public:
-  static constexpr double kCell = 128;
-  static constexpr int kMaxSpan = 16;  // boxes wider than this many cells are always tested
+  static constexpr int kMaxCellsPerAxis = 256;
+  static constexpr int kMaxSpan = 8;  // boxes covering more cells than this are always tested
 
   void Build(const std::vector<Instance*>& list, InstanceId before) {
+    big_.clear();
+    moved_.clear();
+    entries_.clear();
+    items_.clear();
+    double minx = INFINITY, miny = INFINITY, maxx = -INFINITY, maxy = -INFINITY, extent = 0;
     for (Instance* inst : list) {
       if (!inst->Active() || inst->id >= before) continue;
       const Box b = inst->GetBox();
-      if (b.empty) {
-        idle_.push_back(inst);  // may gain a size in a handler: checked as moved
+      if (b.empty || !std::isfinite(b.minx + b.maxx + b.miny + b.maxy)) {
+        big_.push_back(inst);  // may gain a size in a handler: always tested
         continue;
       }
+      items_.push_back({inst, b.minx, b.miny, b.maxx, b.maxy});
+      minx = std::min(minx, b.minx);
+      miny = std::min(miny, b.miny);
+      maxx = std::max(maxx, b.maxx);
+      maxy = std::max(maxy, b.maxy);
+      extent += std::max(b.maxx - b.minx, b.maxy - b.miny);
+    }
+    nx_ = ny_ = 0;
+    if (items_.empty()) return;
+    // Cells about twice the typical box, and about as many cells as partners
+    // (sparse kinds spread over a whole level need no fine grid), capped per axis.
+    const double area = std::max(1.0, (maxx - minx) * (maxy - miny));
+    cell_ = std::max({32.0, 2.0 * extent / double(items_.size()),
+                      std::sqrt(area / double(items_.size())) / 1.5});
+    cell_ = std::max({cell_, (maxx - minx) / kMaxCellsPerAxis, (maxy - miny) / kMaxCellsPerAxis});
+    inv_cell_ = 1.0 / cell_;
+    ox_ = minx;
+    oy_ = miny;
+    nx_ = static_cast<int>((maxx - minx) / cell_) + 1;
+    ny_ = static_cast<int>((maxy - miny) / cell_) + 1;
+    start_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(ny_) + 1, 0);
+    // Counting sort of the items into their cells.
+    std::vector<Item>& kept = kept_;
+    kept.clear();
+    for (const Item& it : items_) {
       int x0, y0, x1, y1;
-      Cells(b, x0, y0, x1, y1);
-      if (x1 - x0 >= kMaxSpan || y1 - y0 >= kMaxSpan) {
-        big_.push_back(inst);
+      Cells(it.minx, it.miny, it.maxx, it.maxy, x0, y0, x1, y1);
+      if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxSpan) {
+        big_.push_back(it.inst);
         continue;
       }
+      kept.push_back(it);
       for (int cy = y0; cy <= y1; ++cy)
-        for (int cx = x0; cx <= x1; ++cx) cells_[Key(cx, cy)].push_back(inst);
+        for (int cx = x0; cx <= x1; ++cx) ++start_[static_cast<size_t>(cy * nx_ + cx) + 1];
+    }
+    for (size_t i = 1; i < start_.size(); ++i) start_[i] += start_[i - 1];
+    entries_.resize(start_.back());
+    fill_.assign(start_.begin(), start_.end() - 1);
+    for (const Item& it : kept) {
+      int x0, y0, x1, y1;
+      Cells(it.minx, it.miny, it.maxx, it.maxy, x0, y0, x1, y1);
+      for (int cy = y0; cy <= y1; ++cy)
+        for (int cx = x0; cx <= x1; ++cx) entries_[fill_[static_cast<size_t>(cy * nx_ + cx)]++] = it;
     }
   }
 
+  // Appends every partner that may overlap the box; duplicates are possible.
+  // Grid entries are filtered by the bounds they had when the grid was built;
+  // partners that moved since are in `moved_` and always returned.
   void Query(const Box& b, std::vector<Instance*>& out) const {
     out.insert(out.end(), big_.begin(), big_.end());
     out.insert(out.end(), moved_.begin(), moved_.end());
-    int x0, y0, x1, y1;
-    Cells(b, x0, y0, x1, y1);
-    if (x1 - x0 >= kMaxSpan || y1 - y0 >= kMaxSpan) {
-      for (const auto& [key, list] : cells_) out.insert(out.end(), list.begin(), list.end());
+    if (nx_ == 0 || b.empty) return;
+    if (b.maxx < ox_ || b.maxy < oy_ || b.minx > ox_ + nx_ * cell_ || b.miny > oy_ + ny_ * cell_)
       return;
-    }
+    int x0, y0, x1, y1;
+    Cells(b.minx, b.miny, b.maxx, b.maxy, x0, y0, x1, y1);
     for (int cy = y0; cy <= y1; ++cy) {
       for (int cx = x0; cx <= x1; ++cx) {
-        auto it = cells_.find(Key(cx, cy));
-        if (it != cells_.end()) out.insert(out.end(), it->second.begin(), it->second.end());
+        const size_t c = static_cast<size_t>(cy * nx_ + cx);
+        for (uint32_t e = start_[c]; e < start_[c + 1]; ++e) {
+          const Item& it = entries_[e];
+          if (it.maxx > b.minx && b.maxx > it.minx && it.maxy > b.miny && b.maxy > it.miny)
+            out.push_back(it.inst);
+        }
       }
     }
   }
 
   void MarkMoved(Instance* inst) {
-    if (moved_set_.insert(inst).second) moved_.push_back(inst);
+    if (std::find(moved_.begin(), moved_.end(), inst) == moved_.end()) moved_.push_back(inst);
   }
-  const std::vector<Instance*>& Idle() const { return idle_; }
+
+  int64_t built_step = -1;
 
  private:
-  static int64_t Key(int cx, int cy) {
-    return (static_cast<int64_t>(cx) << 32) ^ static_cast<uint32_t>(cy);
+  struct Item {
+    Instance* inst;
+    double minx, miny, maxx, maxy;
+  };
+  static int Clamp(double v, int n) {
+    if (!(v >= 0)) return 0;  // also NaN
+    if (v >= n - 1) return n - 1;
+    return static_cast<int>(v);  // v >= 0: truncation is the floor
   }
-  static int CellOf(double v) {
-    const double c = std::floor(v / kCell);
-    return static_cast<int>(std::clamp(c, -1e9, 1e9));
-  }
-  static void Cells(const Box& b, int& x0, int& y0, int& x1, int& y1) {
-    x0 = CellOf(b.minx);
-    y0 = CellOf(b.miny);
-    x1 = CellOf(b.maxx);
-    y1 = CellOf(b.maxy);
+  void Cells(double minx, double miny, double maxx, double maxy, int& x0, int& y0, int& x1,
+             int& y1) const {
+    x0 = Clamp((minx - ox_) * inv_cell_, nx_);
+    y0 = Clamp((miny - oy_) * inv_cell_, ny_);
+    x1 = Clamp((maxx - ox_) * inv_cell_, nx_);
+    y1 = Clamp((maxy - oy_) * inv_cell_, ny_);
   }
 
-  std::unordered_map<int64_t, std::vector<Instance*>> cells_;
-  std::vector<Instance*> big_, idle_, moved_;
-  std::unordered_set<Instance*> moved_set_;
+  double ox_ = 0, oy_ = 0, cell_ = 64, inv_cell_ = 1.0 / 64;
+  int nx_ = 0, ny_ = 0;
+  std::vector<uint32_t> start_, fill_;
+  std::vector<Instance*> big_, moved_;
+  std::vector<Item> items_, kept_, entries_;
 };
 
 // Partner lists at most this long are walked directly.
@@ -94,11 +146,16 @@ bool SameBounds(const Box& a, const Box& b) {
 
 }  // namespace
 
+struct World::CollisionScratch {
+  std::vector<KindGrid> grids;  // by partner kind
+  std::vector<Instance*> candidates;
+};
+
 World& W() { return *WorldSlot(); }
 void SetWorld(World* world) { WorldSlot() = world; }
 bool HasWorld() { return WorldSlot() != nullptr; }
 
-World::World() = default;
+World::World() : scratch_(std::make_unique<CollisionScratch>()) {}
 
 World::~World() {
   if (WorldSlot() == this) {
@@ -391,51 +448,61 @@ void World::RunCollisionPhase() {
   stats_ = {};
   KindRegistry& reg = KindRegistry::Get();
   const InstanceId before = next_id_;  // instances made during the phase do not collide yet
-  std::unordered_map<KindId, KindGrid> grids;
-  std::vector<Instance*> candidates;
+  std::vector<KindGrid>& grids = scratch_->grids;
+  std::vector<Instance*>& candidates = scratch_->candidates;
+  auto grid_of = [&](KindId k) -> KindGrid* {
+    if (static_cast<size_t>(k) >= grids.size()) return nullptr;
+    KindGrid& g = grids[static_cast<size_t>(k)];
+    return g.built_step == step_count_ ? &g : nullptr;
+  };
 
   const size_t n = all_.size();
   for (size_t ai = 0; ai < n; ++ai) {
     Instance* a = all_[ai];
     if (!a->Active() || a->kind_ == kNoKind) continue;
     const std::vector<CollisionDecl>& decls = reg.Collisions(a->kind_);
+    if (decls.empty()) continue;
+    Box abox = a->GetBox();
     for (const CollisionDecl& decl : decls) {
       if (!a->Active()) break;
       const std::vector<Instance*>* list = KindListIf(decl.partner);
       if (!list || list->empty()) continue;
 
       candidates.clear();
-      KindGrid* grid = nullptr;
       if (list->size() <= kDirectPartnerLimit) {
         for (Instance* b : *list)
           if (b->id < before) candidates.push_back(b);
       } else {
-        auto [it, fresh] = grids.try_emplace(decl.partner);
-        grid = &it->second;
-        if (fresh) grid->Build(*list, before);
-        grid->Query(a->GetBox(), candidates);
-        for (Instance* idle : grid->Idle()) candidates.push_back(idle);
-        std::sort(candidates.begin(), candidates.end(),
+        if (grids.size() <= static_cast<size_t>(decl.partner))
+          grids.resize(static_cast<size_t>(decl.partner) + 1);
+        KindGrid& grid = grids[static_cast<size_t>(decl.partner)];
+        if (grid.built_step != step_count_) {
+          grid.Build(*list, before);
+          grid.built_step = step_count_;
+        }
+        grid.Query(abox, candidates);
+        if (candidates.size() > 1) std::sort(candidates.begin(), candidates.end(),
                   [](const Instance* p, const Instance* q) { return p->id < q->id; });
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
       }
 
-      for (Instance* b : candidates) {
+      for (size_t ci = 0; ci < candidates.size(); ++ci) {
+        Instance* b = candidates[ci];
         if (!a->Active()) break;
         if (b == a || !b->Active()) continue;
         ++stats_.box_tests;
-        const Box abox = a->GetBox();
         const Box bbox = b->GetBox();
         if (!Overlap(abox, bbox)) continue;
         self_ = a;
         decl.handler(*a, *b);
         ++stats_.handlers;
         // A handler may move either party; keep the broad phase honest.
-        for (auto [inst, old] : {std::pair{a, abox}, std::pair{b, bbox}}) {
-          if (!inst->Active() || SameBounds(inst->GetBox(), old)) continue;
-          auto git = grids.find(inst->kind_);
-          if (git != grids.end()) git->second.MarkMoved(inst);
-        }
+        const Box anew = a->GetBox();
+        if (!SameBounds(anew, abox))
+          if (KindGrid* g = grid_of(a->kind_)) g->MarkMoved(a);
+        if (!SameBounds(b->GetBox(), bbox))
+          if (KindGrid* g = grid_of(b->kind_)) g->MarkMoved(b);
+        abox = anew;
       }
     }
   }
@@ -445,12 +512,17 @@ void World::RunCollisionPhase() {
 void World::RunDrawPhase() {
   Renderer& r = GetRenderer();
   r.BeginFrame(view0_);
-  std::vector<Instance*> order;
-  order.reserve(all_.size());
+  std::vector<Instance*>& order = draw_order_;
+  order.clear();
   for (Instance* i : all_)
     if (i->Active() && i->visible) order.push_back(i);
-  std::stable_sort(order.begin(), order.end(),
-                   [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+  // Ids follow creation order, so they break depth ties. Most steps change no
+  // depth, so an already ordered list is left as it is.
+  auto before = [](const Instance* a, const Instance* b) {
+    return a->depth > b->depth || (a->depth == b->depth && a->id < b->id);
+  };
+  if (!std::is_sorted(order.begin(), order.end(), before))
+    std::sort(order.begin(), order.end(), before);
   for (Instance* i : order) {
     if (!i->Active()) continue;
     self_ = i;

@@ -161,6 +161,9 @@ class World {
   int64_t step_count_ = 0;
   CollisionStats stats_;
   Instance* self_ = nullptr;
+  struct CollisionScratch;  // broad-phase grids and buffers, reused from step to step
+  std::unique_ptr<CollisionScratch> scratch_;
+  std::vector<Instance*> draw_order_;
 
   friend class Instance;
 };

@@ -20,8 +20,11 @@ struct Box {
   bool empty = true;         // zero scale or zero-sized mask: touches nothing
   bool axis_aligned = true;  // corners are the AABB's
   double minx = 0, miny = 0, maxx = 0, maxy = 0;  // bounding rectangle
-  std::array<Vec2, 4> corners{};                  // in order around the box
+  std::array<Vec2, 4> corners{};  // around the box; only filled when not axis-aligned
 };
+
+// The four corners in order around the box.
+std::array<Vec2, 4> Corners(const Box& b);
 
 // origin: the sprite's origin in its own pixels. angle in degrees,
 // counterclockwise on screen (y grows downward). A negative scale mirrors the
