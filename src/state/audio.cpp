@@ -116,8 +116,8 @@ struct TuneRow {
   bool loop;
 };
 constexpr TuneRow kTunes[] = {
-    {TuneLevelStart, 0, true},     {TuneLevelComplete, 10, true}, {TuneExitOpened, -1, false},
-    {TuneBombRun, -1, false},      {TuneFrontEnd, 11, true},      {TuneGameOver, 4, false},
+    {TuneLevelStart, 0, true}, {TuneLevelComplete, 10, true}, {TuneExitOpened, -1, false},
+    {TuneBombRun, -1, false},  {TuneFrontEnd, 11, true},      {TuneGameOver, 4, false},
     {TuneMapScreen, 11, true},
 };
 constexpr int kFootballTrack = 12;
@@ -148,10 +148,14 @@ const char* ChooseSound(int id) {
 
 double DrawPitch(Pitch p) {
   switch (p) {
-    case Pitch::One: return 1;
-    case Pitch::Low: return 0.8;
-    case Pitch::Wide: return 0.75 + rt::random(10) / 15;
-    case Pitch::Fireball: return 1 - rt::random(30) / 300;
+    case Pitch::One:
+      return 1;
+    case Pitch::Low:
+      return 0.8;
+    case Pitch::Wide:
+      return 0.75 + rt::random(10) / 15;
+    case Pitch::Fireball:
+      return 1 - rt::random(30) / 300;
   }
   return 1;
 }
@@ -185,8 +189,7 @@ Handle PlaySFX(int id) {
   // The pitch is drawn whether or not a device plays, so the run's random
   // sequence does not depend on the sound card.
   const double pitch = DrawPitch(row.pitch);
-  const Handle h =
-      rt::Audio().Play(LoadSound(std::string(sound) + ".wav"), row.priority, row.loop);
+  const Handle h = rt::Audio().Play(LoadSound(std::string(sound) + ".wav"), row.priority, row.loop);
   rt::Audio().SetGain(h, row.gain);
   rt::Audio().SetPitch(h, pitch);
   return h;

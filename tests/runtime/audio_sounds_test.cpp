@@ -100,7 +100,8 @@ TEST(SynthesisedSounds, TheGameOverTuneEndsInSilenceAndEverySoundIsItsOwn) {
   const Clip over = Load("Music_04.wav");
   EXPECT_LT(over.Rms(over.Seconds() - 0.05, over.Seconds()), 0.01);
   std::map<std::vector<double>, std::string> seen;
-  for (const auto& e : std::filesystem::directory_iterator(std::string(VELMORA_DATA_DIR) + "/sound")) {
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::string(VELMORA_DATA_DIR) + "/sound")) {
     if (e.path().extension() != ".wav") continue;
     const Clip c = Load(e.path().filename().string());
     EXPECT_GT(c.Rms(0, c.Seconds()), 0.01) << e.path();

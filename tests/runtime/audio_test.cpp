@@ -1,13 +1,15 @@
 // The sound layer on OpenAL Soft's loopback device: real mixing into a buffer,
 // so what is heard can be measured.
+#include "runtime/audio/audio.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 
 #include "harness/harness.h"
-#include "runtime/audio/audio.h"
 #include "runtime/log.h"
 
 namespace {
@@ -139,7 +141,8 @@ TEST_F(AudioLayer, FullPoolEvictsByPriorityAndHandlesAreNeverReused) {
   std::set<rt::SoundHandle> seen;
   std::vector<rt::SoundHandle> hs;
   // 199 at priority 1, then one at priority 0 (the newest, but least important).
-  for (int i = 0; i < rt::AudioSystem::kMaxSources - 1; ++i) hs.push_back(audio.Play(tone, 1, true));
+  for (int i = 0; i < rt::AudioSystem::kMaxSources - 1; ++i)
+    hs.push_back(audio.Play(tone, 1, true));
   const rt::SoundHandle music = audio.Play(tone, 0, true);
   for (auto x : hs) seen.insert(x);
   seen.insert(music);
@@ -175,7 +178,9 @@ TEST_F(AudioLayer, FullPoolEvictsByPriorityAndHandlesAreNeverReused) {
 TEST_F(AudioLayer, LoadsWavFilesAndRefusesBadOnesWithOneLine) {
   // A 16-bit mono WAV of 100 samples.
   std::string wav = "RIFF____WAVEfmt ";
-  auto u32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  auto u32 = [](uint32_t v) {
+    return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+  };
   auto u16 = [](uint16_t v) { return std::string{char(v), char(v >> 8)}; };
   wav += u32(16) + u16(1) + u16(1) + u32(22050) + u32(44100) + u16(2) + u16(16);
   wav += "data" + u32(200) + std::string(200, '\x10');
@@ -208,6 +213,33 @@ TEST(AudioClosed, AClosedLayerPlaysNothing) {
   audio.StopAll();
   audio.PauseAll();
   EXPECT_EQ(audio.RenderLoopback(10).size(), 20u);
+}
+
+}  // namespace
+
+namespace {
+
+// Opens the game's device the way start-up does, in a fresh process (the
+// library picks its backend once per process): a real device, or the null
+// device with exactly one log line; either way sounds play and end.
+void OpenLikeTheGame() {
+  rt::LogToStderr(false);
+  rt::LogCaptureStart();
+  rt::AudioSystem audio;
+  if (!audio.OpenDevice()) std::exit(1);
+  int lines = 0;
+  for (const auto& l : rt::LogCaptured()) lines += l.rfind("audio:", 0) == 0 ? 1 : 0;
+  if (audio.Device() == rt::AudioDevice::Null && lines != 1) std::exit(2);
+  if (audio.Device() == rt::AudioDevice::Real && lines != 0) std::exit(3);
+  const rt::SoundHandle h = audio.Play(audio.LoadPcm("t", Sine(440, 0.05), kRate, 1), 1, false);
+  if (h == rt::kNoHandle || !audio.IsPlaying(h)) std::exit(4);
+  audio.Close();
+  std::exit(0);
+}
+
+TEST(AudioDeviceDeathTest, TheGameOpensARealOrTheNullDevice) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(OpenLikeTheGame(), ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -17,10 +17,10 @@ namespace {
 template <typename T>
 class Source : public rt::Kind<T> {};
 
-#define PROBE_KIND(T)                                 \
-  class T##_Probe : public Source<T##_Probe> {        \
-   public:                                            \
-    static constexpr const char* kName = #T;          \
+#define PROBE_KIND(T)                          \
+  class T##_Probe : public Source<T##_Probe> { \
+   public:                                     \
+    static constexpr const char* kName = #T;   \
   };
 PROBE_KIND(Enemy_RollingRock)
 PROBE_KIND(Enemy_LIttleRollingRock)
@@ -97,9 +97,9 @@ class PositionalTest : public ::testing::Test {
 };
 
 Handle GlobalState::*const kHandles[] = {
-    &GlobalState::BoulderChannel, &GlobalState::BuzzsawChannel, &GlobalState::TrainChannel,
-    &GlobalState::HornetChannel,  &GlobalState::WaterChannel,   &GlobalState::LiftChannel,
-    &GlobalState::PlasmaChannel,  &GlobalState::LavaChannel,    &GlobalState::FlameChannel,
+    &GlobalState::BoulderChannel,  &GlobalState::BuzzsawChannel, &GlobalState::TrainChannel,
+    &GlobalState::HornetChannel,   &GlobalState::WaterChannel,   &GlobalState::LiftChannel,
+    &GlobalState::PlasmaChannel,   &GlobalState::LavaChannel,    &GlobalState::FlameChannel,
     &GlobalState::WaterfallChannel};
 
 TEST_F(PositionalTest, ALevelWithoutSourcesStartsTenSilentLoops) {

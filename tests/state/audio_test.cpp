@@ -107,9 +107,9 @@ TEST_F(SfxTest, SkinOneHasTheFemaleVoice) {
     const char* other;
     const char* female;
   };
-  for (const Case c : {Case{1, "SFX_WOBBLECHOPS", "SFX_FemaleHurt"},
-                       Case{29, "SFX_Yeehaw", "SFX_FemaleExit"},
-                       Case{33, "SFX_PlayerHitByFireball", "SFX_FemaleHurtFireball"}}) {
+  for (const Case c :
+       {Case{1, "SFX_WOBBLECHOPS", "SFX_FemaleHurt"}, Case{29, "SFX_Yeehaw", "SFX_FemaleExit"},
+        Case{33, "SFX_PlayerHitByFireball", "SFX_FemaleHurtFireball"}}) {
     for (int skin = 0; skin < 8; ++skin) {
       G().PlayerSkin = skin;
       Wait(40000);

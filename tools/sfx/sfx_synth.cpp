@@ -43,10 +43,14 @@ enum class Wave { Sine, Square, Saw, Triangle };
 double Osc(Wave w, double phase) {  // phase in cycles
   const double p = phase - std::floor(phase);
   switch (w) {
-    case Wave::Sine: return std::sin(2 * kPi * p);
-    case Wave::Square: return p < 0.5 ? 0.8 : -0.8;
-    case Wave::Saw: return 2 * p - 1;
-    case Wave::Triangle: return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
+    case Wave::Sine:
+      return std::sin(2 * kPi * p);
+    case Wave::Square:
+      return p < 0.5 ? 0.8 : -0.8;
+    case Wave::Saw:
+      return 2 * p - 1;
+    case Wave::Triangle:
+      return p < 0.5 ? 4 * p - 1 : 3 - 4 * p;
   }
   return 0;
 }
@@ -61,8 +65,8 @@ struct Tone {
   double amp = 0.5;
   double attack = 0.005, decay = 1e9;
   double vibrato_hz = 0, vibrato_depth = 0;  // depth as a fraction of the frequency
-  double harmonics = 0;                       // added 2nd and 3rd partials
-  double phase0 = 0;                          // starting phase in cycles
+  double harmonics = 0;                      // added 2nd and 3rd partials
+  double phase0 = 0;                         // starting phase in cycles
 };
 
 void AddTone(Buf& b, const Tone& t, bool wrap = false) {
@@ -78,8 +82,8 @@ void AddTone(Buf& b, const Tone& t, bool wrap = false) {
     double f = t.f0 * std::pow(t.f1 / t.f0, k);
     if (t.vibrato_hz > 0) f *= 1 + t.vibrato_depth * std::sin(2 * kPi * t.vibrato_hz * time);
     phase += f / kRate;
-    double env = endless ? 1.0
-                         : std::min(1.0, time / std::max(t.attack, 1e-4)) * std::exp(-time / t.decay);
+    double env =
+        endless ? 1.0 : std::min(1.0, time / std::max(t.attack, 1e-4)) * std::exp(-time / t.decay);
     const double left = t.length - time;
     if (left < release) env *= left / release;
     double v = Osc(t.wave, phase);
@@ -116,8 +120,8 @@ void AddHiss(Buf& b, const Hiss& h, bool wrap = false) {
     const double a = 1 - std::exp(-2 * kPi * cut / kRate);
     const double x = rnd.Next();
     lp += a * (x - lp);
-    double env = endless ? 1.0
-                         : std::min(1.0, time / std::max(h.attack, 1e-4)) * std::exp(-time / h.decay);
+    double env =
+        endless ? 1.0 : std::min(1.0, time / std::max(h.attack, 1e-4)) * std::exp(-time / h.decay);
     const double left = h.length - time;
     if (left < release) env *= left / release;
     size_t idx = s0 + i;
@@ -328,8 +332,8 @@ std::vector<Effect> Effects() {
     Buf b = Make(1.2);
     const double notes[4] = {72, 69, 66, 60};
     for (int i = 0; i < 4; ++i)
-      AddTone(b, {0.25 * i, i == 3 ? 0.45 : 0.25, Midi(notes[i]), Midi(notes[i]) * (i == 3 ? 0.9 : 1),
-                  Wave::Square, 0.3, 0.005, 0.4});
+      AddTone(b, {0.25 * i, i == 3 ? 0.45 : 0.25, Midi(notes[i]),
+                  Midi(notes[i]) * (i == 3 ? 0.9 : 1), Wave::Square, 0.3, 0.005, 0.4});
     return b;
   });
   add("SFX_PLAYERRESTART", [] {
@@ -493,8 +497,9 @@ std::vector<Effect> Effects() {
     Buf b = Make(1.0);
     AddTone(b, {0, 1.0, 110, 110, Wave::Square, 0.2, 0.0001}, true);
     for (int i = 0; i < 8; ++i)
-      AddHiss(b, {0.125 * i, 0.02, 5000, 3000, 0.4, 0.0005, 0.005, true, static_cast<uint32_t>(60 + i)},
-              true);
+      AddHiss(
+          b, {0.125 * i, 0.02, 5000, 3000, 0.4, 0.0005, 0.005, true, static_cast<uint32_t>(60 + i)},
+          true);
     return b;
   });
   add("SFX_PlasmaBall", [] {  // loop: an electric hum
@@ -554,7 +559,8 @@ std::vector<Effect> Effects() {
   add("SFX_Helix", [] {
     Buf b = Make(0.9);
     for (int i = 0; i < 8; ++i)
-      AddTone(b, {0.08 * i, 0.25, Midi(72 + 2 * i), Midi(72 + 2 * i), Wave::Sine, 0.35, 0.003, 0.1});
+      AddTone(b,
+              {0.08 * i, 0.25, Midi(72 + 2 * i), Midi(72 + 2 * i), Wave::Sine, 0.35, 0.003, 0.1});
     return b;
   });
   add("SFX_GOAL", [] { return Cheer(); });
@@ -578,7 +584,7 @@ std::vector<Effect> Effects() {
 // Every note is mixed modulo the loop length, so the end flows into the start.
 struct Tune {
   int number;
-  int root;          // MIDI note of the key
+  int root;  // MIDI note of the key
   bool minor;
   double bpm;
   int bars;
@@ -605,8 +611,9 @@ Buf MakeTune(const Tune& t) {
     // Pad chord.
     for (int k = 0; k < 3; ++k) {
       const double f = Midi(note(deg + 2 * k, 0));
-      AddTone(b, {bar_start, last ? 4 * beat + 1.0 : 4 * beat, f, f, Wave::Triangle, 0.08, 0.05,
-                  last ? 1.0 : 1e9},
+      AddTone(b,
+              {bar_start, last ? 4 * beat + 1.0 : 4 * beat, f, f, Wave::Triangle, 0.08, 0.05,
+               last ? 1.0 : 1e9},
               t.loops);
     }
     if (last) continue;
@@ -628,14 +635,16 @@ Buf MakeTune(const Tune& t) {
       if (q % 2 == 0) {
         AddTone(b, {bar_start + q * beat, 0.18, 120, 45, Wave::Sine, 0.35, 0.001, 0.06}, t.loops);
       } else {
-        AddHiss(b, {bar_start + q * beat, 0.15, 4000, 1500, 0.18, 0.001, 0.05, false,
-                    static_cast<uint32_t>(200 + bar * 4 + q)},
+        AddHiss(b,
+                {bar_start + q * beat, 0.15, 4000, 1500, 0.18, 0.001, 0.05, false,
+                 static_cast<uint32_t>(200 + bar * 4 + q)},
                 t.loops);
       }
     }
     for (int e8 = 0; e8 < 8; ++e8)
-      AddHiss(b, {bar_start + e8 * beat / 2, 0.04, 9000, 9000, 0.05, 0.0005, 0.01, true,
-                  static_cast<uint32_t>(hat.Next() * 1e6 + 2e6)},
+      AddHiss(b,
+              {bar_start + e8 * beat / 2, 0.04, 9000, 9000, 0.05, 0.0005, 0.01, true,
+               static_cast<uint32_t>(hat.Next() * 1e6 + 2e6)},
               t.loops);
   }
   return b;
@@ -643,14 +652,14 @@ Buf MakeTune(const Tune& t) {
 
 std::vector<Tune> Tunes() {
   return {
-      {2, 57, true, 132, 8, true, {0, 5, 3, 4}},     // level music, bombs
-      {4, 57, true, 70, 3, false, {0, 3, 0}},        // game over, once
-      {5, 55, false, 124, 8, true, {0, 3, 4, 0}},    // plasma levels
-      {7, 53, false, 116, 8, true, {0, 5, 1, 4}},    // chest levels
-      {9, 60, false, 128, 8, true, {0, 4, 5, 3}},    // exit and other levels
-      {10, 60, false, 110, 4, true, {0, 3, 4, 0}},   // level complete
-      {11, 62, false, 118, 8, true, {0, 5, 3, 4}},   // front end, map screen, gem levels
-      {12, 64, false, 136, 8, true, {0, 3, 5, 4}},   // football levels
+      {2, 57, true, 132, 8, true, {0, 5, 3, 4}},    // level music, bombs
+      {4, 57, true, 70, 3, false, {0, 3, 0}},       // game over, once
+      {5, 55, false, 124, 8, true, {0, 3, 4, 0}},   // plasma levels
+      {7, 53, false, 116, 8, true, {0, 5, 1, 4}},   // chest levels
+      {9, 60, false, 128, 8, true, {0, 4, 5, 3}},   // exit and other levels
+      {10, 60, false, 110, 4, true, {0, 3, 4, 0}},  // level complete
+      {11, 62, false, 118, 8, true, {0, 5, 3, 4}},  // front end, map screen, gem levels
+      {12, 64, false, 136, 8, true, {0, 3, 5, 4}},  // football levels
   };
 }
 

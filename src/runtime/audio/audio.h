@@ -13,8 +13,8 @@
 
 namespace rt {
 
-using SoundId = int32_t;       // a loaded sound; -1 none
-using SoundHandle = int64_t;   // one playing instance; -1 none
+using SoundId = int32_t;      // a loaded sound; -1 none
+using SoundHandle = int64_t;  // one playing instance; -1 none
 inline constexpr SoundId kNoSound = -1;
 inline constexpr SoundHandle kNoHandle = -1;
 
