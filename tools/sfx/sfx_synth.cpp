@@ -193,6 +193,16 @@ void Normalise(Buf& b, double peak) {
   for (double& v : b) v = std::tanh(v / m * peak * 1.1) / std::tanh(1.1);
 }
 
+// Square-heavy sounds reach the peak at a much greater loudness than bells
+// or hiss; scaling them down to an RMS cap keeps the effects balanced.
+void CapLoudness(Buf& b, double max_rms) {
+  double sum = 0;
+  for (double v : b) sum += v * v;
+  const double rms = b.empty() ? 0 : std::sqrt(sum / static_cast<double>(b.size()));
+  if (rms <= max_rms) return;
+  for (double& v : b) v *= max_rms / rms;
+}
+
 double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
 // --- the sound effects -------------------------------------------------------
@@ -715,6 +725,7 @@ int main(int argc, char** argv) {
   for (const Effect& e : Effects()) {
     Buf b = e.make();
     Normalise(b, 0.7);
+    CapLoudness(b, 0.3);
     const std::string file = std::string(e.name) + ".wav";
     if (!WriteWav(dir / file, b)) {
       std::fprintf(stderr, "velmora_sfx: cannot write %s\n", file.c_str());

@@ -20,6 +20,8 @@ inline constexpr SoundHandle kNoHandle = -1;
 
 enum class AudioDevice { None, Real, Null, Loopback };
 
+// The game uses one, rt::Audio(). Only one may be open at a time: OpenAL's
+// current context is process-wide.
 class AudioSystem {
  public:
   static constexpr int kMaxSources = 200;
