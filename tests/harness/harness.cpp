@@ -7,7 +7,7 @@
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
 #include "runtime/random.h"
-#include "state/global_state.h"
+#include "state/reset.h"
 
 namespace testing_support {
 
@@ -36,7 +36,8 @@ Harness::Harness() : root_(MakeTempRoot()) {
   rt::ClearQuit();
   rt::LogToStderr(false);
   rt::LogCaptureStart();
-  ResetGlobalState();
+  rt::SetSystemLanguage("en");
+  ResetGameStateForTests();
 }
 
 Harness::~Harness() {
