@@ -29,7 +29,6 @@ int main(int, char**) {
     SDL_free(pref);
   }
   rt::LogToFile(rt::SaveDir() + "/debug.log");
-
   // Sound: the default device, or the null device when there is none.
   rt::Audio().OpenDevice();
   rt::Audio().SetSoundDir(rt::DataDir() + "/sound");
@@ -83,10 +82,10 @@ int main(int, char**) {
 
   world.EndAllInstances();
   rt::SetWorld(nullptr);
-  rt::Audio().Close();
   SDL_GL_DeleteContext(gl);
   SDL_DestroyWindow(window);
   SDL_Quit();
+  rt::Audio().Close();
   rt::LogCloseFile();
   return 0;
 }
