@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "runtime/audio/audio.h"
 #include "runtime/clock.h"
 #include "runtime/core/driver.h"
 #include "runtime/files/files.h"
@@ -30,6 +31,9 @@ int main(int, char**) {
     SDL_free(pref);
   }
   rt::LogToFile(rt::SaveDir() + "/debug.log");
+  // Sound: the default device, or the null device when there is none.
+  rt::Audio().OpenDevice();
+  rt::Audio().SetSoundDir(rt::DataDir() + "/sound");
 
   std::unique_ptr<rt::GlRenderer> renderer = rt::GlRenderer::Create(rt::GlOptions{});
   if (!renderer) return 1;
@@ -72,6 +76,7 @@ int main(int, char**) {
   rt::SetRenderer(nullptr);
   renderer.reset();
   SDL_Quit();
+  rt::Audio().Close();
   rt::LogCloseFile();
   return 0;
 }

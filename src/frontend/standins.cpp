@@ -78,7 +78,7 @@ class TitleScreens : public rt::Kind<TitleScreens> {
   }
 
  private:
-  int steps_ = -1;  // the first step counts 0
+  int steps_ = 0;  // counted up at the start of every step
 };
 RT_REGISTER_KIND(TitleScreens);
 
@@ -170,7 +170,7 @@ class EndGameScreens : public rt::Kind<EndGameScreens> {
   void Draw() override { Caption("Well played!"); }
 
  private:
-  int steps_ = -1;
+  int steps_ = 0;
 };
 RT_REGISTER_KIND(EndGameScreens);
 
@@ -201,8 +201,8 @@ class NEW_PAUSEMENU : public rt::Kind<NEW_PAUSEMENU> {
     JoypadUpdate();
     ++steps_;
     // Continue: Escape or the jump button once the menu has settled.
-    const bool chosen = rt::Input().KeyPressed(rt::KeyEscape) || ConfirmPressed() ||
-                        G().JoypadJump == 1;
+    const bool chosen =
+        rt::Input().KeyPressed(rt::KeyEscape) || ConfirmPressed() || G().JoypadJump == 1;
     if (steps_ > kPauseChoiceDelay && chosen) {
       G().MUNGERELOAD = 0;
       rt::W().Reactivate(frozen_);

@@ -11,6 +11,3 @@ void InstallGame(rt::World& world);
 // The room a run starts in.
 const char* StartRoomName();
 
-// The level room's set-up script. The level subsystem installs its CreateRoom
-// here (from src/game); until then a stand-in only logs.
-std::function<void()>& MainGameCreateRoom();

@@ -2,10 +2,13 @@
 // creation script.
 #include "frontend/room_scripts.h"
 #include "game/game.h"
-#include "levelmap/god_rays.h"
+#include "levelmap/level_room.h"
 #include "runtime/log.h"
 #include "state/boot.h"
 #include "state/runtime_settings.h"
+
+// The light-ray table builder of the level renderer, likewise optional.
+void CreateGodRays() __attribute__((weak));
 
 namespace {
 
@@ -18,15 +21,9 @@ rt::RoomDef Room(const char* name, std::function<void()> creation) {
 
 }  // namespace
 
-std::function<void()>& MainGameCreateRoom() {
-  static std::function<void()> create_room = [] {
-    rt::Log("MainGame: no level set-up installed");
-  };
-  return create_room;
-}
-
 void InstallGame(rt::World& world) {
-  Seams().CreateGodRays = CreateGodRays;
+  // Seams start-up calls into higher subsystems.
+  if (&CreateGodRays != nullptr) Seams().CreateGodRays = CreateGodRays;
 
   rt::RoomDef boot = Room("FrontEnd", BootLoader);
   boot.placed.push_back({Obj_FrontEnd::kName, 0, 0, nullptr});
@@ -42,12 +39,8 @@ void InstallGame(rt::World& world) {
   loading.placed.push_back({"Obj_Loading", 0, 0, nullptr});
   world.AddRoom(std::move(loading));
 
-  rt::RoomDef level = Room("MainGame", [] {
-    if (MainGameCreateRoom()) MainGameCreateRoom()();
-  });
-  level.width = 16384;  // 512 x 128 cells of 32 pixels
-  level.height = 4096;
-  world.AddRoom(std::move(level));
+  // The level room: placed player and controller, CreateRoom as its script.
+  world.AddRoom(MainGameRoom());
 }
 
 const char* StartRoomName() { return "FrontEnd"; }

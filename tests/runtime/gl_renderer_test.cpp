@@ -1,5 +1,7 @@
 // The GL backend on a real (headless) context: pixels of drawn frames.
 // ctest runs these with SDL_VIDEODRIVER=offscreen (Mesa llvmpipe over EGL).
+#include "runtime/video/gl_renderer.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include <memory>
 
 #include "harness/harness.h"
-#include "runtime/video/gl_renderer.h"
 #include "runtime/video/image_slots.h"
 #include "sprite_ids.h"
 
@@ -70,9 +71,9 @@ class GlTest : public ::testing::Test {
   std::vector<uint8_t> pixels_;
 };
 
-#define EXPECT_RGB(c, R, G, B, tol)          \
-  do {                                       \
-    const Rgb c_ = (c);                      \
+#define EXPECT_RGB(c, R, G, B, tol)       \
+  do {                                    \
+    const Rgb c_ = (c);                   \
     EXPECT_NEAR(c_.r, R, tol) << "red";   \
     EXPECT_NEAR(c_.g, G, tol) << "green"; \
     EXPECT_NEAR(c_.b, B, tol) << "blue";  \
@@ -89,8 +90,8 @@ TEST_F(GlTest, SpriteLandsWithScaleAngleTintAndAlpha) {
   End();
   EXPECT_RGB(At(22, 22), 255, 0, 0, 2);
   EXPECT_RGB(At(50, 34), 255, 0, 0, 2);
-  EXPECT_RGB(At(54, 22), 0, 0, 0, 2);   // past 2x16 across
-  EXPECT_RGB(At(22, 38), 0, 0, 0, 2);   // past 16 down
+  EXPECT_RGB(At(54, 22), 0, 0, 0, 2);    // past 2x16 across
+  EXPECT_RGB(At(22, 38), 0, 0, 0, 2);    // past 16 down
   EXPECT_RGB(At(70, 72), 0, 255, 0, 2);  // 16 across, 32 up
   EXPECT_RGB(At(60, 90), 0, 0, 0, 2);
   EXPECT_RGB(At(70, 104), 0, 0, 0, 2);
@@ -138,15 +139,17 @@ TEST_F(GlTest, AdditiveSubtractiveAndTheWriteMaskChangePixels) {
 
 TEST_F(GlTest, FrozenVertexBufferDrawsItsQuadsWithUvsAndVertexColours) {
   // A 2x2 image: red, green / blue, white.
-  ASSERT_TRUE(rt::Images().SetPixels(
-      rt::TilesetImage, 2, 2,
-      {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+  ASSERT_TRUE(
+      rt::Images().SetPixels(rt::TilesetImage, 2, 2,
+                             {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
   const rt::VertexBufferId vb = gl_->CreateVertexBuffer();
   gl_->BeginVertexBuffer(vb);
   auto quad = [&](double x0, double y0, double x1, double y1, double u0, double v0, double u1,
                   double v1, rt::Colour c) {
-    const rt::Vertex a = rt::MakeVertex(x0, y0, c, 1, u0, v0), b = rt::MakeVertex(x1, y0, c, 1, u1, v0),
-                     d = rt::MakeVertex(x1, y1, c, 1, u1, v1), e = rt::MakeVertex(x0, y1, c, 1, u0, v1);
+    const rt::Vertex a = rt::MakeVertex(x0, y0, c, 1, u0, v0),
+                     b = rt::MakeVertex(x1, y0, c, 1, u1, v0),
+                     d = rt::MakeVertex(x1, y1, c, 1, u1, v1),
+                     e = rt::MakeVertex(x0, y1, c, 1, u0, v1);
     for (const rt::Vertex& v : {a, b, d, a, d, e}) gl_->AppendVertex(vb, v);
   };
   quad(0, 0, 32, 32, 0, 0, 1, 1, rt::kWhite);
@@ -179,8 +182,8 @@ TEST_F(GlTest, TextRendersLatinCyrillicAndHangul) {
   };
   // The last case asks a Latin font for Hangul: the glyphs come from a font
   // file of the table that has them.
-  for (const Case& c : {Case{"font1", "Ab"}, Case{"RUFont1", "Жд"}, Case{"Korean", "한글"},
-                        Case{"font1", "한"}}) {
+  for (const Case& c :
+       {Case{"font1", "Ab"}, Case{"RUFont1", "Жд"}, Case{"Korean", "한글"}, Case{"font1", "한"}}) {
     Begin();
     gl_->DrawText(c.font, 10, 10, c.text, rt::kWhite, 1, 1, rt::HAlign::Left, rt::VAlign::Top);
     End();
@@ -219,7 +222,8 @@ TEST_F(GlTest, ReplacingASlotFromPngShowsItAndAMissingPngKeepsTheOldOne) {
   EXPECT_RGB(At(64, 64), 0, 255, 0, 2);
 
   EXPECT_FALSE(rt::Images().ReplaceFromPng(rt::BackdropImage, "no_such.png"));
-  EXPECT_TRUE(h_.Logged("video: cannot load image no_such.png into BackdropImage; keeping the old image"));
+  EXPECT_TRUE(
+      h_.Logged("video: cannot load image no_such.png into BackdropImage; keeping the old image"));
   Begin();
   gl_->DrawImageStretched(rt::BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
   End();
@@ -230,6 +234,38 @@ TEST_F(GlTest, ReplacingASlotFromPngShowsItAndAMissingPngKeepsTheOldOne) {
   gl_->DrawImageStretched(rt::BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
   End();
   EXPECT_RGB(At(64, 64), 0, 0, 255, 2);
+}
+
+TEST_F(GlTest, SpritePartsTiledImagesAndImmediateTriangles) {
+  // A 2x2 image tiled with an offset: one copy's top-left corner at (1, 0),
+  // each texel 1 px.
+  ASSERT_TRUE(
+      rt::Images().SetPixels(rt::AnimSheetImage, 2, 2,
+                             {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+  Begin(rt::View{0, 0, 32, 32, kSize, kSize});  // 4 window px per room px
+  gl_->DrawImageTiled(rt::AnimSheetImage, 1, 0, rt::kWhite, 1);
+  End();
+  EXPECT_RGB(At(2, 2), 0, 255, 0, 1);    // room (0, 0) is texel (1, 0) of the copy at x -1
+  EXPECT_RGB(At(6, 2), 255, 0, 0, 1);    // room (1, 0): texel (0, 0)
+  EXPECT_RGB(At(6, 6), 0, 0, 255, 1);    // room (1, 1): texel (0, 1)
+  EXPECT_RGB(At(122, 2), 0, 255, 0, 1);  // room (30, 0) repeats room (0, 0)
+
+  Begin();
+  // Pixels 4..12 of the 16x16 box at (10, 10), doubled: 10..26.
+  gl_->DrawSpritePart(Spr_WhiteBox, 0, 4, 4, 8, 8, 10, 10, 2, 2, rt::kWhite, 1);
+  // A two-triangle black overlay at half opacity over a white field.
+  gl_->DrawRect(64, 64, 128, 128, rt::kWhite, 1, false);
+  const rt::Vertex q[6] = {
+      rt::MakeVertex(64, 64, rt::kBlack, 0.5),   rt::MakeVertex(128, 64, rt::kBlack, 0.5),
+      rt::MakeVertex(128, 128, rt::kBlack, 0.5), rt::MakeVertex(64, 64, rt::kBlack, 0.5),
+      rt::MakeVertex(128, 128, rt::kBlack, 0.5), rt::MakeVertex(64, 128, rt::kBlack, 0.5)};
+  gl_->DrawTriangles(q, 6, rt::kNoImage);
+  End();
+  EXPECT_RGB(At(11, 11), 255, 255, 255, 1);
+  EXPECT_RGB(At(25, 25), 255, 255, 255, 1);
+  EXPECT_RGB(At(27, 20), 0, 0, 0, 1);
+  EXPECT_RGB(At(9, 20), 0, 0, 0, 1);
+  EXPECT_RGB(At(100, 100), 128, 128, 128, 2);
 }
 
 TEST_F(GlTest, FilteringNearestOrLinear) {
@@ -256,10 +292,10 @@ TEST_F(GlTest, ViewIsFittedIntoTheWindowKeepingItsShape) {
   gl_->DrawRect(100, 50, 300, 150, rt::kWhite, 1, false);
   gl_->DrawRect(100, 50, 110, 60, rt::MakeColour(255, 0, 0), 1, false);
   End();
-  EXPECT_RGB(At(64, 10), 0, 0, 0, 1);    // bar
-  EXPECT_RGB(At(64, 120), 0, 0, 0, 1);   // bar
+  EXPECT_RGB(At(64, 10), 0, 0, 0, 1);   // bar
+  EXPECT_RGB(At(64, 120), 0, 0, 0, 1);  // bar
   EXPECT_RGB(At(64, 64), 255, 255, 255, 1);
-  EXPECT_RGB(At(2, 34), 255, 0, 0, 1);   // room (100, 50) is the port's top-left
+  EXPECT_RGB(At(2, 34), 255, 0, 0, 1);       // room (100, 50) is the port's top-left
   EXPECT_RGB(At(10, 34), 255, 255, 255, 1);  // 10 room px are 6.4 window px
   const rt::PortRect p = rt::FitPort(200, 100, kSize, kSize);
   EXPECT_EQ(p.x, 0);
@@ -314,7 +350,7 @@ TEST_F(GlTest, ScreenshotWritesThePng) {
   gl_->DrawLine(0, 127, 127, 0, 3, rt::MakeColour(0, 200, 255), 1);
   End();
   EXPECT_RGB(At(64, 85), 255, 200, 0, 2);
-  EXPECT_RGB(At(64, 63), 0, 200, 255, 2);  // the line over the circle
+  EXPECT_RGB(At(64, 63), 0, 200, 255, 2);    // the line over the circle
   EXPECT_RGB(At(30, 10), 255, 255, 255, 2);  // the outline's top edge
   EXPECT_RGB(At(30, 20), 0, 0, 0, 2);        // an outline is hollow
   const std::string path = h_.save_dir() + "/shot.png";

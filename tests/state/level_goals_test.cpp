@@ -14,6 +14,16 @@ struct StarCase {
   int stars;
 };
 
+void PrintTo(const StarCase& c, std::ostream* os) {
+  *os << "set " << c.dlc << " level " << c.level << " best " << c.best << " -> " << c.stars;
+}
+
+std::string CaseName(const ::testing::TestParamInfo<StarCase>& info) {
+  const StarCase& c = info.param;
+  return (c.dlc ? std::string("Football") : std::string("Main")) + "Level" +
+         std::to_string(c.level) + "Score" + std::to_string(static_cast<long>(c.best));
+}
+
 class StarCountTest : public ::testing::TestWithParam<StarCase> {};
 
 TEST_P(StarCountTest, RatesTheBestScoreOfTheCurrentSet) {
@@ -44,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         StarCase{1, 51, 99999, 0},
         // Football set.
         StarCase{1, 1, 37000, 3}, StarCase{1, 3, 42000, 2}, StarCase{1, 20, 44999, 2},
-        StarCase{1, 30, 0, 0}, StarCase{1, 30, 10000, 1}));
+        StarCase{1, 30, 0, 0}, StarCase{1, 30, 10000, 1}),
+    CaseName);
 
 TEST(LevelGoalsTest, UnsetRowsKeepTheDefaultThresholds) {
   testing_support::Harness h;

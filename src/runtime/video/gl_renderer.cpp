@@ -235,9 +235,8 @@ void GlRenderer::BeginFrame(const View& view) {
   view_ = view;
   if (view_.w <= 0) view_.w = 1;
   if (view_.h <= 0) view_.h = 1;
+  Execute();  // anything left from outside a frame
   draw_calls_ = 0;
-  pending_.clear();
-  have_pending_ = false;
   in_frame_ = true;
   port_ = FitPort(view.port_w, view.port_h, WindowWidth(), WindowHeight());
 
@@ -270,7 +269,7 @@ void GlRenderer::BeginFrame(const View& view) {
 }
 
 void GlRenderer::EndFrame() {
-  Flush();
+  CloseBatch();
   if (AppSurfaceEnabled() && SurfaceExists(app_surface_id_)) {
     // Show the frame surface over the port, in the view's coordinates.
     const DrawState saved = state_;
@@ -279,10 +278,11 @@ void GlRenderer::EndFrame() {
     s.alpha_blend = false;
     SetState(s);
     DrawSurface(app_surface_id_, view_.x, view_.y, view_.w, view_.h, kWhite, 1);
-    Flush();
+    CloseBatch();
     state_ = saved;
     state_.target = app_surface_id_;
   }
+  Execute();
   in_frame_ = false;
 }
 
@@ -292,27 +292,36 @@ void GlRenderer::Present() { SDL_GL_SwapWindow(window_); }
 
 void GlRenderer::SetState(const DrawState& s) {
   if (s == state_) return;
-  Flush();
+  CloseBatch();
   state_ = s;
 }
 
+void GlRenderer::CloseBatch() {
+  if (!batch_open_) return;
+  batch_open_ = false;
+  if (vertices_.size() <= batch_first_) return;
+  Command c;
+  c.kind = Command::Stream;
+  c.state = state_;
+  c.texture = batch_texture_;
+  c.first = batch_first_;
+  c.count = vertices_.size() - batch_first_;
+  commands_.push_back(c);
+  ++draw_calls_;
+}
+
 void GlRenderer::Use(const Tex& tex, TextureKey key) {
-  if (have_pending_ && !(key == pending_key_)) Flush();
-  const int filter = state_.linear ? GL_LINEAR : GL_NEAREST;
-  if (tex.filter != filter) {
-    glBindTexture(GL_TEXTURE_2D, tex.id);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-    const_cast<Tex&>(tex).filter = filter;
-  }
-  pending_key_ = key;
-  pending_gl_id_ = tex.id;
-  have_pending_ = true;
+  if (batch_open_ && key == batch_key_ && tex.id == batch_texture_) return;
+  CloseBatch();
+  batch_open_ = true;
+  batch_key_ = key;
+  batch_texture_ = tex.id;
+  batch_first_ = vertices_.size();
 }
 
 void GlRenderer::Quad(const Tex& tex, TextureKey key, const Vertex (&v)[4]) {
   Use(tex, key);
-  pending_.insert(pending_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
+  vertices_.insert(vertices_.end(), {v[0], v[1], v[2], v[0], v[2], v[3]});
 }
 
 void GlRenderer::ApplyTarget(int target) {
@@ -334,8 +343,7 @@ void GlRenderer::ApplyTarget(int target) {
   glUniformMatrix4fv(u_proj_, 1, GL_FALSE, proj);
 }
 
-void GlRenderer::ApplyState() {
-  const DrawState& s = state_;
+void GlRenderer::ApplyState(const DrawState& s) {
   const bool all = !applied_valid_;
   if (all || s.target != applied_.target) ApplyTarget(s.target);
   if (all || s.alpha_blend != applied_.alpha_blend || s.blend != applied_.blend) {
@@ -369,32 +377,56 @@ void GlRenderer::ApplyState() {
   applied_valid_ = true;
 }
 
-void GlRenderer::Flush() {
-  if (pending_.empty()) {
-    have_pending_ = false;
+void GlRenderer::Execute() {
+  CloseBatch();
+  if (commands_.empty()) {
+    vertices_.clear();
     return;
   }
-  ApplyState();
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, pending_gl_id_);
   glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, stream_vbo_);
-  const size_t bytes = pending_.size() * sizeof(Vertex);
-  if (bytes > stream_capacity_) {
-    stream_capacity_ = std::max(bytes, stream_capacity_ * 2);
+  glActiveTexture(GL_TEXTURE0);
+  if (!vertices_.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, stream_vbo_);
+    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    // Fresh storage each time, so the driver need not wait for the last use.
+    stream_capacity_ = std::max(bytes, stream_capacity_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_capacity_), nullptr,
                  GL_STREAM_DRAW);
-  } else {
-    // Orphan the old storage so the driver need not wait for the last draw.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_capacity_), nullptr,
-                 GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
   }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), pending_.data());
-  SetAttribs();
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(pending_.size()));
-  ++draw_calls_;
-  pending_.clear();
-  have_pending_ = false;
+  unsigned bound_buffer = 0;
+  for (const Command& c : commands_) {
+    ApplyState(c.state);
+    if (c.kind == Command::Clear) {
+      if (c.state.target < 0) {
+        // Only the port, not the bars.
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(port_.x, WindowHeight() - port_.y - port_.h, port_.w, port_.h);
+      }
+      glClearColor(c.clear[0], c.clear[1], c.clear[2], c.clear[3]);
+      glClear(GL_COLOR_BUFFER_BIT);
+      glDisable(GL_SCISSOR_TEST);
+      continue;
+    }
+    glBindTexture(GL_TEXTURE_2D, c.texture);
+    // Filtering is switched per texture when a draw asks for the other mode.
+    const int filter = c.state.linear ? GL_LINEAR : GL_NEAREST;
+    int& applied = filter_of_[c.texture];
+    if (applied != filter) {
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+      applied = filter;
+    }
+    const unsigned buffer = c.kind == Command::Static ? c.buffer : stream_vbo_;
+    if (buffer != bound_buffer) {
+      glBindBuffer(GL_ARRAY_BUFFER, buffer);
+      SetAttribs();
+      bound_buffer = buffer;
+    }
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
+  }
+  commands_.clear();
+  vertices_.clear();
 }
 
 // --- textures ----------------------------------------------------------------
@@ -408,8 +440,8 @@ GlRenderer::Tex* GlRenderer::SlotTexture(ImageSlot slot) {
     it = slots_.emplace(slot, std::make_pair(Tex{}, d->version)).first;
     it->second.first.id = MakeTexture(d->width, d->height, d->rgba.data(), true);
   } else {
-    // The slot changed: pending draws still show the old image.
-    Flush();
+    // The slot changed: draws recorded so far still show the old image.
+    Execute();
     glBindTexture(GL_TEXTURE_2D, it->second.first.id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, d->width, d->height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
@@ -464,7 +496,6 @@ GlRenderer::Tex* GlRenderer::SurfaceTexture(SurfaceId id) {
   tex.id = s->texture;
   tex.w = s->w;
   tex.h = s->h;
-  tex.filter = -1;
   return &tex;
 }
 
@@ -486,10 +517,8 @@ void GlRenderer::OnDeleteBuffer(VertexBufferData& b) {
 void GlRenderer::OnFreeSurface(SurfaceId id) {
   SurfaceData* s = Surface(id);
   if (!s) return;
-  if (state_.target == id) {
-    Flush();
-    state_.target = -1;
-  }
+  Execute();  // recorded draws may still use it
+  if (state_.target == id) state_.target = -1;
   if (s->fbo) glDeleteFramebuffers(1, &s->fbo);
   if (s->texture) glDeleteTextures(1, &s->texture);
   s->fbo = s->texture = 0;
@@ -557,8 +586,9 @@ void GlRenderer::DrawSpritePart(SpriteId sprite, double frame, double left, doub
   const double u0 = (f->x + left) * iw, v0 = (f->y + top) * ih;
   const double u1 = (f->x + left + width) * iw, v1 = (f->y + top + height) * ih;
   const double x2 = x + width * xscale, y2 = y + height * yscale;
-  const Vertex v[4] = {MakeVertex(x, y, blend, alpha, u0, v0), MakeVertex(x2, y, blend, alpha, u1, v0),
-                       MakeVertex(x2, y2, blend, alpha, u1, v1), MakeVertex(x, y2, blend, alpha, u0, v1)};
+  const Vertex v[4] = {
+      MakeVertex(x, y, blend, alpha, u0, v0), MakeVertex(x2, y, blend, alpha, u1, v0),
+      MakeVertex(x2, y2, blend, alpha, u1, v1), MakeVertex(x, y2, blend, alpha, u0, v1)};
   Quad(tex, {TextureKey::AtlasPage, f->page}, v);
 }
 
@@ -572,9 +602,9 @@ void GlRenderer::DrawImageStretched(ImageSlot slot, double x, double y, double w
                                     Colour blend, double alpha) {
   Tex* tex = SlotTexture(slot);
   if (!tex) return;
-  const Vertex v[4] = {MakeVertex(x, y, blend, alpha, 0, 0), MakeVertex(x + w, y, blend, alpha, 1, 0),
-                       MakeVertex(x + w, y + h, blend, alpha, 1, 1),
-                       MakeVertex(x, y + h, blend, alpha, 0, 1)};
+  const Vertex v[4] = {
+      MakeVertex(x, y, blend, alpha, 0, 0), MakeVertex(x + w, y, blend, alpha, 1, 0),
+      MakeVertex(x + w, y + h, blend, alpha, 1, 1), MakeVertex(x, y + h, blend, alpha, 0, 1)};
   Quad(*tex, {TextureKey::Slot, slot}, v);
 }
 
@@ -586,8 +616,9 @@ void GlRenderer::DrawImageTiled(ImageSlot slot, double xoffset, double yoffset, 
   const double x0 = view_.x, y0 = view_.y, x1 = view_.x + view_.w, y1 = view_.y + view_.h;
   const double u0 = (x0 - xoffset) / tex->w, v0 = (y0 - yoffset) / tex->h;
   const double u1 = (x1 - xoffset) / tex->w, v1 = (y1 - yoffset) / tex->h;
-  const Vertex v[4] = {MakeVertex(x0, y0, blend, alpha, u0, v0), MakeVertex(x1, y0, blend, alpha, u1, v0),
-                       MakeVertex(x1, y1, blend, alpha, u1, v1), MakeVertex(x0, y1, blend, alpha, u0, v1)};
+  const Vertex v[4] = {
+      MakeVertex(x0, y0, blend, alpha, u0, v0), MakeVertex(x1, y0, blend, alpha, u1, v0),
+      MakeVertex(x1, y1, blend, alpha, u1, v1), MakeVertex(x0, y1, blend, alpha, u0, v1)};
   Quad(*tex, {TextureKey::Slot, slot}, v);
 }
 
@@ -635,8 +666,8 @@ void GlRenderer::PolygonFan(const std::vector<std::pair<double, double>>& pts, C
   for (size_t i = 0; i < pts.size(); ++i) {
     const auto& a = pts[i];
     const auto& b = pts[(i + 1) % pts.size()];
-    pending_.insert(pending_.end(), {centre, MakeVertex(a.first, a.second, c, alpha),
-                                     MakeVertex(b.first, b.second, c, alpha)});
+    vertices_.insert(vertices_.end(), {centre, MakeVertex(a.first, a.second, c, alpha),
+                                       MakeVertex(b.first, b.second, c, alpha)});
   }
 }
 
@@ -664,10 +695,9 @@ void GlRenderer::DrawLine(double x1, double y1, double x2, double y2, double wid
   if (len <= 0) return;
   const double hw = std::max(width, 1.0) / 2;
   const double nx = -dy / len * hw, ny = dx / len * hw;
-  const Vertex v[4] = {MakeVertex(x1 + nx, y1 + ny, colour, alpha),
-                       MakeVertex(x2 + nx, y2 + ny, colour, alpha),
-                       MakeVertex(x2 - nx, y2 - ny, colour, alpha),
-                       MakeVertex(x1 - nx, y1 - ny, colour, alpha)};
+  const Vertex v[4] = {
+      MakeVertex(x1 + nx, y1 + ny, colour, alpha), MakeVertex(x2 + nx, y2 + ny, colour, alpha),
+      MakeVertex(x2 - nx, y2 - ny, colour, alpha), MakeVertex(x1 - nx, y1 - ny, colour, alpha)};
   Quad(white_, {}, v);
 }
 
@@ -693,7 +723,7 @@ void GlRenderer::DrawTriangles(const Vertex* vertices, size_t count, ImageSlot s
     if (!tex) return;
     Use(*tex, {TextureKey::Slot, slot});
   }
-  pending_.insert(pending_.end(), vertices, vertices + count);
+  vertices_.insert(vertices_.end(), vertices, vertices + count);
 }
 
 void GlRenderer::SubmitVertexBuffer(VertexBufferId id, ImageSlot slot) {
@@ -701,23 +731,25 @@ void GlRenderer::SubmitVertexBuffer(VertexBufferId id, ImageSlot slot) {
   if (!b || b->vertices.size() < 3) return;
   Tex* tex = SlotTexture(slot);
   if (!tex) tex = &white_;
-  Flush();
-  Use(*tex, {TextureKey::Slot, slot});
+  const size_t count = b->vertices.size() / 3 * 3;
+  CloseBatch();
   if (!b->frozen || !b->gpu) {
-    pending_.insert(pending_.end(), b->vertices.begin(),
-                    b->vertices.begin() + static_cast<long>(b->vertices.size() / 3 * 3));
-    Flush();
+    // Not frozen: streamed, still a draw of its own.
+    Use(*tex, {TextureKey::Slot, slot});
+    vertices_.insert(vertices_.end(), b->vertices.begin(),
+                     b->vertices.begin() + static_cast<long>(count));
+    CloseBatch();
     return;
   }
-  ApplyState();
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, tex->id);
-  glBindVertexArray(vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, b->gpu);
-  SetAttribs();
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(b->vertices.size() / 3 * 3));
+  Command c;
+  c.kind = Command::Static;
+  c.state = state_;
+  c.texture = tex->id;
+  c.buffer = b->gpu;
+  c.first = 0;
+  c.count = count;
+  commands_.push_back(c);
   ++draw_calls_;
-  have_pending_ = false;
 }
 
 // --- text ----------------------------------------------------------------------
@@ -752,8 +784,7 @@ double GlRenderer::TextWidth(std::string_view font, std::string_view text, doubl
 }
 
 void GlRenderer::DrawText(std::string_view font, double x, double y, std::string_view text,
-                          Colour colour, double alpha, double scale, HAlign halign,
-                          VAlign valign) {
+                          Colour colour, double alpha, double scale, HAlign halign, VAlign valign) {
   FontMetrics m;
   if (text.empty() || !fonts_->Metrics(font, m)) return;
   const auto lines = SplitLines(text);
@@ -845,24 +876,22 @@ void GlRenderer::DrawSurface(SurfaceId id, double x, double y, double w, double 
   if (!SurfaceExists(id) || id == state_.target) return;
   Tex* tex = SurfaceTexture(id);
   // Surface textures hold their top row at v = 1.
-  const Vertex v[4] = {MakeVertex(x, y, blend, alpha, 0, 1), MakeVertex(x + w, y, blend, alpha, 1, 1),
-                       MakeVertex(x + w, y + h, blend, alpha, 1, 0),
-                       MakeVertex(x, y + h, blend, alpha, 0, 0)};
+  const Vertex v[4] = {
+      MakeVertex(x, y, blend, alpha, 0, 1), MakeVertex(x + w, y, blend, alpha, 1, 1),
+      MakeVertex(x + w, y + h, blend, alpha, 1, 0), MakeVertex(x, y + h, blend, alpha, 0, 0)};
   Quad(*tex, {TextureKey::SurfaceTex, id}, v);
 }
 
 void GlRenderer::ClearTarget(Colour c, double alpha) {
-  Flush();
-  ApplyState();
-  if (state_.target < 0) {
-    // Only the port, not the bars.
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(port_.x, WindowHeight() - port_.y - port_.h, port_.w, port_.h);
-  }
-  glClearColor(ColourRed(c) / 255.f, ColourGreen(c) / 255.f, ColourBlue(c) / 255.f,
-               static_cast<float>(std::clamp(alpha, 0.0, 1.0)));
-  glClear(GL_COLOR_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
+  CloseBatch();
+  Command cmd;
+  cmd.kind = Command::Clear;
+  cmd.state = state_;
+  cmd.clear[0] = ColourRed(c) / 255.f;
+  cmd.clear[1] = ColourGreen(c) / 255.f;
+  cmd.clear[2] = ColourBlue(c) / 255.f;
+  cmd.clear[3] = static_cast<float>(std::clamp(alpha, 0.0, 1.0));
+  commands_.push_back(cmd);
 }
 
 // --- window ----------------------------------------------------------------------
@@ -891,7 +920,7 @@ void GlRenderer::SetCursorVisible(bool on) {
 }
 
 bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
-  Flush();
+  Execute();
   w = WindowWidth();
   h = WindowHeight();
   if (w <= 0 || h <= 0) return false;

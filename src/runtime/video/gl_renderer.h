@@ -47,8 +47,8 @@ class GlRenderer : public Renderer {
   void DrawSprite(SpriteId sprite, double frame, double x, double y, double xscale, double yscale,
                   double angle, Colour blend, double alpha) override;
   void DrawSpritePart(SpriteId sprite, double frame, double left, double top, double width,
-                      double height, double x, double y, double xscale, double yscale,
-                      Colour blend, double alpha) override;
+                      double height, double x, double y, double xscale, double yscale, Colour blend,
+                      double alpha) override;
   void DrawImage(ImageSlot slot, double x, double y, Colour blend, double alpha) override;
   void DrawImageStretched(ImageSlot slot, double x, double y, double w, double h, Colour blend,
                           double alpha) override;
@@ -108,13 +108,25 @@ class GlRenderer : public Renderer {
   struct Tex {
     unsigned id = 0;
     int w = 1, h = 1;
-    int filter = -1;  // applied GL filter
+  };
+  // The frame is recorded as a list of commands and run in one go at the end
+  // of the frame (or earlier when something must see the pixels): all
+  // streamed vertices go up in one buffer upload.
+  struct Command {
+    enum Kind : uint8_t { Stream, Static, Clear } kind = Stream;
+    DrawState state;
+    unsigned texture = 0;
+    unsigned buffer = 0;  // Static: the frozen buffer
+    size_t first = 0, count = 0;
+    float clear[4] = {0, 0, 0, 0};
   };
   // Queues a quad (two triangles) with the texture under the current state.
   void Quad(const Tex& tex, TextureKey key, const Vertex (&v)[4]);
   void Use(const Tex& tex, TextureKey key);
-  void Flush();
-  void ApplyState();
+  void CloseBatch();
+  // Runs the recorded commands.
+  void Execute();
+  void ApplyState(const DrawState& s);
   void ApplyTarget(int target);
   Tex* SlotTexture(ImageSlot slot);
   Tex* SurfaceTexture(SurfaceId id);
@@ -135,13 +147,16 @@ class GlRenderer : public Renderer {
   std::vector<Tex> font_pages_;
   std::unique_ptr<FontCache> fonts_;
 
-  std::vector<Vertex> pending_;
-  unsigned pending_gl_id_ = 0;
-  TextureKey pending_key_;
-  bool have_pending_ = false;
+  std::vector<Vertex> vertices_;  // every streamed vertex of the frame
+  std::vector<Command> commands_;
+  size_t batch_first_ = 0;  // first vertex of the open batch
+  unsigned batch_texture_ = 0;
+  TextureKey batch_key_;
+  bool batch_open_ = false;
+  std::unordered_map<unsigned, int> filter_of_;  // texture -> applied GL filter
 
-  DrawState state_;          // what the game asked for
-  DrawState applied_;        // what GL has
+  DrawState state_;    // what the game asked for
+  DrawState applied_;  // what GL has
   bool applied_valid_ = false;
   int applied_filter_ = -1;
   View view_;
