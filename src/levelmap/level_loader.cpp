@@ -9,8 +9,8 @@
 #include "levelmap/cell_code.h"
 #include "levelmap/level_fields.h"
 #include "levelmap/level_hooks.h"
-#include "levelmap/tile_buffers.h"
 #include "levelmap/level_names.h"
+#include "levelmap/tile_buffers.h"
 #include "runtime/clock.h"
 #include "runtime/core/world.h"
 #include "runtime/files/files.h"
@@ -412,7 +412,9 @@ void LoadMungedData() {
   }
 
   // 12. Tile buffers, baked while see-through solids still hold their own code.
-  MungeBuilder();
+  // A hook set (tests) stands in for the bake.
+  if (hooks.MungeBuilder) hooks.MungeBuilder();
+  else MungeBuilder();
 
   // 13.
   Magic_Close();

@@ -99,7 +99,8 @@ void CreateRoom() {
 
   // 8.
   Log(">>> LOADING BACKGROUND <<<");
-  mungeLoader_Background();
+  if (hooks.mungeLoader_Background) hooks.mungeLoader_Background();
+  else mungeLoader_Background();
 
   // 9.
   Log(world.CurrentRoomName());
