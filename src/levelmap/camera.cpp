@@ -10,8 +10,8 @@
 namespace {
 
 constexpr double kLookAheadLimit = 150;
-constexpr double kShakeRange = 8;     // px either way at full strength
-constexpr double kShakeFade = 0.05;   // per step: a full shake lasts 20 steps
+constexpr double kShakeRange = 8;    // px either way at full strength
+constexpr double kShakeFade = 0.05;  // per step: a full shake lasts 20 steps
 constexpr double kRoomWidth = 16384, kRoomHeight = 4096;
 
 bool g_follow = true;

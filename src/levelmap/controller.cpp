@@ -100,8 +100,10 @@ void GeneralProcessObject::Step() {
 }
 
 void GeneralProcessObject::Draw() {
-  if (ControllerHooks().InGameGUI) ControllerHooks().InGameGUI(*this);
-  else DisplayStandIn(*this);
+  if (ControllerHooks().InGameGUI)
+    ControllerHooks().InGameGUI(*this);
+  else
+    DisplayStandIn(*this);
   // The further service script of the display has nothing visible to do.
 }
 

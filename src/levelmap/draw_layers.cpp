@@ -35,8 +35,7 @@ void ForEachBlock(F&& f) {
 
 bool BlockVisible(int by, int bx, const rt::View& v) {
   const double x0 = kBlockPixels * bx, y0 = kBlockPixels * by;
-  return !(x0 > v.x + v.w || x0 + kBlockPixels < v.x || y0 > v.y + v.h ||
-           y0 + kBlockPixels < v.y);
+  return !(x0 > v.x + v.w || x0 + kBlockPixels < v.x || y0 > v.y + v.h || y0 + kBlockPixels < v.y);
 }
 
 void RenderBackgroundBlock(int by, int bx) {
@@ -107,7 +106,9 @@ void VBTileBuffer::Draw() {
 }
 
 void VBAnimBuffer::Create() { depth = kDepthAnimForeground; }
-void VBAnimBuffer::Step() { AnimBlockFrame = static_cast<double>((static_cast<int>(AnimBlockFrame) + 1) & 31); }
+void VBAnimBuffer::Step() {
+  AnimBlockFrame = static_cast<double>((static_cast<int>(AnimBlockFrame) + 1) & 31);
+}
 void VBAnimBuffer::Draw() { RenderAnimBlockForeground(static_cast<int>(AnimBlockFrame) >> 2); }
 
 void VBTileBufferForeground::Create() { depth = kDepthTileForeground; }
@@ -171,7 +172,8 @@ double GetTileY(int n) { return (((n - 1) & 240) >> 4) * 32.0 / 512.0; }
 
 void TileRenderer() {
   const rt::View& v = View();
-  const int row0 = static_cast<int>(std::floor(v.y / 32)), col0 = static_cast<int>(std::floor(v.x / 32));
+  const int row0 = static_cast<int>(std::floor(v.y / 32)),
+            col0 = static_cast<int>(std::floor(v.x / 32));
   static std::vector<rt::Vertex> tris;
   g_immediate_triangles = 0;
   auto& g = G();

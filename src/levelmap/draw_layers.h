@@ -10,11 +10,11 @@
 // enemies -99 and -100. So the backdrop and background tiles go far behind
 // everything, the foreground tiles and the foreground animation in front of
 // the lowest sprite depth, and the controller's in-level display last.
-inline constexpr double kDepthTileBuffer = 1000000;            // backdrop + background
-inline constexpr double kDepthTileJustBackground = 999999;     // backdrop pass of fore quads
-inline constexpr double kDepthTileForeground = -1000;          // opaque + see-through fore
-inline constexpr double kDepthAnimForeground = -1001;          // foreground animation
-inline constexpr double kDepthController = -1000000;           // in-level display
+inline constexpr double kDepthTileBuffer = 1000000;         // backdrop + background
+inline constexpr double kDepthTileJustBackground = 999999;  // backdrop pass of fore quads
+inline constexpr double kDepthTileForeground = -1000;       // opaque + see-through fore
+inline constexpr double kDepthAnimForeground = -1001;       // foreground animation
+inline constexpr double kDepthController = -1000000;        // in-level display
 
 // A block (by 0-1, bx 0-7) is skipped when it lies wholly outside the view;
 // one that only touches the view's edge is drawn.

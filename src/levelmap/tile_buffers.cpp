@@ -99,16 +99,24 @@ void CreateIfKnown(const char* kind, double x, double y) {
 int GetMapCol(int row, int column) {
   if (row < 0 || row >= kMapRows || column < 0 || column >= kMapCols) return -1;
   switch (G().ColourArray[U(row)][U(column)]) {
-    case 65535: return 65535;          // yellow stays yellow
-    case 16777215: return 4235519;     // white gives orange
-    case 4235519: return 255;          // orange gives red
-    case 16711680: return 8421376;     // blue gives teal
-    case 8388736: return kDarkGrey;    // purple gives dark grey
-    default: return -1;
+    case 65535:
+      return 65535;  // yellow stays yellow
+    case 16777215:
+      return 4235519;  // white gives orange
+    case 4235519:
+      return 255;  // orange gives red
+    case 16711680:
+      return 8421376;  // blue gives teal
+    case 8388736:
+      return kDarkGrey;  // purple gives dark grey
+    default:
+      return -1;
   }
 }
 
-void SetMapCol(int row, int column, int key) { G().ColourArray[U(row & 127)][U(column & 511)] = key; }
+void SetMapCol(int row, int column, int key) {
+  G().ColourArray[U(row & 127)][U(column & 511)] = key;
+}
 
 void FillTileVBs(int by, int bx) {
   if (by < 0 || by >= kBlockRows || bx < 0 || bx >= kBlockCols) return;
@@ -126,10 +134,14 @@ void FillTileVBs(int by, int bx) {
       int col[4] = {kSilver, kSilver, kSilver, kSilver};
       if (v != 0) {
         // A corner where any of its four cells casts a shadow is shaded.
-        if (open(r - 1, c - 1) + open(r - 1, c) + open(r, c - 1) + open(r, c) != 4) col[0] = kDarkGrey;
-        if (open(r - 1, c) + open(r - 1, c + 1) + open(r, c) + open(r, c + 1) != 4) col[1] = kDarkGrey;
-        if (open(r, c - 1) + open(r, c) + open(r + 1, c - 1) + open(r + 1, c) != 4) col[2] = kDarkGrey;
-        if (open(r, c) + open(r, c + 1) + open(r + 1, c) + open(r + 1, c + 1) != 4) col[3] = kDarkGrey;
+        if (open(r - 1, c - 1) + open(r - 1, c) + open(r, c - 1) + open(r, c) != 4)
+          col[0] = kDarkGrey;
+        if (open(r - 1, c) + open(r - 1, c + 1) + open(r, c) + open(r, c + 1) != 4)
+          col[1] = kDarkGrey;
+        if (open(r, c - 1) + open(r, c) + open(r + 1, c - 1) + open(r + 1, c) != 4)
+          col[2] = kDarkGrey;
+        if (open(r, c) + open(r, c + 1) + open(r + 1, c) + open(r + 1, c + 1) != 4)
+          col[3] = kDarkGrey;
       } else {
         ++zero;
       }
@@ -186,7 +198,8 @@ void FillForegroundVBs(int by, int bx) {
       const int v = g.BlockArray[U(r)][U(c)];
       if (v != 0 && Foreground(g.AttrArray[U(r)][U(c)])) TileQuad(verts, r, c, v, kWhite4);
     }
-  Log("FORE ENDING VB - y" + NumStr(by) + " x" + NumStr(bx) + " verts " + NumStr(double(verts.size())));
+  Log("FORE ENDING VB - y" + NumStr(by) + " x" + NumStr(bx) + " verts " +
+      NumStr(double(verts.size())));
   g.TileVBArrayForeground[U(by)][U(bx)] = Keep(verts, g.TileVBForegroundAllocated[U(by)][U(bx)]);
   done();
 }
@@ -213,7 +226,8 @@ void FillForegroundVBsSeeThru(int by, int bx) {
       const int v = g.BlockArray[U(r)][U(c)];
       if (taken && v != 0) TileQuad(verts, r, c, v, kWhite4);
     }
-  Log("FORE ENDING VB - y" + NumStr(by) + " x" + NumStr(bx) + " verts " + NumStr(double(verts.size())));
+  Log("FORE ENDING VB - y" + NumStr(by) + " x" + NumStr(bx) + " verts " +
+      NumStr(double(verts.size())));
   g.TileVBArrayForegroundSeeThru[U(by)][U(bx)] =
       Keep(verts, g.TileVBForegroundAllocatedSeeThru[U(by)][U(bx)]);
 }
@@ -228,7 +242,8 @@ void FillVBBlank(int by, int bx) {
     g.ZeroVBArray[U(by)][U(bx)] = 0;
     const int64_t us = Now() - start;
     Log(kHashLine);
-    Log("######### TOTAL EMPTY TILES BUILD TIME 'special'- " + NumStr(double(us)) + " - " + Seconds(us));
+    Log("######### TOTAL EMPTY TILES BUILD TIME 'special'- " + NumStr(double(us)) + " - " +
+        Seconds(us));
     Log(kHashLine);
     return;
   }
@@ -237,7 +252,8 @@ void FillVBBlank(int by, int bx) {
   for (int r = by * kBlockCells; r < (by + 1) * kBlockCells; ++r)
     for (int c = bx * kBlockCells; c < (bx + 1) * kBlockCells; ++c)
       if (g.BlockArray[U(r)][U(c)] == 0) Quad(verts, r, c, kWhite4, 0, 1, 0, 1);
-  Log("Zero ENDING VB - y" + NumStr(by) + " x" + NumStr(bx) + " verts " + NumStr(double(verts.size())));
+  Log("Zero ENDING VB - y" + NumStr(by) + " x" + NumStr(bx) + " verts " +
+      NumStr(double(verts.size())));
   g.ZeroVBArray[U(by)][U(bx)] = Keep(verts, g.ZeroVBArrayAllocated[U(by)][U(bx)]);
   const int64_t us = Now() - start;
   Log(kHashLine);
@@ -260,9 +276,12 @@ void FillAnim(int frame, bool foreground, std::vector<rt::Vertex>& verts) {
     if (!foreground && frame == 0) {
       // Ambient-sound markers at the cell's corner, foreground lava included.
       const double x = kCell * c, y = kCell * r;
-      if (t <= 7 || (t >= 32 && t <= 39)) CreateIfKnown("LAVA_EMITTER", x, y);
-      else if (t >= 8 && t <= 23) CreateIfKnown("FLAME_EMITTER", x, y);
-      else if (t >= 72 && t <= 79) CreateIfKnown("WATERFALL_EMITTER", x, y);
+      if (t <= 7 || (t >= 32 && t <= 39))
+        CreateIfKnown("LAVA_EMITTER", x, y);
+      else if (t >= 8 && t <= 23)
+        CreateIfKnown("FLAME_EMITTER", x, y);
+      else if (t >= 72 && t <= 79)
+        CreateIfKnown("WATERFALL_EMITTER", x, y);
     }
     if ((g.AnimFrontBackList[U(t)] != 0) != foreground) continue;
     SheetQuad(verts, r, c, AnimSheetCell(t, frame));

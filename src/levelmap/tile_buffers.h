@@ -11,8 +11,8 @@
 #include "runtime/video/renderer.h"
 
 // Corner colours (red in the low byte).
-inline constexpr int kSilver = 12632256;    // unlit background corner
-inline constexpr int kDarkGrey = 4210752;   // shaded background corner
+inline constexpr int kSilver = 12632256;   // unlit background corner
+inline constexpr int kDarkGrey = 4210752;  // shaded background corner
 inline constexpr int kWhiteCorner = 16777215;
 
 // Bakes every family from the grids and the anim list as they stand.

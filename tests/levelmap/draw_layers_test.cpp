@@ -36,8 +36,8 @@ class DrawLayersTest : public RenderTest {
 TEST(BlockCulling, EdgesOfTheView) {
   const rt::View v{2048, 2048, 1000, 600};
   EXPECT_TRUE(BlockVisible(1, 1, v));
-  EXPECT_TRUE(BlockVisible(0, 1, v));             // touching counts as visible
-  EXPECT_TRUE(BlockVisible(1, 0, v));             // right edge on the view's left edge
+  EXPECT_TRUE(BlockVisible(0, 1, v));  // touching counts as visible
+  EXPECT_TRUE(BlockVisible(1, 0, v));  // right edge on the view's left edge
   EXPECT_FALSE(BlockVisible(1, 2, {2048, 2048, 2047, 600}));
   EXPECT_TRUE(BlockVisible(1, 2, {2048, 2048, 2048, 600}));
   const rt::View low{3000, 2100, 1100, 710};  // inside the lower block row
@@ -61,7 +61,8 @@ TEST_F(DrawLayersTest, BackgroundLayerDrawsBackdropThenVisibleBlocksThenAnimatio
   EXPECT_EQ(cmds[0].op, "alpha_blend");
   EXPECT_EQ(cmds[0].args[0], 0);
   EXPECT_EQ(cmds[1].op, "image_stretched");
-  EXPECT_EQ(cmds[1].args, (std::vector<double>{rt::BackdropImage, 3000, 2100, 1100, 710, rt::kWhite, 1}));
+  EXPECT_EQ(cmds[1].args,
+            (std::vector<double>{rt::BackdropImage, 3000, 2100, 1100, 710, rt::kWhite, 1}));
   auto& g = G();
   EXPECT_EQ(Submitted(rt::TilesetImage),
             (std::vector<int64_t>{g.TileVBArray[1][1], g.TileVBArray[1][2]}));
@@ -75,17 +76,19 @@ TEST_F(DrawLayersTest, ForegroundBlendsOffForOpaqueAndOnForSeeThrough) {
   SetView(0, 0, 1100, 710);
   RenderForegroundBlock(0, 0);
   std::vector<std::string> ops;
-  for (const auto& c : peek_.Commands()) ops.push_back(c.op + (c.op == "alpha_blend" ? (c.args[0] ? "+" : "-") : ""));
+  for (const auto& c : peek_.Commands())
+    ops.push_back(c.op + (c.op == "alpha_blend" ? (c.args[0] ? "+" : "-") : ""));
   EXPECT_EQ(ops, (std::vector<std::string>{"alpha_blend-", "submit", "alpha_blend+", "submit"}));
   auto& g = G();
-  EXPECT_EQ(Submitted(rt::TilesetImage),
-            (std::vector<int64_t>{g.TileVBArrayForeground[0][0], g.TileVBArrayForegroundSeeThru[0][0]}));
+  EXPECT_EQ(
+      Submitted(rt::TilesetImage),
+      (std::vector<int64_t>{g.TileVBArrayForeground[0][0], g.TileVBArrayForegroundSeeThru[0][0]}));
   peek_.Clear();
   RenderJustBackTile(0, 0);
   EXPECT_EQ(Submitted(rt::BackdropImage), (std::vector<int64_t>{g.TileVBArrayForeground[0][0]}));
   EXPECT_TRUE(peek_.CurrentAlphaBlend());
   peek_.Clear();
-  RenderForegroundBlock(2, 0);   // outside the map's blocks
+  RenderForegroundBlock(2, 0);  // outside the map's blocks
   RenderBackgroundBlock(0, 8);
   EXPECT_TRUE(peek_.Commands().empty());
 }
@@ -117,8 +120,8 @@ TEST_F(DrawLayersTest, LayersDrawInTheirOrderAndAnimateAtTheirRates) {
   auto* fore = w.Create<VBTileBufferForeground>(0, 0);
   auto* anim = w.Create<VBAnimBuffer>(0, 0);
   EXPECT_GT(back->depth, just->depth);
-  EXPECT_GT(just->depth, 99);     // behind the props
-  EXPECT_LT(fore->depth, -100);   // in front of the lowest sprites
+  EXPECT_GT(just->depth, 99);    // behind the props
+  EXPECT_LT(fore->depth, -100);  // in front of the lowest sprites
   EXPECT_LT(anim->depth, -100);
   auto& g = G();
   std::vector<int> back_frames, fore_frames;
@@ -151,8 +154,8 @@ TEST_F(DrawLayersTest, LayersDrawInTheirOrderAndAnimateAtTheirRates) {
 
 TEST_F(DrawLayersTest, ImmediatePassCoversTheCellsAroundTheView) {
   Anim(10, 10, 5);
-  Anim(10, 45, 5);  // 30 columns from the view's first: outside
-  Anim(40, 12, 5);  // 20 rows down: outside
+  Anim(10, 45, 5);               // 30 columns from the view's first: outside
+  Anim(40, 12, 5);               // 20 rows down: outside
   SetView(300, 300, 1100, 710);  // top-left cell (9, 9)
   TileRenderer();
   EXPECT_EQ(TileRendererTriangles(), 2u);

@@ -130,7 +130,7 @@ TEST_F(LevelRenderGlTest, BackdropShadedTilesAndAnimationOnScreen) {
   EXPECT_GT(sky.Sum(), 200);
   // The back-wall tile at (67, 2) stands on the ground: its bottom corners are
   // shaded, its top corners (open cells around) silver.
-  const Px top = Room(2 * 32 + 4, 64 * 32 + 4);   // row 64: top row of the wall, top-left
+  const Px top = Room(2 * 32 + 4, 64 * 32 + 4);      // row 64: top row of the wall, top-left
   const Px bottom = Room(2 * 32 + 4, 67 * 32 + 29);  // row 67: above the ground, bottom-left
   EXPECT_GT(top.Sum(), bottom.Sum() + 60) << "top " << top.Sum() << " bottom " << bottom.Sum();
   // Ground (opaque foreground) is drawn at full colour: grass green on top.

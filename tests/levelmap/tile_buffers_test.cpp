@@ -22,9 +22,9 @@ class TileBuffersTest : public RenderTest {
     return {ColourOf(v[0]), ColourOf(v[1]), ColourOf(v[2]), ColourOf(v[4])};
   }
   size_t CountLines(const std::string& prefix) {
-    return static_cast<size_t>(std::count_if(h_.Log().begin(), h_.Log().end(), [&](const std::string& l) {
-      return l.rfind(prefix, 0) == 0;
-    }));
+    return static_cast<size_t>(
+        std::count_if(h_.Log().begin(), h_.Log().end(),
+                      [&](const std::string& l) { return l.rfind(prefix, 0) == 0; }));
   }
 };
 
@@ -66,11 +66,11 @@ TEST_F(TileBuffersTest, EmptyLevelBakesNoBuffers) {
 
 TEST_F(TileBuffersTest, SecondBakeReleasesTheFirstBuffers) {
   Cell(10, 10, 1);
-  Cell(11, 10, 2, 1);     // opaque foreground
-  Cell(12, 10, 3, 31);    // see-through
-  Cell(70, 300, 4);       // block (1, 4)
-  Anim(5, 5, 3);          // foreground lava
-  Anim(6, 6, 20);         // background torch
+  Cell(11, 10, 2, 1);   // opaque foreground
+  Cell(12, 10, 3, 31);  // see-through
+  Cell(70, 300, 4);     // block (1, 4)
+  Anim(5, 5, 3);        // foreground lava
+  Anim(6, 6, 20);       // background torch
   MungeBuilder();
   const size_t first = peek_.LiveVertexBuffers();
   // Background and blank of the two used blocks, fore, see-through, and
@@ -98,11 +98,36 @@ TEST_F(TileBuffersTest, CornerShadingAndLightTints) {
   constexpr int S = kSilver, D = kDarkGrey;
   const Case cases[] = {
       {"open on all sides", [] { Cell(10, 10, 1); }, {S, S, S, S}},
-      {"one solid diagonal", [] { Cell(10, 10, 1); G().AttrArray[9][9] = 1; }, {D, S, S, S}},
-      {"platform below", [] { Cell(10, 10, 1); G().AttrArray[11][10] = 2; }, {S, S, D, D}},
-      {"hazard casts no shadow", [] { Cell(10, 10, 1); G().AttrArray[9][10] = 10; }, {S, S, S, S}},
-      {"wraps at column 0", [] { Cell(10, 0, 1); G().AttrArray[10][511] = 8; }, {D, S, D, S}},
-      {"wraps at row 0", [] { Cell(0, 10, 1); G().AttrArray[127][11] = 1; }, {S, D, S, S}},
+      {"one solid diagonal",
+       [] {
+         Cell(10, 10, 1);
+         G().AttrArray[9][9] = 1;
+       },
+       {D, S, S, S}},
+      {"platform below",
+       [] {
+         Cell(10, 10, 1);
+         G().AttrArray[11][10] = 2;
+       },
+       {S, S, D, D}},
+      {"hazard casts no shadow",
+       [] {
+         Cell(10, 10, 1);
+         G().AttrArray[9][10] = 10;
+       },
+       {S, S, S, S}},
+      {"wraps at column 0",
+       [] {
+         Cell(10, 0, 1);
+         G().AttrArray[10][511] = 8;
+       },
+       {D, S, D, S}},
+      {"wraps at row 0",
+       [] {
+         Cell(0, 10, 1);
+         G().AttrArray[127][11] = 1;
+       },
+       {S, D, S, S}},
       {"light beats shadow",
        [] {
          Cell(10, 10, 1);
@@ -111,7 +136,13 @@ TEST_F(TileBuffersTest, CornerShadingAndLightTints) {
          SetMapCol(11, 11, 16711680);  // blue key: teal tint
        },
        {4235519, S, S, 8421376}},
-      {"silver key keeps the shade", [] { Cell(10, 10, 1); G().AttrArray[9][9] = 1; SetMapCol(10, 10, 12632256); }, {D, S, S, S}},
+      {"silver key keeps the shade",
+       [] {
+         Cell(10, 10, 1);
+         G().AttrArray[9][9] = 1;
+         SetMapCol(10, 10, 12632256);
+       },
+       {D, S, S, S}},
       {"platform tile stays silver",
        [] {
          Cell(10, 10, 1, 2);
@@ -119,7 +150,12 @@ TEST_F(TileBuffersTest, CornerShadingAndLightTints) {
          SetMapCol(10, 11, 65535);
        },
        {S, S, S, S}},
-      {"full bright is white", [] { Cell(10, 10, 1, 30); G().AttrArray[9][9] = 1; }, {kWhiteCorner, kWhiteCorner, kWhiteCorner, kWhiteCorner}},
+      {"full bright is white",
+       [] {
+         Cell(10, 10, 1, 30);
+         G().AttrArray[9][9] = 1;
+       },
+       {kWhiteCorner, kWhiteCorner, kWhiteCorner, kWhiteCorner}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -146,16 +182,16 @@ TEST_F(TileBuffersTest, EdgeCornersOfTheMapTakeNoTint) {
 }
 
 TEST_F(TileBuffersTest, FamiliesSortCellsByAttribute) {
-  Cell(1, 1, 5, 1);           // solid: opaque foreground
-  Cell(1, 2, 5, 4);           // player-solid
-  Cell(1, 3, 5, 8);           // foreground
-  Cell(1, 4, 0, 1);           // solid without a tile: counted, no quad
-  Cell(2, 1, 5, 16);          // see-through solid
-  Cell(2, 2, 5, 31);          // see-through
-  Cell(3, 1, 5, 2);           // platform: background only
-  Cell(3, 2, 5, 2);           // platform over a waterfall type: both
+  Cell(1, 1, 5, 1);   // solid: opaque foreground
+  Cell(1, 2, 5, 4);   // player-solid
+  Cell(1, 3, 5, 8);   // foreground
+  Cell(1, 4, 0, 1);   // solid without a tile: counted, no quad
+  Cell(2, 1, 5, 16);  // see-through solid
+  Cell(2, 2, 5, 31);  // see-through
+  Cell(3, 1, 5, 2);   // platform: background only
+  Cell(3, 2, 5, 2);   // platform over a waterfall type: both
   G().AnimArray[3][2] = 70 + 1;
-  Cell(4, 1, 5, 9);           // checkpoint: background
+  Cell(4, 1, 5, 9);  // checkpoint: background
   MungeBuilder();
   auto& g = G();
   EXPECT_EQ(g.TotalForeTiles[0][0], 4);
@@ -172,8 +208,8 @@ TEST_F(TileBuffersTest, FamiliesSortCellsByAttribute) {
 }
 
 TEST_F(TileBuffersTest, QuadLayoutAndTextureRectangles) {
-  Cell(2, 3, 34);           // tile 33: column 1, row 1
-  Cell(2, 5, 34 + 1024);    // 1024 apart: the same tile
+  Cell(2, 3, 34);         // tile 33: column 1, row 1
+  Cell(2, 5, 34 + 1024);  // 1024 apart: the same tile
   MungeBuilder();
   const auto& v = peek_.Data(G().TileVBArray[0][0])->vertices;
   ASSERT_EQ(v.size(), 12u);

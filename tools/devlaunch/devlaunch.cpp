@@ -90,19 +90,19 @@ int main(int argc, char** argv) {
 
   rt::RealClock real_clock;
   rt::VirtualClock virtual_clock;
-  if (opt.frames > 0) rt::SetClock(&virtual_clock);
-  else rt::SetClock(&real_clock);
+  if (opt.frames > 0)
+    rt::SetClock(&virtual_clock);
+  else
+    rt::SetClock(&real_clock);
   rt::Rng().Seed(static_cast<uint64_t>(SDL_GetPerformanceCounter()));
 
   rt::World world;
   rt::SetWorld(&world);
   InstallGame(world);
-  // The start-up defaults the boot would give, then the chosen level; the
-  // level room with its own set-up replaces the table's entry.
+  // The start-up defaults the boot would give, then the chosen level.
   GlobalDefine();
   G().OXALUNE_DLC = opt.football ? 1 : 0;
   G().LevelToLoad = opt.level;
-  world.AddRoom(MainGameRoom());
 
   rt::SdlInput input;
   world.AddStepHook([&input] { input.Publish(); });

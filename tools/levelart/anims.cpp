@@ -18,7 +18,9 @@ void LavaBody(Canvas& c, float ph, Rgb hot, Rgb mid, Rgb dark) {
     const float w = std::sin((fx / 32 + ph) * kTwoPi + std::sin(fy / 32 * kTwoPi) * 1.5f) +
                     std::sin((fy / 16 - ph) * kTwoPi + fx / 32 * kTwoPi);
     const float k = 0.5f + 0.25f * w;
-    o = k > 0.8f ? hot : (k > 0.35f ? Mix(mid, hot, (k - 0.35f) / 0.45f * 0.5f) : Mix(dark, mid, k / 0.35f));
+    o = k > 0.8f
+            ? hot
+            : (k > 0.35f ? Mix(mid, hot, (k - 0.35f) / 0.45f * 0.5f) : Mix(dark, mid, k / 0.35f));
     a = 1;
   });
 }
@@ -65,10 +67,14 @@ void Fall(Canvas& c, float ph, Rgb base, Rgb streak, float alpha, bool edges) {
   c.Paint([&](int x, int y, Rgb& o, float& a) {
     const float fx = x + 0.5f;
     const float fy = y + 0.5f - ph * 32;
-    const float s = std::sin(fy / 32 * kTwoPi * 2 + fx * 0.9f) + std::sin(fy / 32 * kTwoPi + fx * 0.37f);
+    const float s =
+        std::sin(fy / 32 * kTwoPi * 2 + fx * 0.9f) + std::sin(fy / 32 * kTwoPi + fx * 0.37f);
     o = s > 1.1f ? streak : (s < -1.2f ? Darker(base, 0.15f) : base);
     a = alpha;
-    if (edges && (x < 2 || x >= 30)) { o = pal::ink; a = 0.8f; }
+    if (edges && (x < 2 || x >= 30)) {
+      o = pal::ink;
+      a = 0.8f;
+    }
   });
 }
 
@@ -78,13 +84,18 @@ void Flame(Canvas& c, float ph, float scale, float base_y, Rgb outer, Rgb inner)
     const float x = 16 + (i - 1) * 7 * scale;
     const float h = (14 + 6 * std::sin((ph + i / 3.f) * kTwoPi)) * scale * (i == 1 ? 1.25f : 0.9f);
     const float sway = 2.5f * std::sin((ph * 2 + i * 0.3f) * kTwoPi) * scale;
-    Poly(c, {{x - 6 * scale, base_y}, {x + 6 * scale, base_y}, {x + 3 * scale + sway * 0.5f, base_y - h * 0.55f},
-             {x + sway, base_y - h}, {x - 3 * scale + sway * 0.5f, base_y - h * 0.55f}},
+    Poly(c,
+         {{x - 6 * scale, base_y},
+          {x + 6 * scale, base_y},
+          {x + 3 * scale + sway * 0.5f, base_y - h * 0.55f},
+          {x + sway, base_y - h},
+          {x - 3 * scale + sway * 0.5f, base_y - h * 0.55f}},
          outer, 1.2f);
   }
   for (int i = 0; i < 3; ++i) {
     const float x = 16 + (i - 1) * 7 * scale;
-    const float h = (8 + 4 * std::sin((ph + i / 3.f + 0.2f) * kTwoPi)) * scale * (i == 1 ? 1.2f : 0.8f);
+    const float h =
+        (8 + 4 * std::sin((ph + i / 3.f + 0.2f) * kTwoPi)) * scale * (i == 1 ? 1.2f : 0.8f);
     Poly(c, {{x - 3 * scale, base_y - 1}, {x + 3 * scale, base_y - 1}, {x, base_y - h}}, inner, 0);
   }
 }
@@ -126,7 +137,8 @@ void Painter(Canvas& c, int g, int f) {
       const float k = 0.5f + 0.5f * std::sin(ph * kTwoPi);
       c.Glow(16, 18, 16, pal::cyan, 0.15f + 0.25f * k);
       Poly(c, {{11, 31}, {9, 14}, {15, 4}, {19, 14}, {17, 31}}, Mix(pal::teal, pal::cyan, k), 1.3f);
-      Poly(c, {{18, 31}, {20, 17}, {25, 11}, {27, 20}, {24, 31}}, Mix(pal::cyan, pal::white, k * 0.5f), 1.3f);
+      Poly(c, {{18, 31}, {20, 17}, {25, 11}, {27, 20}, {24, 31}},
+           Mix(pal::cyan, pal::white, k * 0.5f), 1.3f);
       break;
     }
     case 7: {  // fireflies
@@ -180,8 +192,10 @@ void Painter(Canvas& c, int g, int f) {
     case 16: {  // waving flag
       Stick(c, {4, 2}, {4, 32}, 1.2f, pal::white, 0.8f);
       std::vector<P> pts;
-      for (int i = 0; i <= 8; ++i) pts.push_back({5.f + i * 3, 4 + 2.f * std::sin((i / 8.f - ph) * kTwoPi)});
-      for (int i = 8; i >= 0; --i) pts.push_back({5.f + i * 3, 18 + 2.f * std::sin((i / 8.f - ph) * kTwoPi)});
+      for (int i = 0; i <= 8; ++i)
+        pts.push_back({5.f + i * 3, 4 + 2.f * std::sin((i / 8.f - ph) * kTwoPi)});
+      for (int i = 8; i >= 0; --i)
+        pts.push_back({5.f + i * 3, 18 + 2.f * std::sin((i / 8.f - ph) * kTwoPi)});
       Poly(c, pts, pal::red, 1.3f);
       break;
     }
@@ -215,7 +229,8 @@ void Painter(Canvas& c, int g, int f) {
       for (int i = 0; i < 5; ++i) {
         const float x = 5.f + i * 5.5f;
         const float sway = 4 * std::sin((ph + i * 0.15f) * kTwoPi);
-        Poly(c, {{x - 2.5f, 32}, {x + 2.5f, 32}, {x + sway, 12.f + (i & 1) * 6}}, Mix(pal::green, pal::lime, i / 5.f), 1.f);
+        Poly(c, {{x - 2.5f, 32}, {x + 2.5f, 32}, {x + sway, 12.f + (i & 1) * 6}},
+             Mix(pal::green, pal::lime, i / 5.f), 1.f);
       }
       break;
     }
@@ -231,14 +246,16 @@ void Painter(Canvas& c, int g, int f) {
     case 21: {  // drip
       Poly(c, {{8, 0}, {24, 0}, {16, 5}}, Mix(water, pal::sky, 0.4f), 1.f);
       const float y = 4 + ph * 28;
-      c.Shape(Union(Circle(16, y, 2.6f), Capsule({16, y - 4}, {16, y}, 1.f)), {12, y - 6, 20, y + 3}, pal::sky, 1.f);
+      c.Shape(Union(Circle(16, y, 2.6f), Capsule({16, y - 4}, {16, y}, 1.f)),
+              {12, y - 6, 20, y + 3}, pal::sky, 1.f);
       break;
     }
     case 22: {  // rising bubbles
       for (int i = 0; i < 4; ++i) {
         const float t = std::fmod(ph + i / 4.f, 1.f);
         const float x = 6 + i * 7 + 2 * std::sin(t * kTwoPi);
-        c.Shape(Circle(x, 31 - t * 30, 2.f + i * 0.4f), CircleBox(x, 31 - t * 30, 3), Lighter(pal::sky, 0.5f), 1.f, pal::ink, 0.8f);
+        c.Shape(Circle(x, 31 - t * 30, 2.f + i * 0.4f), CircleBox(x, 31 - t * 30, 3),
+                Lighter(pal::sky, 0.5f), 1.f, pal::ink, 0.8f);
       }
       break;
     }
@@ -249,9 +266,12 @@ void Painter(Canvas& c, int g, int f) {
     }
     default: {  // 24-31: the liquids again in other colours (acid, tar, ice water, magma)
       const int k = (g - 24) & 3;
-      const Rgb base = k == 0 ? pal::lime : (k == 1 ? pal::slate : (k == 2 ? pal::glass : pal::red));
-      if (g < 28) WaterBody(c, ph, base, 0.8f);
-      else Surface(c, ph, 9, base, Lighter(base, 0.35f), 0.85f, k == 3);
+      const Rgb base =
+          k == 0 ? pal::lime : (k == 1 ? pal::slate : (k == 2 ? pal::glass : pal::red));
+      if (g < 28)
+        WaterBody(c, ph, base, 0.8f);
+      else
+        Surface(c, ph, 9, base, Lighter(base, 0.35f), 0.85f, k == 3);
       break;
     }
   }

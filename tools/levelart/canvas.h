@@ -106,8 +106,7 @@ class Canvas {
 
   // Fills the shape, then an ink outline of the given width inside its edge.
   // Only pixels inside the box are visited.
-  void Shape(const Sdf& d, Box b, Rgb fill, float outline, Rgb ink = pal::ink,
-             float alpha = 1.f) {
+  void Shape(const Sdf& d, Box b, Rgb fill, float outline, Rgb ink = pal::ink, float alpha = 1.f) {
     const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 - 2)));
     const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 - 2)));
     const int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1 + 2)));
@@ -294,13 +293,11 @@ inline void RBox(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgb
                  float outline = 1.5f, float alpha = 1.f) {
   c.Shape(RoundBox(x0, y0, x1, y1, r), {x0, y0, x1, y1}, fill, outline, pal::ink, alpha);
 }
-inline void Poly(Canvas& c, std::vector<P> pts, Rgb fill, float outline = 1.5f,
-                 float alpha = 1.f) {
+inline void Poly(Canvas& c, std::vector<P> pts, Rgb fill, float outline = 1.5f, float alpha = 1.f) {
   const Box b = PolyBox(pts);
   c.Shape(Polygon(std::move(pts)), b, fill, outline, pal::ink, alpha);
 }
-inline void Stick(Canvas& c, P a, P b, float r, Rgb fill, float outline = 1.f,
-                  float alpha = 1.f) {
+inline void Stick(Canvas& c, P a, P b, float r, Rgb fill, float outline = 1.f, float alpha = 1.f) {
   c.Shape(Capsule(a, b, r), CapsuleBox(a, b, r), fill, outline, pal::ink, alpha);
 }
 

@@ -74,8 +74,8 @@ const Theme& WorldTheme(int i) { return kThemes[std::clamp(i, 0, 6)]; }
 
 std::vector<Job> Jobs() {
   std::vector<Job> jobs;
-  const char* tilesets[] = {"world1_tiles.png", "world2_tiles.png", "world3_tiles.png",
-                            "world4_tiles.png", "world5_tiles.png", "RORAD/oxa1_tiles.png",
+  const char* tilesets[] = {"world1_tiles.png",    "world2_tiles.png", "world3_tiles.png",
+                            "world4_tiles.png",    "world5_tiles.png", "RORAD/oxa1_tiles.png",
                             "RORAD/oxa2_tiles.png"};
   for (int i = 0; i < 7; ++i)
     jobs.push_back({tilesets[i], 1024, 1024, [i] { return PaintTileset(WorldTheme(i), 11 + i); }});
@@ -86,8 +86,9 @@ std::vector<Job> Jobs() {
       jobs.push_back({"area" + std::to_string(w + 1) + sfx[v] + ".png", kSceneW, kSceneH,
                       [w, v] { return PaintScene(Scene::Backdrop, WorldTheme(w), v); }});
   for (int v = 0; v < 10; ++v)
-    jobs.push_back({std::string("RORAD/soccer_area1") + static_cast<char>('a' + v) + ".png", kSceneW,
-                    kSceneH, [v] { return PaintScene(Scene::Stadium, WorldTheme(5), v); }});
+    jobs.push_back({std::string("RORAD/soccer_area1") + static_cast<char>('a' + v) + ".png",
+                    kSceneW, kSceneH,
+                    [v] { return PaintScene(Scene::Stadium, WorldTheme(5), v); }});
   for (int v = 0; v < 3; ++v)
     jobs.push_back({std::string("OXA/oxa_area1") + sfx[v] + ".png", kSceneW, kSceneH,
                     [v] { return PaintScene(Scene::Stadium, WorldTheme(6), 10 + v); }});
@@ -98,13 +99,20 @@ std::vector<Job> Jobs() {
     jobs.push_back({"RORAD/oxa_areaload" + std::to_string(k + 1) + ".png", kSceneW, kSceneH,
                     [k] { return PaintScene(Scene::LoadMap, WorldTheme(5 + k), k); }});
   // Front-end backgrounds.
-  jobs.push_back({"QVT_BACKDROP.png", kSceneW, kSceneH, [] { return PaintScene(Scene::Title, WorldTheme(0), 0); }});
-  jobs.push_back({"__XJMENU.png", kSceneW, kSceneH, [] { return PaintScene(Scene::Menu, WorldTheme(0), 1); }});
-  jobs.push_back({"RORAD/OxaBackdrop.png", kSceneW, kSceneH, [] { return PaintScene(Scene::Menu, WorldTheme(5), 0); }});
-  jobs.push_back({"OXA/OxaBackdrop.png", kSceneW, kSceneH, [] { return PaintScene(Scene::Menu, WorldTheme(6), 1); }});
-  jobs.push_back({"OXA/area5c.png", kSceneW, kSceneH, [] { return PaintScene(Scene::Celebration, WorldTheme(6), 0); }});
-  jobs.push_back({"OXA/FunkyBackdrop.png", kSceneW, kSceneH, [] { return PaintScene(Scene::Funky, WorldTheme(5), 0); }});
-  jobs.push_back({"OXA/FunkyBackground2.png", kSceneW, kSceneH, [] { return PaintScene(Scene::FunkyBack, WorldTheme(5), 0); }});
+  jobs.push_back({"QVT_BACKDROP.png", kSceneW, kSceneH,
+                  [] { return PaintScene(Scene::Title, WorldTheme(0), 0); }});
+  jobs.push_back(
+      {"__XJMENU.png", kSceneW, kSceneH, [] { return PaintScene(Scene::Menu, WorldTheme(0), 1); }});
+  jobs.push_back({"RORAD/OxaBackdrop.png", kSceneW, kSceneH,
+                  [] { return PaintScene(Scene::Menu, WorldTheme(5), 0); }});
+  jobs.push_back({"OXA/OxaBackdrop.png", kSceneW, kSceneH,
+                  [] { return PaintScene(Scene::Menu, WorldTheme(6), 1); }});
+  jobs.push_back({"OXA/area5c.png", kSceneW, kSceneH,
+                  [] { return PaintScene(Scene::Celebration, WorldTheme(6), 0); }});
+  jobs.push_back({"OXA/FunkyBackdrop.png", kSceneW, kSceneH,
+                  [] { return PaintScene(Scene::Funky, WorldTheme(5), 0); }});
+  jobs.push_back({"OXA/FunkyBackground2.png", kSceneW, kSceneH,
+                  [] { return PaintScene(Scene::FunkyBack, WorldTheme(5), 0); }});
   return jobs;
 }
 
