@@ -973,7 +973,31 @@ std::vector<uint8_t> PaintTileset(const Theme& th, int seed) {
   s.Put(
       3, [&](Canvas& c) { Platform(c, Slab::Plank, 1, th); }, false);
   plain(4, Mat::Brick, fill, seed + 2);
-  plain(5, Mat::Wood, fill, seed + 3);
+  s.Put(
+      5, [&](Canvas& c) { Spike(c, 0); }, false);
+  plain(16, Mat::Wood, fill, seed + 3);
+  // 32-34: cave rock (floor, fill, wall); 40 a see-through crystal.
+  auto cave = [&](int n, int mask) {
+    s.Put(
+        n,
+        [&](Canvas& c) {
+          Body(c, Mat::Rock, th, seed + 9);
+          c.Rect(0, 0, T, T, Mix(pal::ink, th.back, 0.4f), 0.45f);
+          Edges(c, Mat::Rock, mask, th);
+        },
+        true, pal::ink);
+  };
+  cave(32, top);
+  cave(33, fill);
+  cave(34, kUp | kDown);
+  s.Put(
+      40,
+      [&](Canvas& c) {
+        Poly(c, {{16, 1}, {30, 10}, {26, 31}, {6, 31}, {2, 10}}, Mix(th.accent, pal::glass, 0.5f),
+             1.5f, 0.7f);
+        Poly(c, {{16, 4}, {20, 12}, {16, 28}, {12, 12}}, pal::white, 0, 0.55f);
+      },
+      false);
   plain(6, Mat::BackEarth, fill, seed + 4);
   plain(7, Mat::BackBrick, fill, seed + 6);
   s.Put(
