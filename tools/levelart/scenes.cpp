@@ -88,7 +88,7 @@ void Landscape(Canvas& c, const Theme& t, int variant) {
   const int seed = static_cast<int>(t.cap.r * 100 + t.rock.g * 50) + variant;
   for (int i = 0; i < 5; ++i)
     Cloud(c, Hash(i, seed, 7) * W, 80 + Hash(i, seed, 8) * 180, 0.6f + 0.6f * Hash(i, seed, 9),
-          variant == 2 ? 0.3f : 0.97f);
+          variant == 2 || t.top == Top::Ash ? 0.3f : 0.97f);
   const Rgb tint = variant == 1 ? pal::orange : (variant == 2 ? Hex(0x2a1a50) : t.sky_low);
   const float tk = variant == 0 ? 0.15f : 0.35f;
   const Rgb far = Mix(t.hill_far, tint, tk), near = Mix(t.hill_near, tint, tk * 0.7f);
@@ -111,10 +111,14 @@ void Landscape(Canvas& c, const Theme& t, int variant) {
     Ridge(
         c,
         [&](float x) {
-          return std::max(140 + std::fabs(x - 700) * 0.85f, 300 + Sines(x, seed, 30, 120));
+          return std::min(150 + std::fabs(x - 700) * 0.75f, 330 + Sines(x, seed, 30, 120));
         },
         far);
-    c.Glow(700, 140, 160, pal::orange, 0.6f);
+    c.Glow(700, 150, 160, pal::orange, 0.6f);
+    // Lava running down the cone from the crater.
+    Stick(c, {700, 156}, {650, 230}, 6, pal::orange, 2.5f);
+    Stick(c, {650, 230}, {620, 320}, 5, pal::orange, 2.5f);
+    Stick(c, {702, 156}, {760, 260}, 5, pal::gold, 2.5f);
     for (int i = 0; i < 6; ++i)
       Disc(c, 700 + 40 * std::sin(i * 1.7f), 110 - i * 34.f, 26 + i * 8.f,
            Mix(pal::slate, pal::grey, i / 6.f), 3.f, 0.7f);
