@@ -59,7 +59,12 @@ void ViewEaseSize(double ease, double& w, double& h) {
   h = 400;
 }
 
-void GeneralProcessObject::Create() { depth = kDepthController; }
+void GeneralProcessObject::Create() {
+  depth = kDepthController;
+  // A new level: the view follows the camera target again (the tally of the
+  // last level detached it).
+  SetViewFollowsCamera(true);
+}
 
 void GeneralProcessObject::Step() {
   auto& g = G();
