@@ -7,6 +7,7 @@
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
 #include "runtime/random.h"
+#include "state/global_state.h"
 
 namespace testing_support {
 
@@ -35,6 +36,7 @@ Harness::Harness() : root_(MakeTempRoot()) {
   rt::ClearQuit();
   rt::LogToStderr(false);
   rt::LogCaptureStart();
+  ResetGlobalState();
 }
 
 Harness::~Harness() {
