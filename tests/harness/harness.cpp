@@ -7,6 +7,8 @@
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
 #include "runtime/random.h"
+#include "runtime/video/image_slots.h"
+#include "sprite_ids.h"
 #include "state/global_state.h"
 
 namespace testing_support {
@@ -27,6 +29,8 @@ Harness::Harness() : root_(MakeTempRoot()) {
   rt::SetDataDir(data_dir_);
   rt::SetSaveDir(save_dir_);
   rt::SetClock(&clock_);
+  rt::RegisterGameSprites();
+  rt::Images().Reset();
   rt::SetRenderer(&renderer_);
   rt::SetWorld(&world_);
   rt::SetPlatform(rt::PlatformLinux);

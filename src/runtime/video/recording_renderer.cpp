@@ -1,25 +1,104 @@
 #include "runtime/video/recording_renderer.h"
 
+#include "runtime/video/atlas.h"
+
 namespace rt {
+
+namespace {
+double B(bool v) { return v ? 1.0 : 0.0; }
+}  // namespace
 
 void RecordingRenderer::BeginFrame(const View& view) {
   view_ = view;
   commands_.clear();
+  batches_.Reset();
 }
+
+void RecordingRenderer::EndFrame() {}
 
 void RecordingRenderer::Record(std::string op, std::vector<double> args, std::string text) {
   commands_.push_back(DrawCommand{std::move(op), std::move(args), std::move(text)});
+}
+
+std::vector<DrawCommand> RecordingRenderer::CommandsOf(std::string_view op) const {
+  std::vector<DrawCommand> out;
+  for (const auto& c : commands_)
+    if (c.op == op) out.push_back(c);
+  return out;
+}
+
+void RecordingRenderer::Draw(TextureKey key) { batches_.Draw(key); }
+
+void RecordingRenderer::ChangeState(const DrawState& s) {
+  if (s == state_) return;
+  state_ = s;
+  batches_.Split();
 }
 
 void RecordingRenderer::DrawSprite(SpriteId sprite, double frame, double x, double y,
                                    double xscale, double yscale, double angle, Colour blend,
                                    double alpha) {
   Record("sprite", {double(sprite), frame, x, y, xscale, yscale, angle, double(blend), alpha});
+  Draw({TextureKey::AtlasPage, Atlas().PageOf(sprite, frame)});
+}
+
+void RecordingRenderer::DrawSpritePart(SpriteId sprite, double frame, double left, double top,
+                                       double width, double height, double x, double y,
+                                       double xscale, double yscale, Colour blend, double alpha) {
+  Record("sprite_part", {double(sprite), frame, left, top, width, height, x, y, xscale, yscale,
+                         double(blend), alpha});
+  Draw({TextureKey::AtlasPage, Atlas().PageOf(sprite, frame)});
+}
+
+void RecordingRenderer::DrawImage(ImageSlot slot, double x, double y, Colour blend, double alpha) {
+  Record("image", {double(slot), x, y, double(blend), alpha});
+  Draw({TextureKey::Slot, slot});
+}
+
+void RecordingRenderer::DrawImageStretched(ImageSlot slot, double x, double y, double w, double h,
+                                           Colour blend, double alpha) {
+  Record("image_stretched", {double(slot), x, y, w, h, double(blend), alpha});
+  Draw({TextureKey::Slot, slot});
+}
+
+void RecordingRenderer::DrawImageTiled(ImageSlot slot, double xoffset, double yoffset,
+                                       Colour blend, double alpha) {
+  Record("image_tiled", {double(slot), xoffset, yoffset, double(blend), alpha});
+  Draw({TextureKey::Slot, slot});
 }
 
 void RecordingRenderer::DrawRect(double x1, double y1, double x2, double y2, Colour colour,
                                  double alpha, bool outline) {
-  Record("rect", {x1, y1, x2, y2, double(colour), alpha, outline ? 1.0 : 0.0});
+  Record("rect", {x1, y1, x2, y2, double(colour), alpha, B(outline)});
+  Draw({});
+}
+
+void RecordingRenderer::DrawRoundRect(double x1, double y1, double x2, double y2, double radius,
+                                      Colour colour, double alpha, bool outline) {
+  Record("round_rect", {x1, y1, x2, y2, radius, double(colour), alpha, B(outline)});
+  Draw({});
+}
+
+void RecordingRenderer::DrawLine(double x1, double y1, double x2, double y2, double width,
+                                 Colour colour, double alpha) {
+  Record("line", {x1, y1, x2, y2, width, double(colour), alpha});
+  Draw({});
+}
+
+void RecordingRenderer::DrawCircle(double x, double y, double radius, Colour colour, double alpha,
+                                   bool outline) {
+  Record("circle", {x, y, radius, double(colour), alpha, B(outline)});
+  Draw({});
+}
+
+void RecordingRenderer::DrawTriangles(const Vertex* vertices, size_t count, ImageSlot slot) {
+  std::vector<double> args{double(slot), double(count)};
+  for (size_t i = 0; i < count; ++i) {
+    const Vertex& v = vertices[i];
+    args.insert(args.end(), {v.x, v.y, double(MakeColour(v.r, v.g, v.b)), v.a / 255.0, v.u, v.v});
+  }
+  Record("triangles", std::move(args));
+  if (count >= 3) Draw(slot == kNoImage ? TextureKey{} : TextureKey{TextureKey::Slot, slot});
 }
 
 void RecordingRenderer::DrawText(std::string_view font, double x, double y, std::string_view text,
@@ -29,10 +108,113 @@ void RecordingRenderer::DrawText(std::string_view font, double x, double y, std:
          {x, y, double(colour), alpha, scale, double(static_cast<int>(halign)),
           double(static_cast<int>(valign))},
          std::string(font) + "|" + std::string(text));
+  if (!text.empty()) Draw({TextureKey::FontPage, 0});
 }
 
 void RecordingRenderer::SetBlendMode(BlendMode mode) {
   Record("blend", {double(static_cast<int>(mode))});
+  DrawState s = state_;
+  s.blend = mode;
+  ChangeState(s);
+}
+
+void RecordingRenderer::SetAlphaBlend(bool on) {
+  Record("alpha_blend", {B(on)});
+  DrawState s = state_;
+  s.alpha_blend = on;
+  ChangeState(s);
+}
+
+void RecordingRenderer::SetColourWriteMask(bool r, bool g, bool b, bool a) {
+  Record("write_mask", {B(r), B(g), B(b), B(a)});
+  DrawState s = state_;
+  s.write_mask = static_cast<uint8_t>((r ? 1 : 0) | (g ? 2 : 0) | (b ? 4 : 0) | (a ? 8 : 0));
+  ChangeState(s);
+}
+
+void RecordingRenderer::SetAlphaTest(bool on, double threshold) {
+  Record("alpha_test", {B(on), threshold});
+  DrawState s = state_;
+  s.alpha_test = on;
+  s.alpha_ref = static_cast<float>(threshold);
+  ChangeState(s);
+}
+
+void RecordingRenderer::SetFiltering(bool linear) {
+  Record("filtering", {B(linear)});
+  DrawState s = state_;
+  s.linear = linear;
+  ChangeState(s);
+}
+
+void RecordingRenderer::SetDrawColour(Colour c) {
+  Renderer::SetDrawColour(c);
+  Record("draw_colour", {double(c)});
+}
+
+void RecordingRenderer::SetDrawAlpha(double a) {
+  Renderer::SetDrawAlpha(a);
+  Record("draw_alpha", {a});
+}
+
+void RecordingRenderer::SubmitVertexBuffer(VertexBufferId id, ImageSlot slot) {
+  Record("submit", {double(id), double(slot), double(VertexCount(id))});
+  if (VertexCount(id) >= 3) {
+    // A submitted buffer is always a draw call of its own.
+    batches_.Split();
+    Draw({TextureKey::Slot, slot});
+    batches_.Split();
+  }
+}
+
+void RecordingRenderer::SetTarget(SurfaceId id) {
+  Record("target", {double(id)});
+  DrawState s = state_;
+  s.target = SurfaceExists(id) ? id : -1;
+  ChangeState(s);
+}
+
+void RecordingRenderer::ResetTarget() {
+  Record("reset_target", {});
+  DrawState s = state_;
+  s.target = -1;
+  ChangeState(s);
+}
+
+void RecordingRenderer::DrawSurface(SurfaceId id, double x, double y, double w, double h,
+                                    Colour blend, double alpha) {
+  Record("surface", {double(id), x, y, w, h, double(blend), alpha});
+  if (SurfaceExists(id)) Draw({TextureKey::SurfaceTex, id});
+}
+
+void RecordingRenderer::ClearTarget(Colour c, double alpha) {
+  Record("clear", {double(c), alpha});
+  batches_.Split();
+}
+
+void RecordingRenderer::SetAppSurfaceEnabled(bool on) {
+  Renderer::SetAppSurfaceEnabled(on);
+  Record("app_surface", {B(on)});
+}
+
+void RecordingRenderer::SetWindowSize(int w, int h) {
+  Renderer::SetWindowSize(w, h);
+  Record("window_size", {double(w), double(h)});
+}
+
+void RecordingRenderer::SetFullScreen(bool on) {
+  Renderer::SetFullScreen(on);
+  Record("full_screen", {B(on)});
+}
+
+void RecordingRenderer::SetVSync(bool on) {
+  Renderer::SetVSync(on);
+  Record("vsync", {B(on)});
+}
+
+void RecordingRenderer::SetCursorVisible(bool on) {
+  Renderer::SetCursorVisible(on);
+  Record("cursor", {B(on)});
 }
 
 namespace {

@@ -1,9 +1,12 @@
 #pragma once
 // A renderer that draws nothing and keeps every command with its arguments,
-// so tests can assert what was drawn.
+// so tests can assert what was drawn. It also counts the draw calls the GL
+// backend would make: consecutive draws that share a texture and the state
+// fall into one batch.
 #include <string>
 #include <vector>
 
+#include "runtime/video/batch_counter.h"
 #include "runtime/video/renderer.h"
 
 namespace rt {
@@ -17,28 +20,76 @@ struct DrawCommand {
 class RecordingRenderer : public Renderer {
  public:
   void BeginFrame(const View& view) override;
-  void EndFrame() override {}
+  void EndFrame() override;
 
   void DrawSprite(SpriteId sprite, double frame, double x, double y, double xscale, double yscale,
                   double angle, Colour blend, double alpha) override;
+  void DrawSpritePart(SpriteId sprite, double frame, double left, double top, double width,
+                      double height, double x, double y, double xscale, double yscale,
+                      Colour blend, double alpha) override;
+  void DrawImage(ImageSlot slot, double x, double y, Colour blend, double alpha) override;
+  void DrawImageStretched(ImageSlot slot, double x, double y, double w, double h, Colour blend,
+                          double alpha) override;
+  void DrawImageTiled(ImageSlot slot, double xoffset, double yoffset, Colour blend,
+                      double alpha) override;
   void DrawRect(double x1, double y1, double x2, double y2, Colour colour, double alpha,
                 bool outline) override;
+  void DrawRoundRect(double x1, double y1, double x2, double y2, double radius, Colour colour,
+                     double alpha, bool outline) override;
+  void DrawLine(double x1, double y1, double x2, double y2, double width, Colour colour,
+                double alpha) override;
+  void DrawCircle(double x, double y, double radius, Colour colour, double alpha,
+                  bool outline) override;
+  void DrawTriangles(const Vertex* vertices, size_t count, ImageSlot slot) override;
   void DrawText(std::string_view font, double x, double y, std::string_view text, Colour colour,
                 double alpha, double scale, HAlign halign, VAlign valign) override;
+
   void SetBlendMode(BlendMode mode) override;
-  int DrawCalls() const override { return static_cast<int>(commands_.size()); }
+  void SetAlphaBlend(bool on) override;
+  void SetColourWriteMask(bool r, bool g, bool b, bool a) override;
+  void SetAlphaTest(bool on, double threshold) override;
+  void SetFiltering(bool linear) override;
+  void SetDrawColour(Colour c) override;
+  void SetDrawAlpha(double a) override;
+
+  void SubmitVertexBuffer(VertexBufferId id, ImageSlot slot) override;
+  void SetTarget(SurfaceId id) override;
+  void ResetTarget() override;
+  void DrawSurface(SurfaceId id, double x, double y, double w, double h, Colour blend,
+                   double alpha) override;
+  void ClearTarget(Colour c, double alpha) override;
+  void SetAppSurfaceEnabled(bool on) override;
+
+  void SetWindowSize(int w, int h) override;
+  void SetFullScreen(bool on) override;
+  void SetVSync(bool on) override;
+  void SetCursorVisible(bool on) override;
+
+  bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
+  int DrawCalls() const override { return batches_.Count(); }
 
   // The commands of the current (or last) frame.
   const std::vector<DrawCommand>& Commands() const { return commands_; }
+  // The commands with the given op, in order.
+  std::vector<DrawCommand> CommandsOf(std::string_view op) const;
   const View& LastView() const { return view_; }
-  void Clear() { commands_.clear(); }
+  void Clear() {
+    commands_.clear();
+    batches_.Reset();
+  }
+  BlendMode CurrentBlend() const { return state_.blend; }
+  bool CurrentAlphaBlend() const { return state_.alpha_blend; }
 
  protected:
   void Record(std::string op, std::vector<double> args, std::string text = {});
+  void Draw(TextureKey key);
+  void ChangeState(const DrawState& s);
 
  private:
   std::vector<DrawCommand> commands_;
   View view_;
+  DrawState state_;
+  BatchCounter batches_;
 };
 
 }  // namespace rt

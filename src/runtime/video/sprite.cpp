@@ -1,6 +1,9 @@
 #include "runtime/video/sprite.h"
 
 #include <cmath>
+#include <string>
+
+#include "runtime/log.h"
 
 namespace rt {
 
@@ -23,6 +26,22 @@ SpriteId SpriteTable::Find(std::string_view name) const {
 SpriteTable& Sprites() {
   static SpriteTable t;
   return t;
+}
+
+void InstallSpritesAtFront(std::span<const SpriteInfo> sprites) {
+  SpriteTable& t = Sprites();
+  bool present = t.Size() >= sprites.size();
+  for (size_t i = 0; present && i < sprites.size(); ++i)
+    present = t.Get(static_cast<SpriteId>(i))->name == sprites[i].name;
+  if (present) return;
+  std::vector<SpriteInfo> others;
+  for (size_t i = 0; i < t.Size(); ++i) others.push_back(*t.Get(static_cast<SpriteId>(i)));
+  if (!others.empty())
+    Log("video: " + std::to_string(others.size()) +
+        " sprites were added before the game's sprites and moved behind them");
+  t.Clear();
+  for (const SpriteInfo& s : sprites) t.Add(s);
+  for (const SpriteInfo& s : others) t.Add(s);
 }
 
 int WrapFrame(double image_index, int frames) {

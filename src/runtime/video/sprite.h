@@ -2,6 +2,7 @@
 // Sprite metadata: what collision and drawing need to know of a sprite
 // without its pixels. The build generates the table from assets/sprites.txt
 // and registers it at start-up; tests may register their own.
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +35,10 @@ class SpriteTable {
 };
 
 SpriteTable& Sprites();
+
+// Puts these sprites at ids 0..n-1 (the generated sprite ids). Does nothing
+// when they are already there; sprites added before them move behind them.
+void InstallSpritesAtFront(std::span<const SpriteInfo> sprites);
 
 // A frame index wrapped into [0, frames), negative frames too.
 int WrapFrame(double image_index, int frames);

@@ -1,0 +1,72 @@
+#include "runtime/video/atlas.h"
+
+#include <nlohmann/json.hpp>
+
+#include "runtime/files/files.h"
+#include "runtime/log.h"
+
+namespace rt {
+
+bool SpriteAtlas::Load(const std::string& dir) {
+  Clear();
+  const std::string path = dir + "/atlas.json";
+  auto bytes = ReadFileBytes(path, false);
+  if (!bytes) {
+    Log("video: no sprite atlas at " + path);
+    return false;
+  }
+  auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("pages") || !j.contains("sprites")) {
+    Log("video: the sprite atlas " + path + " is unreadable");
+    return false;
+  }
+  page_w_ = j.value("page_width", 0);
+  page_h_ = j.value("page_height", 0);
+  for (const auto& p : j["pages"])
+    if (p.is_string()) pages_.push_back(dir + "/" + p.get<std::string>());
+  for (const auto& [name, frames] : j["sprites"].items()) {
+    std::vector<AtlasFrame> out;
+    for (const auto& f : frames) {
+      if (!f.is_array() || f.size() != 5) continue;
+      AtlasFrame a{f[0].get<int>(), f[1].get<int>(), f[2].get<int>(), f[3].get<int>(),
+                   f[4].get<int>()};
+      if (a.page < 0 || a.page >= PageCount()) continue;
+      out.push_back(a);
+    }
+    if (!out.empty()) by_name_[name] = std::move(out);
+  }
+  loaded_ = true;
+  return true;
+}
+
+void SpriteAtlas::Clear() {
+  loaded_ = false;
+  pages_.clear();
+  by_name_.clear();
+  by_id_.clear();
+  resolved_for_ = 0;
+}
+
+const AtlasFrame* SpriteAtlas::Frame(SpriteId sprite, double frame) {
+  if (sprite < 0) return nullptr;
+  const size_t n = Sprites().Size();
+  if (resolved_for_ != n || by_id_.size() != n) {
+    by_id_.assign(n, nullptr);
+    for (size_t i = 0; i < n; ++i) {
+      auto it = by_name_.find(std::string(Sprites().Get(static_cast<SpriteId>(i))->name));
+      if (it != by_name_.end()) by_id_[i] = &it->second;
+    }
+    resolved_for_ = n;
+  }
+  if (static_cast<size_t>(sprite) >= by_id_.size() || !by_id_[static_cast<size_t>(sprite)])
+    return nullptr;
+  const auto& frames = *by_id_[static_cast<size_t>(sprite)];
+  return &frames[static_cast<size_t>(WrapFrame(frame, static_cast<int>(frames.size())))];
+}
+
+SpriteAtlas& Atlas() {
+  static SpriteAtlas a;
+  return a;
+}
+
+}  // namespace rt

@@ -1,0 +1,129 @@
+#include "runtime/video/image_slots.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include "runtime/files/files.h"
+#include "runtime/log.h"
+
+namespace rt {
+
+namespace {
+
+struct SlotDef {
+  const char* name;
+  const char* default_file;
+};
+
+// Slot order matches the constants in image_slots.h. The painter makes the
+// overlay, panel and pattern images; the others are replaced per level/screen.
+constexpr SlotDef kSlots[] = {
+    {"TilesetImage", ""},
+    {"BackdropImage", ""},
+    {"AnimSheetImage", ""},
+    {"LoadingImage", ""},
+    {"PackBackdropImage", ""},
+    {"PackBackgroundImage", ""},
+    {"DarkenOverlayImage", "images/darken_overlay.png"},
+    {"PanelImage", "images/panel.png"},
+    {"TallyPatternImage", "images/tally_pattern.png"},
+};
+
+}  // namespace
+
+ImageSlots::ImageSlots() {
+  for (const SlotDef& d : kSlots) FindOrAdd(d.name, d.default_file);
+}
+
+ImageSlot ImageSlots::Find(std::string_view name) const {
+  for (size_t i = 0; i < slots_.size(); ++i)
+    if (slots_[i].name == name) return static_cast<ImageSlot>(i);
+  return kNoImage;
+}
+
+ImageSlot ImageSlots::FindOrAdd(std::string_view name, std::string_view default_file) {
+  if (ImageSlot s = Find(name); s != kNoImage) return s;
+  ImageData d;
+  d.name = std::string(name);
+  d.default_file = std::string(default_file);
+  slots_.push_back(std::move(d));
+  return static_cast<ImageSlot>(slots_.size() - 1);
+}
+
+const ImageData* ImageSlots::Get(ImageSlot slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return nullptr;
+  ImageData& d = slots_[static_cast<size_t>(slot)];
+  if (!d.loaded) {
+    d.loaded = true;
+    if (!d.default_file.empty()) ReplaceFromPng(slot, d.default_file);
+  }
+  return &d;
+}
+
+bool ImageSlots::ReplaceFromPng(ImageSlot slot, std::string_view file_name) {
+  if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) {
+    Log("video: no image slot " + std::to_string(slot) + " for " + std::string(file_name));
+    return false;
+  }
+  ImageData& d = slots_[static_cast<size_t>(slot)];
+  d.loaded = true;
+  const auto path = DataPath(file_name);
+  int w = 0, h = 0;
+  std::vector<uint8_t> rgba;
+  if (!path || !LoadPng(*path, w, h, rgba)) {
+    Log("video: cannot load image " + std::string(file_name) + " into " + d.name +
+        "; keeping the old image");
+    return false;
+  }
+  d.width = w;
+  d.height = h;
+  d.rgba = std::move(rgba);
+  ++d.version;
+  return true;
+}
+
+bool ImageSlots::SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rgba) {
+  if (slot < 0 || static_cast<size_t>(slot) >= slots_.size() || w <= 0 || h <= 0 ||
+      rgba.size() != static_cast<size_t>(w) * static_cast<size_t>(h) * 4)
+    return false;
+  ImageData& d = slots_[static_cast<size_t>(slot)];
+  d.loaded = true;
+  d.width = w;
+  d.height = h;
+  d.rgba = std::move(rgba);
+  ++d.version;
+  return true;
+}
+
+void ImageSlots::Reset() {
+  for (ImageData& d : slots_) {
+    d.loaded = false;
+    d.width = d.height = 1;
+    d.rgba = {255, 255, 255, 0};
+    ++d.version;
+  }
+}
+
+ImageSlots& Images() {
+  static ImageSlots s;
+  return s;
+}
+
+bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba) {
+  auto bytes = ReadFileBytes(path, false);
+  if (!bytes || bytes->empty()) return false;
+  int n = 0;
+  stbi_uc* p = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &n, 4);
+  if (!p) return false;
+  rgba.assign(p, p + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  stbi_image_free(p);
+  return true;
+}
+
+bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {
+  if (w <= 0 || h <= 0 || rgba.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * 4)
+    return false;
+  return stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4) != 0;
+}
+
+}  // namespace rt

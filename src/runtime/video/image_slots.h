@@ -1,0 +1,63 @@
+#pragma once
+// Image slots: named whole textures (tilesets, backdrops, the animation sheet,
+// loading images, panels). Baked UVs span 0..1 of a slot, so a slot is never
+// packed into an atlas. A slot's pixels can be replaced at run time from a
+// PNG in the data folder; a missing or unreadable PNG keeps the old image.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+using ImageSlot = int;
+inline constexpr ImageSlot kNoImage = -1;
+
+// The slots the game names; more can be added by name at run time.
+inline constexpr ImageSlot TilesetImage = 0;
+inline constexpr ImageSlot BackdropImage = 1;
+inline constexpr ImageSlot AnimSheetImage = 2;
+inline constexpr ImageSlot LoadingImage = 3;
+inline constexpr ImageSlot PackBackdropImage = 4;
+inline constexpr ImageSlot PackBackgroundImage = 5;
+inline constexpr ImageSlot DarkenOverlayImage = 6;
+inline constexpr ImageSlot PanelImage = 7;
+inline constexpr ImageSlot TallyPatternImage = 8;
+
+struct ImageData {
+  std::string name;
+  std::string default_file;  // data-folder PNG loaded on first use; may be empty
+  int width = 1, height = 1;
+  std::vector<uint8_t> rgba{255, 255, 255, 0};
+  uint64_t version = 0;  // grows with every change; backends re-upload on change
+  bool loaded = false;
+};
+
+class ImageSlots {
+ public:
+  ImageSlots();
+  ImageSlot Find(std::string_view name) const;
+  ImageSlot FindOrAdd(std::string_view name, std::string_view default_file = {});
+  // Loads the default image on first use.
+  const ImageData* Get(ImageSlot slot);
+  size_t Size() const { return slots_.size(); }
+
+  // Replaces the slot's pixels from a PNG in the data folder. On failure the
+  // old image stays and one line is logged. Returns whether it was replaced.
+  bool ReplaceFromPng(ImageSlot slot, std::string_view file_name);
+  // Replaces the pixels directly (RGBA, rows from the top).
+  bool SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rgba);
+  // Forgets every replacement: the next Get loads the default again.
+  void Reset();
+
+ private:
+  std::vector<ImageData> slots_;
+};
+
+ImageSlots& Images();
+
+// PNG helpers on stb_image / stb_image_write. Paths are full paths.
+bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba);
+bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
+
+}  // namespace rt

@@ -1,0 +1,196 @@
+// Paints every sprite frame of assets/sprites.txt, packs the frames into
+// atlas pages (stb_rect_pack) and writes the pages with their index
+// (sprites/atlas.json), plus the fixed overlay and panel images.
+#include <stb_image_write.h>
+#include <stb_rect_pack.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "canvas.h"
+#include "manifest.h"
+#include "styles.h"
+
+namespace {
+
+constexpr int kPage = 2048;
+constexpr int kPad = 2;
+
+struct Frame {
+  size_t sprite = 0;
+  int index = 0;
+  std::vector<uint8_t> rgba;
+  int page = -1, x = 0, y = 0;
+};
+
+bool WritePng(const std::filesystem::path& p, int w, int h, const std::vector<uint8_t>& rgba) {
+  std::filesystem::create_directories(p.parent_path());
+  if (!stbi_write_png(p.string().c_str(), w, h, 4, rgba.data(), w * 4)) {
+    std::fprintf(stderr, "painter: cannot write %s\n", p.string().c_str());
+    return false;
+  }
+  return true;
+}
+
+// The darkening vignette, drawn with subtractive blending: clear in the
+// middle, a grey that grows towards the edges and corners.
+std::vector<uint8_t> Vignette(int w, int h) {
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1;
+      const float d = std::sqrt(dx * dx * 0.8f + dy * dy);
+      const float a = std::clamp((d - 0.55f) / 0.75f, 0.f, 1.f);
+      uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = p[1] = p[2] = 150;
+      p[3] = static_cast<uint8_t>(a * a * 255);
+    }
+  return px;
+}
+
+// The panel behind the info screens and the pause menu: a deep blue field with
+// a soft diamond lattice, opaque.
+std::vector<uint8_t> Panel(int w, int h) {
+  std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const float u = std::fabs(std::fmod(x + y, 64.f) - 32) + std::fabs(std::fmod(x - y + 4096.f, 64.f) - 32);
+      const float line = std::clamp(1.f - std::fabs(u - 32) / 2.f, 0.f, 1.f);
+      const float shade = 0.85f + 0.15f * (1 - static_cast<float>(y) / h);
+      uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
+      p[0] = static_cast<uint8_t>((28 + 30 * line) * shade);
+      p[1] = static_cast<uint8_t>((36 + 40 * line) * shade);
+      p[2] = static_cast<uint8_t>((82 + 60 * line) * shade);
+      p[3] = 255;
+    }
+  return px;
+}
+
+// The tally's tileable pattern: diagonal stripes in two warm tones.
+std::vector<uint8_t> Stripes(int n) {
+  std::vector<uint8_t> px(static_cast<size_t>(n) * n * 4);
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x) {
+      const bool band = ((x + y) / (n / 4)) % 2 == 0;
+      uint8_t* p = &px[(static_cast<size_t>(y) * n + x) * 4];
+      p[0] = band ? 242 : 226;
+      p[1] = band ? 165 : 128;
+      p[2] = band ? 22 : 30;
+      p[3] = 255;
+    }
+  return px;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: velmora_painter sprites.txt label_font.ttf data_dir\n");
+    return 2;
+  }
+  std::vector<painter::SpriteLine> sprites;
+  if (!painter::ReadSprites(argv[1], sprites)) return 1;
+  if (!painter::LoadLabelFont(argv[2]))
+    std::fprintf(stderr, "painter: no label font at %s; text sprites stay blank\n", argv[2]);
+  const std::filesystem::path out = argv[3];
+
+  std::vector<Frame> frames;
+  for (size_t i = 0; i < sprites.size(); ++i) {
+    if (sprites[i].width + kPad * 2 > kPage || sprites[i].height + kPad * 2 > kPage) {
+      std::fprintf(stderr, "%s:%d: sprite larger than an atlas page\n", argv[1], sprites[i].line);
+      return 1;
+    }
+    for (int f = 0; f < sprites[i].frames; ++f) frames.push_back(Frame{i, f, {}, -1, 0, 0});
+  }
+
+  // Paint in parallel: frames are independent.
+  std::vector<std::string> errors(frames.size());
+  const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+  std::vector<std::thread> pool;
+  for (unsigned t = 0; t < threads; ++t)
+    pool.emplace_back([&, t] {
+      for (size_t i = t; i < frames.size(); i += threads) {
+        const auto& s = sprites[frames[i].sprite];
+        painter::Canvas c(s.width, s.height);
+        if (painter::PaintFrame(c, s, frames[i].index, errors[i])) c.ToRgba(frames[i].rgba);
+      }
+    });
+  for (auto& th : pool) th.join();
+  for (size_t i = 0; i < frames.size(); ++i)
+    if (!errors[i].empty()) {
+      std::fprintf(stderr, "%s:%d: %s\n", argv[1], sprites[frames[i].sprite].line,
+                   errors[i].c_str());
+      return 1;
+    }
+
+  // Pack page by page until every frame has a place.
+  std::vector<std::vector<uint8_t>> pages;
+  size_t placed = 0;
+  while (placed < frames.size()) {
+    std::vector<stbrp_rect> rects;
+    for (size_t i = 0; i < frames.size(); ++i)
+      if (frames[i].page < 0) {
+        const auto& s = sprites[frames[i].sprite];
+        stbrp_rect r{};
+        r.id = static_cast<int>(i);
+        r.w = s.width + kPad * 2;
+        r.h = s.height + kPad * 2;
+        rects.push_back(r);
+      }
+    std::vector<stbrp_node> nodes(kPage);
+    stbrp_context ctx;
+    stbrp_init_target(&ctx, kPage, kPage, nodes.data(), static_cast<int>(nodes.size()));
+    stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()));
+    const int page = static_cast<int>(pages.size());
+    pages.emplace_back(static_cast<size_t>(kPage) * kPage * 4, 0);
+    size_t now = 0;
+    for (const auto& r : rects) {
+      if (!r.was_packed) continue;
+      Frame& f = frames[static_cast<size_t>(r.id)];
+      const auto& s = sprites[f.sprite];
+      f.page = page;
+      f.x = r.x + kPad;
+      f.y = r.y + kPad;
+      for (int y = 0; y < s.height; ++y)
+        std::copy_n(&f.rgba[static_cast<size_t>(y) * s.width * 4], s.width * 4,
+                    &pages.back()[(static_cast<size_t>(f.y + y) * kPage + f.x) * 4]);
+      ++now;
+    }
+    if (now == 0) {
+      std::fprintf(stderr, "painter: cannot pack the frames\n");
+      return 1;
+    }
+    placed += now;
+  }
+
+  nlohmann::json index;
+  index["page_width"] = kPage;
+  index["page_height"] = kPage;
+  index["pages"] = nlohmann::json::array();
+  for (size_t p = 0; p < pages.size(); ++p) {
+    const std::string name = "atlas_" + std::to_string(p) + ".png";
+    if (!WritePng(out / "sprites" / name, kPage, kPage, pages[p])) return 1;
+    index["pages"].push_back(name);
+  }
+  nlohmann::json sj = nlohmann::json::object();
+  for (const auto& f : frames) {
+    const auto& s = sprites[f.sprite];
+    sj[s.name].push_back({f.page, f.x, f.y, s.width, s.height});
+  }
+  index["sprites"] = sj;
+
+  if (!WritePng(out / "images" / "darken_overlay.png", 640, 360, Vignette(640, 360)) ||
+      !WritePng(out / "images" / "panel.png", 512, 512, Panel(512, 512)) ||
+      !WritePng(out / "images" / "tally_pattern.png", 128, 128, Stripes(128)))
+    return 1;
+
+  // The index goes last: it is the build's output stamp.
+  std::ofstream(out / "sprites" / "atlas.json") << index.dump();
+  return 0;
+}

@@ -1,0 +1,71 @@
+// Generates the sprite-id header, the sprite metadata table and the font
+// table from the manifests, so sprites and fonts are compile-time names.
+// Files are rewritten only when their text changes, to spare rebuilds.
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "manifest.h"
+
+namespace {
+
+void WriteIfChanged(const std::string& path, const std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream old;
+  old << in.rdbuf();
+  if (in && old.str() == text) return;
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string Basename(const std::string& p) {
+  auto s = p.find_last_of('/');
+  return s == std::string::npos ? p : p.substr(s + 1);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: velmora_spritegen sprites.txt fonts.txt out_dir\n");
+    return 2;
+  }
+  std::vector<painter::SpriteLine> sprites;
+  std::vector<painter::FontLine> fonts;
+  if (!painter::ReadSprites(argv[1], sprites) || !painter::ReadFonts(argv[2], fonts)) return 1;
+  const std::string out = argv[3];
+
+  std::ostringstream h;
+  h << "#pragma once\n// Generated from assets/sprites.txt by velmora_spritegen. Do not edit.\n"
+       "#include \"runtime/video/sprite.h\"\n\n";
+  for (size_t i = 0; i < sprites.size(); ++i)
+    h << "inline constexpr rt::SpriteId " << sprites[i].name << " = " << i << ";\n";
+  h << "\nnamespace rt {\ninline constexpr int kGameSpriteCount = " << sprites.size()
+    << ";\n// Puts the game's sprites at ids 0.." << sprites.size() - 1
+    << " of the sprite table; safe to call again.\nvoid RegisterGameSprites();\n}  // namespace rt\n";
+  WriteIfChanged(out + "/sprite_ids.h", h.str());
+
+  std::ostringstream c;
+  c << "// Generated from assets/sprites.txt by velmora_spritegen. Do not edit.\n"
+       "#include \"sprite_ids.h\"\n\nnamespace rt {\nnamespace {\n"
+       "constexpr SpriteInfo kGameSprites[] = {\n";
+  for (const auto& s : sprites)
+    c << "    {\"" << s.name << "\", " << s.frames << ", " << s.width << ", " << s.height << ", "
+      << s.xorigin << ", " << s.yorigin << ", {" << s.mask_left << ", " << s.mask_top << ", "
+      << s.mask_right << ", " << s.mask_bottom << "}},\n";
+  c << "};\n}  // namespace\n\nvoid RegisterGameSprites() { InstallSpritesAtFront(kGameSprites); }\n"
+       "\n}  // namespace rt\n";
+  WriteIfChanged(out + "/game_sprites.cpp", c.str());
+
+  std::ostringstream f;
+  f << "// Generated from assets/fonts.txt by velmora_spritegen. Do not edit.\n"
+       "#include \"runtime/video/fonts.h\"\n\nnamespace rt {\nnamespace {\n"
+       "constexpr FontInfo kGameFonts[] = {\n";
+  for (const auto& fl : fonts)
+    f << "    {\"" << fl.name << "\", \"fonts/" << Basename(fl.file) << "\", " << fl.size << "},\n";
+  if (fonts.empty()) f << "    {\"DebugFont\", \"fonts/DejaVuSans.ttf\", 12},\n";
+  f << "};\n}  // namespace\n\nstd::span<const FontInfo> GameFonts() { return kGameFonts; }\n"
+       "\n}  // namespace rt\n";
+  WriteIfChanged(out + "/game_fonts.cpp", f.str());
+  return 0;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Drawing styles: each paints one frame of a sprite line onto a canvas of the
+// sprite's size. Adding a style is adding a function and a table row.
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "manifest.h"
+
+namespace painter {
+
+// The shared palette: every colour in the manifest is one of these names.
+bool PaletteColour(const std::string& name, Rgb& out);
+Rgb Ink();
+
+// Text rendering for the text style: the painter loads one TTF for labels.
+bool LoadLabelFont(const std::string& ttf_path);
+
+// Paints frame `frame` of the sprite; false (with a message) for an unknown
+// style or colour.
+bool PaintFrame(Canvas& c, const SpriteLine& s, int frame, std::string& error);
+
+}  // namespace painter
