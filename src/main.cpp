@@ -9,6 +9,7 @@
 #include "runtime/clock.h"
 #include "runtime/core/driver.h"
 #include "runtime/files/files.h"
+#include "runtime/input/sdl_input.h"
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
 #include "runtime/random.h"
@@ -47,16 +48,25 @@ int main(int, char**) {
   rt::World world;
   rt::SetWorld(&world);
   InstallGame(world);
-  world.StartRoom(StartRoomName());
 
-  rt::RealtimeHooks hooks;
-  hooks.poll = [] {
+  // Input: events are gathered as they come and published at each step's
+  // start. One poll before the first room lets start-up see the pads.
+  rt::SdlInput input;
+  world.AddStepHook([&input] { input.Publish(); });
+  auto poll = [&input] {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (e.type == SDL_QUIT) return false;
+      input.HandleEvent(e);
     }
     return true;
   };
+  poll();
+  input.Publish();
+  world.StartRoom(StartRoomName());
+
+  rt::RealtimeHooks hooks;
+  hooks.poll = poll;
   hooks.present = [window] {
     glClearColor(0.08f, 0.10f, 0.16f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);

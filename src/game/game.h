@@ -1,5 +1,7 @@
 #pragma once
 // Start-up wiring: the room table and the seams between subsystems.
+#include <functional>
+
 #include "runtime/core/world.h"
 
 // Adds every room of the game to the world and installs the hooks that let
@@ -8,3 +10,7 @@ void InstallGame(rt::World& world);
 
 // The room a run starts in.
 const char* StartRoomName();
+
+// The level room's set-up script. The level subsystem installs its CreateRoom
+// here (from src/game); until then a stand-in only logs.
+std::function<void()>& MainGameCreateRoom();

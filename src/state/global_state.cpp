@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/level_goals.h"
+#include "state/services.h"
 
 namespace {
 
@@ -44,9 +45,8 @@ GlobalState* g_state = nullptr;
 
 // The handheld service's id of this game: a 16-character prefix shared by
 // every achievement and the leaderboard.
+extern const char* const kServiceIdPrefix;
 const char* const kServiceIdPrefix = "VelmoraPlayGames";
-
-std::string AndroidAchievementId(int n) { return kServiceIdPrefix + TwoDigits(n); }
 
 GlobalState::GlobalState() {
   for (int k = 0; k < kKitCount; ++k)

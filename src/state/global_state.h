@@ -295,6 +295,10 @@ struct GlobalState {
   Grid<double, 9, 6> MenuGrid{};  // shared cursor grid of the menu screens, -1 a wall
   double MenuGridWidth = 0, MenuGridHeight = 0;
 
+  // --- bookkeeping of this implementation (not game variables) ----------------
+  int64_t PauseMenuOpenedStep = -1;  // step in which CheckForQuit last opened a pause menu
+  bool OptionsFileBroken = false;    // Options.ini was found damaged by the last read
+
   GlobalState();
 };
 

@@ -10,6 +10,7 @@
 #include "runtime/video/image_slots.h"
 #include "sprite_ids.h"
 #include "state/global_state.h"
+#include "state/reset.h"
 
 namespace testing_support {
 
@@ -40,7 +41,8 @@ Harness::Harness() : root_(MakeTempRoot()) {
   rt::ClearQuit();
   rt::LogToStderr(false);
   rt::LogCaptureStart();
-  ResetGlobalState();
+  rt::SetSystemLanguage("en");
+  ResetGameStateForTests();
 }
 
 Harness::~Harness() {

@@ -39,6 +39,7 @@ struct InputSnapshot {
   double mouse_x = 0, mouse_y = 0;  // display pixels
   std::array<TouchPoint, kTouchPoints> touch{};
   std::array<PadState, kMaxPads> pads{};
+  int pad_slots = kMaxPads;  // gamepad device slots the system offers (0..kMaxPads)
   bool gamepad_supported = true;
   bool suspended = false;  // the system suspended and resumed the game since the last step
 

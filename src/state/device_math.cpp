@@ -1,0 +1,34 @@
+#include "state/device_math.h"
+
+#include <cmath>
+
+#include "runtime/os/platform.h"
+#include "runtime/services/device_info.h"
+#include "state/global_state.h"
+
+void GetOS_MapData() {
+  if (rt::Platform() != rt::PlatformAndroid) return;
+  bool gles3 = false, nv = false, nvt = false, roth = false;
+  if (const auto info = rt::DeviceInfo()) {
+    for (const auto& [key, value] : *info) {
+      if (value.find("OpenGL ES 3") != std::string::npos) gles3 = true;
+      if (value.find("NVIDIA") != std::string::npos) nv = true;
+      if (value.find("NVIDIA Tegra") != std::string::npos) nvt = true;
+      if (value.find("roth") != std::string::npos) roth = true;
+      if (value.find("shieldtablet") != std::string::npos) roth = true;
+    }
+  }
+  GlobalState& g = G();
+  g.gEnhanced = g.SHIELD_MODE = 0;
+  if (roth) g.gEnhanced = g.SHIELD_MODE = 1;
+  if ((nv || nvt) && gles3) g.gEnhanced = g.SHIELD_MODE = 1;
+}
+
+void RotateAroundPoint(double ux, double uy, double theta) {
+  GlobalState& g = G();
+  const double c = std::cos(theta), s = std::sin(theta);
+  g.RotatedX = ux * c - uy * s;
+  g.RotatedY = ux * s + uy * c;
+}
+
+double DegreesToRadians(double degrees) { return degrees * 0.017453292519943295; }

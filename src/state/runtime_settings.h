@@ -1,0 +1,46 @@
+#pragma once
+// Settings that start-up and the options ask of the runtime (window, display,
+// power saving, sound channels, the tile vertex format). Each request is
+// recorded here, so headless runs and tests can see it, and passed on to the
+// hook that the program's window code installs (none in headless runs).
+#include <functional>
+
+#include "state/global_state.h"
+
+struct RuntimeRequests {
+  bool application_surface = true;
+  int window_width = 0, window_height = 0;  // 0: never set
+  int full_screen = -1;                     // -1 never set, 0 window, 1 full screen
+  int display_resets = 0;
+  bool display_antialias = false, display_vsync = false;
+  bool power_saving = true;
+  int sound_channels = 0;
+  int vertex_formats = 0;
+};
+
+struct RuntimeSettingHooks {
+  std::function<void(int, int)> set_window_size;
+  std::function<void(bool)> set_full_screen;
+  std::function<void(bool antialias, bool vsync)> reset_display;
+  std::function<void(bool)> set_power_saving;
+  std::function<void(int)> set_sound_channels;
+  std::function<Handle()> create_tile_vertex_format;
+};
+
+RuntimeRequests& Requests();
+RuntimeSettingHooks& SettingHooks();
+void ResetRuntimeRequests();  // tests
+
+void SetApplicationSurface(bool on);
+void SetWindowSize(int width, int height);
+void SetFullScreen(bool on);
+void ResetDisplay(bool antialias, bool vsync);
+void SetPowerSaving(bool on);
+void SetSoundChannels(int count);
+Handle CreateTileVertexFormat();
+
+// Seams to higher subsystems that start-up calls; src/game installs them.
+struct StartupSeams {
+  std::function<void()> CreateGodRays;  // fills the light-ray table
+};
+StartupSeams& Seams();

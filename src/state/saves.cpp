@@ -1,0 +1,206 @@
+#include "state/saves.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "runtime/files/files.h"
+#include "runtime/files/ini.h"
+#include "runtime/log.h"
+#include "state/global_state.h"
+#include "state/runtime_settings.h"
+#include "state/services.h"
+
+namespace {
+
+constexpr const char* kGameData = "GameData.ini";
+constexpr const char* kMollusks = "Mollusks.ini";
+constexpr const char* kBalls = "Balls.ini";
+constexpr const char* kOptions = "Options.ini";
+constexpr const char* kOxaData = "OxaData2.ini";
+
+constexpr int kMaxKit = kKitCount - 1;
+
+std::string Key(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+rt::IniFile Open(const char* name) {
+  const auto path = rt::SavePath(name);
+  return rt::IniFile::OpenPath(path ? *path : std::string());
+}
+
+bool Missing(const char* name) {
+  const auto path = rt::SavePath(name);
+  return !path || !rt::FileExists(*path);
+}
+
+bool HasMarker(const rt::IniFile& f) { return f.KeyExists("Exists", "exists"); }
+
+void Marker(rt::IniFile& f) { f.WriteString("Exists", "exists", "YES"); }
+
+void Save(rt::IniFile& f, const char* name) {
+  if (!f.Save()) rt::Log(std::string("saves: could not write ") + name);
+}
+
+void WriteGameData() {
+  const GlobalState& g = G();
+  auto f = Open(kGameData);
+  Marker(f);
+  for (int n = 0; n <= 50; ++n) f.WriteReal("LevelScores", Key("Level_", n), g.LevelHighScores[n]);
+  for (int n = 0; n <= 9; ++n) f.WriteReal("PlayedAs", Key("Vuzera_", n), g.PlayedAs[n]);
+  Save(f, kGameData);
+  rt::Log("Header Written");
+}
+
+void WriteMollusks() {
+  auto f = Open(kMollusks);
+  Marker(f);
+  for (int n = 0; n <= 50; ++n) f.WriteReal("Mollusks", Key("Level_", n), G().MolluskList[n]);
+  Save(f, kMollusks);
+}
+
+void WriteBalls() {
+  auto f = Open(kBalls);
+  Marker(f);
+  for (int n = 0; n <= 50; ++n) f.WriteReal("Cups", Key("Level_", n), G().OxaList[n]);
+  Save(f, kBalls);
+}
+
+void WriteOptions() {
+  const GlobalState& g = G();
+  auto f = Open(kOptions);
+  Marker(f);
+  f.WriteReal("Graphics", "Fullscreen", g.gFullScreen);
+  f.WriteReal("Graphics", "PixelSmooth", g.gPixelSmooth);
+  f.WriteReal("Graphics", "Enhanced", g.gEnhanced);
+  f.WriteReal("Audio", "Music", g.aMusic);
+  f.WriteReal("Audio", "SFX", g.aSFX);
+  f.WriteReal("Other", "Oxm", g.OXALUNE_DLC == 1 ? 1 : 0);
+  Save(f, kOptions);
+}
+
+void WriteOxaData() {
+  auto f = Open(kOxaData);
+  Marker(f);
+  for (int n = 0; n <= 20; ++n) f.WriteReal("LevelScores", Key("Oxa_", n), G().OxaHighScores[n]);
+  Save(f, kOxaData);
+  rt::Log("Header Written");
+}
+
+// The write of a new installation: only files that are missing get start
+// values, so a partly deleted installation keeps the progress it still has.
+// The options were just read (or written as defaults), so the options file is
+// refreshed too unless it was found broken.
+void WriteNewInstallation() {
+  if (Missing(kGameData)) WriteGameData();
+  if (Missing(kMollusks)) WriteMollusks();
+  if (Missing(kBalls)) WriteBalls();
+  if (!G().OptionsFileBroken) WriteOptions();
+  if (G().OXALUNE_DLC == 1 && Missing(kOxaData)) WriteOxaData();
+}
+
+// A file that is there but unreadable or without its marker.
+bool Broken(const rt::IniFile& f, const char* name) {
+  if (!f.Existed()) return false;
+  if (!f.Unreadable() && HasMarker(f)) return false;
+  rt::Log(std::string("saves: ") + name + " is damaged; using start values and keeping the file");
+  return true;
+}
+
+double Whole(double v) { return std::floor(v); }
+
+}  // namespace
+
+void WriteINIFile() {
+  WriteGameData();
+  WriteMollusks();
+  WriteBalls();
+  WriteOptions();
+  G().OptionsFileBroken = false;
+  if (G().OXALUNE_DLC == 1) WriteOxaData();
+}
+
+void ReadINIFile() {
+  GlobalState& g = G();
+  rt::Log("READING INI FILE");
+
+  {
+    auto f = Open(kGameData);
+    if (!f.Existed()) {
+      rt::Log("NO INI FILE EXISTS");
+      rt::Log("ASSUME DEFAULTS");
+      WriteNewInstallation();
+      DataGather("New or Reinstall");
+    } else if (!Broken(f, kGameData)) {
+      rt::Log("Reading Scores");
+      for (int n = 0; n <= 50; ++n)
+        g.LevelHighScores[n] = Whole(f.ReadReal("LevelScores", Key("Level_", n), 0));
+      for (int n = 0; n <= 9; ++n) g.PlayedAs[n] = Whole(f.ReadReal("PlayedAs", Key("Vuzera_", n), 0));
+      rt::Log("INI FILE COMPLETE");
+    }
+  }
+  {
+    auto f = Open(kMollusks);
+    if (!f.Existed()) {
+      rt::Log("NO INI FILE EXISTS");
+      rt::Log("ASSUME DEFAULTS");
+      WriteNewInstallation();
+      DataGather("New or Reinstall");
+    } else if (!Broken(f, kMollusks)) {
+      for (int n = 0; n <= 50; ++n)
+        g.MolluskList[n] = Whole(f.ReadReal("Mollusks", Key("Level_", n), 0));
+    }
+  }
+  {
+    auto f = Open(kBalls);  // read without testing the marker
+    for (int n = 0; n <= 50; ++n) g.OxaList[n] = Whole(f.ReadReal("Cups", Key("Level_", n), 0));
+  }
+  READ_OPTIONS_FILE();
+  if (g.OXALUNE_DLC == 1) {
+    auto f = Open(kOxaData);
+    rt::Log("Header READ");
+    for (int n = 0; n <= 20; ++n) g.OxaHighScores[n] = f.ReadReal("LevelScores", Key("Oxa_", n), 0);
+  }
+}
+
+void READ_OPTIONS_FILE() {
+  GlobalState& g = G();
+  auto f = Open(kOptions);
+  if (!f.Existed()) {
+    WRITE_DEFAULT_OPTIONS_FILE();
+    g.gFullScreen = g.gPixelSmooth = g.gEnhanced = g.aMusic = g.aSFX = 1;
+    g.OXALUNE_DLC = 0;
+    g.StripNumber = 14;
+  } else if (Broken(f, kOptions)) {
+    // Start values, and the file stays as it is until the next real save.
+    g.OptionsFileBroken = true;
+    g.gFullScreen = g.gPixelSmooth = g.gEnhanced = g.aMusic = g.aSFX = 1;
+    g.DMODE = 0;
+    g.StripNumber = 0;
+  } else {
+    g.OptionsFileBroken = false;
+    g.gFullScreen = f.ReadReal("Graphics", "Fullscreen", 1);
+    g.gPixelSmooth = f.ReadReal("Graphics", "PixelSmooth", 1);
+    g.gEnhanced = f.ReadReal("Graphics", "Enhanced", 1);
+    g.aMusic = f.ReadReal("Audio", "Music", 1);
+    g.aSFX = f.ReadReal("Audio", "SFX", 1);
+    g.DMODE = f.ReadReal("Other", "Oxm", 0);
+    // The kit is a row of a 32-row table: whole and within it.
+    g.StripNumber = std::clamp(std::floor(f.ReadReal("Other", "Strip", 0)), 0.0, double(kMaxKit));
+  }
+  SetFullScreen(g.gFullScreen != 0);
+  g.OXALUNE_DLC = g.DMODE;
+  g.OXALUNE_DLC = 1;  // this edition always plays the football set
+}
+
+void WRITE_DEFAULT_OPTIONS_FILE() {
+  auto f = Open(kOptions);
+  Marker(f);
+  f.WriteReal("Graphics", "Fullscreen", 1);
+  f.WriteReal("Graphics", "PixelSmooth", 1);
+  f.WriteReal("Graphics", "Enhanced", 1);
+  f.WriteReal("Audio", "Music", 1);
+  f.WriteReal("Audio", "SFX", 1);
+  f.WriteReal("Other", "Oxm", 0);
+  f.WriteReal("Other", "Strip", 14);
+  Save(f, kOptions);
+}
