@@ -110,3 +110,19 @@ TEST(Ini, AWriteKilledMidwayLeavesTheOldFileIntact) {
 }
 
 }  // namespace
+
+#include "runtime/files/json.h"
+
+namespace {
+
+TEST(Json, DecodesMapsAndListsAndSurvivesBrokenText) {
+  testing_support::Harness h;
+  const rt::Json j = rt::DecodeJson(R"({"id": 1002, "name": "Ann", "entries": [1, 2]})");
+  EXPECT_EQ(j["id"], 1002);
+  EXPECT_EQ(j["name"], "Ann");
+  EXPECT_EQ(j["entries"].size(), 2u);
+  EXPECT_TRUE(rt::DecodeJson("{\"id\": ").is_null());
+  EXPECT_EQ(h.Log().size(), 1u);
+}
+
+}  // namespace

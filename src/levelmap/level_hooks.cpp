@@ -1,0 +1,6 @@
+#include "levelmap/level_hooks.h"
+
+LevelHooks& GetLevelHooks() {
+  static LevelHooks hooks;
+  return hooks;
+}

@@ -1,0 +1,408 @@
+#include "levelmap/level_loader.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+#include "levelmap/attr_codes.h"
+#include "levelmap/cell_code.h"
+#include "levelmap/level_fields.h"
+#include "levelmap/level_hooks.h"
+#include "levelmap/level_names.h"
+#include "runtime/clock.h"
+#include "runtime/core/world.h"
+#include "runtime/files/files.h"
+#include "runtime/log.h"
+#include "runtime/real.h"
+#include "state/global_state.h"
+
+using rt::Log;
+using rt::NumStr;
+
+namespace {
+
+std::unique_ptr<rt::ByteBuffer> g_buffer;
+
+const std::string kBanner = ">>>>>>>>>>>>>>>> <<<<<<<<<<<<<<";
+const std::string kHashes(41, '#');
+const std::string kHashBlank = "###" + std::string(35, ' ') + "###";
+
+// The level number the tables are indexed by: 0..50.
+int TableLevel() {
+  return static_cast<int>(std::clamp<int64_t>(rt::Whole(G().LevelToLoad), 0, 50));
+}
+
+int ReadCell() {
+  const int lo = Magic_Read();
+  const int hi = Magic_Read();
+  return lo + 256 * hi;
+}
+
+double& TotalOf(LevelTotal t) {
+  static double none = 0;
+  auto& g = G();
+  switch (t) {
+    case LevelTotal::RedGems: return g.TotalRedGems;
+    case LevelTotal::BlueGems: return g.TotalBlueGems;
+    case LevelTotal::GreenGems: return g.TotalGreenGems;
+    case LevelTotal::Chests: return g.TotalChests;
+    case LevelTotal::Food: return g.TotalFood;
+    case LevelTotal::Coins: return g.TotalCoins;
+    case LevelTotal::Bombs: return g.TotalBombs;
+    case LevelTotal::PlasmaBalls: return g.TotalPlasmaBalls;
+    case LevelTotal::Targets: return g.TotalTargets;
+    case LevelTotal::None: break;
+  }
+  return none;
+}
+
+// Fills {x}, {y}, {y-32}, {code} and {n} of a table log text.
+std::string FormatLog(std::string_view text, double x, double y, int code, int n) {
+  std::string out;
+  size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '{') {
+      const size_t end = text.find('}', i);
+      if (end != std::string_view::npos) {
+        const std::string_view key = text.substr(i + 1, end - i - 1);
+        if (key == "x") out += NumStr(x);
+        else if (key == "y") out += NumStr(y);
+        else if (key == "y-32") out += NumStr(y - 32);
+        else if (key == "code") out += NumStr(code);
+        else if (key == "n") out += NumStr(n);
+        i = end + 1;
+        continue;
+      }
+    }
+    out += text[i++];
+  }
+  return out;
+}
+
+void SetNumber(rt::Instance& inst, std::string_view field, double v) {
+  const FieldRef f = FindLevelField(inst, field);
+  if (f.num) {
+    *f.num = v;
+  } else {
+    Log("LEVEL LOAD - kind " + inst.KindName() + " has no field " + std::string(field));
+  }
+}
+
+double GetNumber(rt::Instance& inst, std::string_view field) {
+  const FieldRef f = FindLevelField(inst, field);
+  return f.num ? *f.num : 0;
+}
+
+void LeftFacing(rt::Instance& inst) {
+  SetNumber(inst, "Direction", 1);
+  SetNumber(inst, "WalkSpeed", -1);
+  SetNumber(inst, "TargetSpeed", -1);
+  inst.image_xscale = -inst.image_xscale;
+  SetNumber(inst, "StartDirection", GetNumber(inst, "Direction"));
+  SetNumber(inst, "StartWalkSpeed", GetNumber(inst, "WalkSpeed"));
+  SetNumber(inst, "StartTargetSpeed", GetNumber(inst, "TargetSpeed"));
+  SetNumber(inst, "Start_XScale", inst.image_xscale);
+}
+
+void Marker(double x, double y, const std::string& text) {
+  rt::Instance* q = rt::W().CreateByName(kUnknownCodeKind, x, y);
+  if (!q) return;
+  const FieldRef f = FindLevelField(*q, "strn");
+  if (f.str) *f.str = text;
+}
+
+void ApplyRow(const PlacementRow& row, int code, int r, int c) {
+  const double x = 32.0 * c, y = 32.0 * r;
+  const int n = code - row.log_base;
+  for (const char* line : row.log_first)
+    if (line) Log(FormatLog(line, x, y, code, n));
+  for (const PlacedSpawn& s : row.spawns) {
+    if (!s.kind) continue;
+    const char* kind = s.kind;
+    if (row.bombs_level_kind && static_cast<int>(G().LevelTypes[static_cast<size_t>(TableLevel())]) == BombsLevel)
+      kind = row.bombs_level_kind;
+    rt::Instance* inst = rt::W().CreateByName(kind, x + s.dx, y + s.dy);
+    if (!inst) continue;
+    for (const PlacedFieldInit& f : row.fields)
+      if (f.name) SetNumber(*inst, f.name, f.base + f.per_code * (code - row.first));
+    if (row.left_facing) LeftFacing(*inst);
+  }
+  if (row.total != LevelTotal::None) TotalOf(row.total) += 1;
+  if (row.radar_love) G().RadarLove = 1;
+  if (row.log_after) Log(FormatLog(row.log_after, x, y, code, n));
+}
+
+}  // namespace
+
+void PlacePickupCode(int code, int row, int col) {
+  if (const PlacementRow* r = FindPickupRow(code)) return ApplyRow(*r, code, row, col);
+  Log("UNCATERED TYPE - Pickup found of type -" + NumStr(code));
+  Marker(32.0 * col, 32.0 * row, "PICKUP - " + NumStr(code));
+}
+
+void PlaceObjectCode(int code, int row, int col) {
+  if (const PlacementRow* r = FindObjectRow(code)) return ApplyRow(*r, code, row, col);
+  Log(">>>>>>>>>> <<<<<<<<<<<");
+  Log("UNCATERED TYPE - MONSTER NOT KNOWN -" + NumStr(code));
+  Log(">>>>>>>>>> <<<<<<<<<<<");
+  Marker(32.0 * col, 32.0 * row, "OBJ - " + NumStr(code));
+}
+
+void Get_MapConcatName() {
+  const double lev = G().LevelToLoad;
+  const int l = (lev >= 0 && lev <= 50) ? static_cast<int>(rt::Whole(lev)) : 1;
+  const levelnames::MainNameParts p = levelnames::MainSetNameParts(l);
+  G().LevNameMaj = p.maj;
+  G().LevNameMin = p.min;
+}
+
+void Magic_Allocate(int size) {
+  Log("Magic_Allocate - " + NumStr(size));
+  g_buffer = std::make_unique<rt::ByteBuffer>(static_cast<size_t>(std::max(size, 0)));
+  G().FileVar = 1;
+}
+
+void Magic_Open(const std::string& name) {
+  if (!g_buffer) return;
+  const auto path = rt::DataPath(name);
+  const int64_t got = path ? g_buffer->Load(*path) : -1;
+  g_buffer->Seek(0);
+  // The format has no header to check; a missing or short file still loads,
+  // its absent cells empty, and says so once.
+  if (got < 0) {
+    Log("MAGIC - level file not found - " + name + " - the level loads empty");
+  } else if (got < levelfile::kFileBytes) {
+    Log("MAGIC - level file short - " + name + " - " + NumStr(double(got)) + " of " +
+        NumStr(levelfile::kFileBytes) + " bytes - the missing cells are empty");
+  } else if (got > levelfile::kFileBytes) {
+    Log("MAGIC - level file longer than " + NumStr(levelfile::kFileBytes) + " bytes - " + name +
+        " - the rest is ignored");
+  }
+}
+
+int Magic_Read() { return g_buffer ? g_buffer->ReadU8() : 0; }
+
+void Magic_Close() {
+  g_buffer.reset();
+  G().FileVar = 0;
+}
+
+void LoadMungedData() {
+  auto& g = G();
+  auto& hooks = GetLevelHooks();
+  using namespace levelfile;
+
+  // 1. Banner.
+  for (int i = 0; i < 3; ++i) Log(kBanner);
+  Log(" Level to load - " + NumStr(g.LevelToLoad));
+  // The name and time tables hold levels 0 to 50; any other number reads the
+  // nearest of them.
+  const int lev = TableLevel();
+  if (lev != rt::Whole(g.LevelToLoad) || std::isnan(g.LevelToLoad))
+    Log("LEVEL TO LOAD out of range - " + NumStr(g.LevelToLoad) + " - tables read level " +
+        NumStr(lev));
+  Log(g.LevelNames[static_cast<size_t>(lev)]);
+  for (int i = 0; i < 3; ++i) Log(kBanner);
+
+  // 2. File name.
+  std::string name;
+  if (rt::Eq(g.OXALUNE_DLC, 1) && g.LevelToLoad >= 1 && g.LevelToLoad <= 20) {
+    name = g.OxaNames[static_cast<size_t>(rt::Whole(g.LevelToLoad))];
+  } else {
+    Get_MapConcatName();
+    name = "M" + g.LevNameMaj + g.LevNameMin + ".d";
+  }
+
+  // 3. Time limit.
+  g.LevelTimer = g.LevelStartTimer[static_cast<size_t>(lev)];
+
+  // 4. The byte buffer.
+  Magic_Allocate(kBufferBytes);
+  Log("--->>> MAGIC --->>" + name);
+  Magic_Open(name);
+
+  // 5. Static tiles.
+  Log("Loading Blocks from MUNGE FILE");
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      g.BlockArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = ReadCell();
+      g.ColourArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = kNoLightKey;
+    }
+  Log("Blocks Loaded from MUNGE FILE");
+
+  // 6. Attributes.
+  bool exit_found = false, mollusk_wanted = false;
+  double exit_x = 0, exit_y = 0;
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      const int v = ReadCell();
+      int stored = 0;
+      if (v != 0) {
+        const int code = CellCodeTransform(v);
+        if (code == AttrPlayerStart) {
+          Log(" PLAYER START FOUND IN MAP ");
+          g.Player_start_x = g.PlayerRestartX = 32.0 * c;
+          g.Player_start_y = g.PlayerRestartY = 32.0 * r;
+          g.Player_start_found = 1;
+        } else if (code == AttrExit) {
+          Log("EXIT ATTRIBUTE for level found");
+          exit_found = true;
+          exit_x = 32.0 * c;
+          exit_y = 32.0 * r;
+        } else if (code == AttrGiantMollusk) {
+          Log("GIANT GOLDEN MOLLUSK FOUND");
+          g.MExitPosX = 32.0 * c;
+          g.MExitPosY = 32.0 * r;
+          mollusk_wanted = true;
+          stored = code;
+        } else {
+          stored = code;
+        }
+      }
+      g.AttrArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = stored;
+    }
+
+  // 7. Exit.
+  if (exit_found) {
+    Log("SETTING EXIT");
+    g.ExitPosX = exit_x;
+    g.ExitPosY = exit_y;
+  } else {
+    Log("EXIT - No exit in level data - using player start instead");
+    g.ExitPosX = g.Player_start_x;
+    g.ExitPosY = g.Player_start_y;
+  }
+  Log(" CONVERTED ATTRIBUTES ");
+  Log("Attributes Loaded from MUNGE FILE");
+  Log(" PLACING BLOCKS INTO WORLD ");
+
+  // 8. The load clock; the tile count.
+  auto& clock = rt::GetClock();
+  const int64_t load_start = clock.Micros();
+  int tiles = 0;
+  for (const auto& row : g.BlockArray)
+    for (int v : row) tiles += v != 0;
+  {
+    const int64_t us = clock.Micros() - load_start;
+    for (int i = 0; i < 3; ++i) Log(kHashes);
+    Log("### ATTR Processing time - " + NumStr(double(us)) + " - " + NumStr(us / 1e6));
+    for (int i = 0; i < 3; ++i) Log(kHashes);
+    Log(" BLOCK PLACING COMPLETE");
+  }
+
+  // 9. Pickups: a cell is empty when its low byte is 0.
+  Log("Loading Pickups - FROM MUNGEFILE");
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      const int v = ReadCell();
+      if ((v & 255) != 0) PlacePickupCode(CellCodeTransform(v), r, c);
+    }
+
+  // 10. Objects.
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      const int v = ReadCell();
+      if (v != 0) PlaceObjectCode(CellCodeTransform(v), r, c);
+    }
+
+  // 11. Animated cells, their light keys and the anim list.
+  Log("ANIMS incoming from MUNGE FILE");
+  const int64_t anim_start = clock.Micros();
+  g.AnimBuffCount = 0;
+  int listed = 0;
+  auto key_corner = [&](int r, int c, int key) {
+    g.ColourArray[static_cast<size_t>(r & 127)][static_cast<size_t>(c & 511)] = key;
+  };
+  for (int r = 0; r < kRows; ++r)
+    for (int c = 0; c < kCols; ++c) {
+      const int v = ReadCell();
+      if (v == 0) {
+        g.AnimArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = 0;
+        continue;
+      }
+      const int key = BlockCols[static_cast<size_t>(AnimTypeOf(v))];
+      if (key >= 0) {
+        key_corner(r, c, key);
+        key_corner(r, c + 1, key);
+        key_corner(r + 1, c, key);
+        key_corner(r + 1, c + 1, key);
+      }
+      g.AnimArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = v;
+      if (listed < kMaxAnimCells) {
+        g.AnimBuffX[static_cast<size_t>(listed)] = c;
+        g.AnimBuffY[static_cast<size_t>(listed)] = r;
+        g.AnimBuffType[static_cast<size_t>(listed)] = v;
+        ++listed;
+      }
+    }
+  g.AnimBuffCount = listed;
+  {
+    const int64_t us = clock.Micros() - anim_start;
+    Log(kHashes);
+    Log(kHashBlank);
+    Log(kHashBlank);
+    Log("### ANIM PRE_PROCESSING TIME - " + NumStr(double(us)) + " - " + NumStr(us / 1e6));
+    Log(kHashBlank);
+    Log("### Total Anim buff count - " + NumStr(g.AnimBuffCount));
+    Log(kHashBlank);
+    Log(kHashes);
+  }
+
+  // 12. Tile buffers, baked while see-through solids still hold their own code.
+  if (hooks.MungeBuilder) hooks.MungeBuilder();
+
+  // 13.
+  Magic_Close();
+
+  // 14. The level room has no runtime tile layers at depths -20 to -27 to hide.
+
+  // 15. See-through solids become plain solids.
+  Log("Re_attr map");
+  for (auto& row : g.AttrArray)
+    for (int& a : row)
+      if (a == AttrSolidSeeThru) a = AttrSolid;
+  Log("Re_attr map - complete.");
+
+  // 16. Totals.
+  g.LevelIsComplete = 0;
+  Log("Level Totals of items");
+  Log("Red Gems - " + NumStr(g.TotalRedGems));
+  Log("Green Gems - " + NumStr(g.TotalGreenGems));
+  Log("Blue Gems - " + NumStr(g.TotalBlueGems));
+  Log("Chests - " + NumStr(g.TotalChests));
+  Log("Bombs - " + NumStr(g.TotalBombs));
+  Log("Coins - " + NumStr(g.TotalCoins));
+  Log("Tiles - " + NumStr(tiles));
+
+  // 17. The start message.
+  auto text = [&](int n) {
+    if (hooks.GetTranslation) return hooks.GetTranslation(n);
+    return g.Language_Text[static_cast<size_t>(n)];
+  };
+  g.MessageTimer = 300;
+  g.MessageString = text(0);
+  g.MessageString2 = " ";
+  switch (static_cast<int>(g.LevelTypes[static_cast<size_t>(lev)])) {
+    case GemsLevel: g.MessageString2 = text(15); break;
+    case BombsLevel: g.MessageString2 = text(16); break;
+    case PlasmaLevel: g.MessageString2 = text(19); break;
+    case ChestsLevel: g.MessageString2 = text(20); break;
+    case CoinsLevel: g.MessageString2 = text(22); break;
+    default: break;
+  }
+
+  // 18. Positional sound channels.
+  g.BoulderChannel = g.BuzzsawChannel = g.TrainChannel = g.HornetChannel = g.WaterChannel = -1;
+  g.LiftChannel = g.PlasmaChannel = g.LavaChannel = g.FlameChannel = g.WaterfallChannel = -1;
+
+  // 19. The load lasts at least two seconds from step 8 (a busy wait; free on
+  // the virtual clock).
+  Log("LOAD PAUSING ENTERED -> " + NumStr((clock.Micros() - load_start) / 1e6));
+  clock.WaitUntil(load_start + 2'000'000);
+
+  // 20-22. Created last: the giant mollusk, the vortex sound, the ball.
+  if (mollusk_wanted) rt::W().CreateByName("GIANTENDGAMEMOLLUSK", g.MExitPosX, g.MExitPosY + 32);
+  if (hooks.PlaySFX) hooks.PlaySFX(12);
+  if (rt::Eq(g.OXALUNE_DLC, 1))
+    rt::W().CreateByName("Obj_Football", g.Player_start_x + 50, g.Player_start_y - 50);
+}

@@ -1,0 +1,128 @@
+#include "levelmap/level_room.h"
+
+#include <cmath>
+
+#include "levelmap/cell_code.h"
+#include "levelmap/level_fields.h"
+#include "levelmap/level_hooks.h"
+#include "levelmap/level_loader.h"
+#include "runtime/core/world.h"
+#include "runtime/log.h"
+#include "runtime/real.h"
+#include "state/global_state.h"
+
+using rt::Log;
+using rt::NumStr;
+
+namespace {
+
+bool KindKnown(const char* name) { return rt::KindRegistry::Get().Find(name) != rt::kNoKind; }
+
+// Creates a kind by name when something has registered it.
+void CreateIfKnown(const char* name) {
+  if (KindKnown(name)) rt::W().CreateByName(name, 0, 0);
+}
+
+void ResetLevelCounters() {
+  auto& g = G();
+  g.TizikLetter = 0;
+  g.PlayerKeys = 0;
+  g.DoNotRegenerate = 0;
+  g.TouchFloor = 0;
+  g.BonusMulti = 0;
+  g.mist_timer = -1;
+  g.mist_timer2 = -0.5;
+  g.TotalRedGems = g.TotalBlueGems = g.TotalGreenGems = g.TotalChests = g.TotalBombs = 0;
+  g.TotalCoins = g.TotalFood = g.TotalPlasmaBalls = g.TotalTargets = 0;
+  g.PlayerRedGems = g.PlayerBlueGems = g.PlayerGreenGems = g.PlayerChests = g.PlayerBombs = 0;
+  g.PlayerCoins = g.PlayerFood = g.PlayerPlasmaBalls = g.PlayerTargets = 0;
+  g.PlayerHealthBonus = 100;
+  g.BombOrder = -1;
+  g.BombsInSequence = 0;
+  g.HotBombTimer = -1;
+  g.PlayerDead = 0;
+  g.SuperBonusTotalizer = 0;
+  g.CircleZoomSize = 50;
+  g.CircleZoomDirection = 1;
+  g.Bounce50 = 0;
+  g.LevelGemBonus = g.LevelChestBonus = g.LevelCoinBonus = g.LevelFoodBonus = 0;
+  g.ray_angle = -20;
+}
+
+}  // namespace
+
+void CreateRoom() {
+  auto& g = G();
+  auto& hooks = GetLevelHooks();
+  auto& world = rt::W();
+
+  // 1. Texture sampling from the smoothing option.
+  if (hooks.SetTextureSmoothing) hooks.SetTextureSmoothing(rt::Eq(g.gPixelSmooth, 1));
+
+  // 2. The per-level reset.
+  g.OneStar = 300;
+  g.TwoStar = 320;
+  g.ThreeStar = 340;
+  g.OneZip = g.TwoZip = g.ThreeZip = 0;
+  Log("---- Creating Room ----");
+  ResetLevelCounters();
+
+  // 3. The view as the room starts.
+  g.global_x_view = world.View0().x;
+  g.global_y_view = world.View0().y;
+  Log("GLOBAL VIEW - " + NumStr(g.global_x_view) + " " + NumStr(g.global_y_view));
+
+  // 4. The room has no runtime tile layer at depth -20 to hide.
+
+  // 5.
+  const int width = world.CurrentRoom() ? world.CurrentRoom()->width : levelfile::kMapWidth;
+  Log("Room Width " + NumStr(width) + " in tiles " + NumStr(std::floor(width / 32.0)));
+
+  // 6. The level load (at least two seconds).
+  LoadMungedData();
+
+  // 7. The player to the start cell.
+  if (rt::Eq(g.Player_start_found, 1)) {
+    const rt::KindId player = rt::KindRegistry::Get().Find("Player");
+    if (rt::Instance* p = player == rt::kNoKind ? nullptr : world.First(player)) {
+      p->x = g.Player_start_x;
+      p->y = g.Player_start_y;
+      // Below every row of the map: the first fall into the level is no long fall.
+      if (const FieldRef f = FindLevelField(*p, "LastGround"); f.num) *f.num = 16384;
+    }
+  } else {
+    Log("MAP INFO - NO START POSITION FOUND FOR PLAYER in map");
+  }
+
+  // 8.
+  Log(">>> LOADING BACKGROUND <<<");
+  if (hooks.mungeLoader_Background) hooks.mungeLoader_Background();
+
+  // 9.
+  Log(world.CurrentRoomName());
+  Log("---- ROOM CREATED ---");
+
+  // 10. The start message, then the draw layers.
+  CreateIfKnown("Message_GetGoing");
+  CreateIfKnown("VBTileBufferJustBackground");
+  CreateIfKnown("VBTileBuffer");
+  CreateIfKnown("VBTileBufferForeground");
+  CreateIfKnown("VBAnimBuffer");
+
+  // 11. The level tune.
+  if (hooks.Audio_StartLevelMusic) hooks.Audio_StartLevelMusic(0);
+
+  // 12. The full length of the time bar.
+  g.LevelStartTime = g.LevelTimer;
+}
+
+rt::RoomDef MainGameRoom() {
+  rt::RoomDef room;
+  room.name = kMainGameRoom;
+  room.width = levelfile::kMapWidth;
+  room.height = levelfile::kMapHeight;
+  room.placed.push_back({"Player", 64, 64, {}});
+  if (KindKnown("GeneralProcessObject")) room.placed.push_back({"GeneralProcessObject", 0, 0, {}});
+  room.creation = CreateRoom;
+  return room;
+}
