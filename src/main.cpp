@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "runtime/audio/audio.h"
 #include "runtime/clock.h"
 #include "runtime/core/driver.h"
 #include "runtime/files/files.h"
@@ -28,6 +29,10 @@ int main(int, char**) {
     SDL_free(pref);
   }
   rt::LogToFile(rt::SaveDir() + "/debug.log");
+
+  // Sound: the default device, or the null device when there is none.
+  rt::Audio().OpenDevice();
+  rt::Audio().SetSoundDir(rt::DataDir() + "/sound");
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -78,6 +83,7 @@ int main(int, char**) {
 
   world.EndAllInstances();
   rt::SetWorld(nullptr);
+  rt::Audio().Close();
   SDL_GL_DeleteContext(gl);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -1,0 +1,386 @@
+#include "runtime/audio/audio.h"
+
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "runtime/files/files.h"
+#include "runtime/log.h"
+
+namespace rt {
+
+namespace {
+
+ALCdevice* Dev(void* p) { return static_cast<ALCdevice*>(p); }
+ALCcontext* Ctx(void* p) { return static_cast<ALCcontext*>(p); }
+
+// OpenAL Soft picks its backend once per process, on the first call into the
+// library, and never falls back to its null backend when the chosen one
+// cannot open a device. So the default device is tried first in a short-lived
+// child process; when that finds nothing, this process asks for the null
+// backend before it makes its own first call.
+bool g_alc_touched = false;
+
+bool ChildFindsDefaultDevice() {
+  const pid_t pid = fork();
+  if (pid < 0) return true;  // no probe possible: just try the device here
+  if (pid == 0) {
+    const int devnull = open("/dev/null", O_WRONLY);
+    if (devnull >= 0) dup2(devnull, STDERR_FILENO);  // backends complain loudly
+    ALCdevice* d = alcOpenDevice(nullptr);
+    _exit(d ? 0 : 1);
+  }
+  for (int i = 0; i < 300; ++i) {  // at most 3 s
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    usleep(10000);
+  }
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  return false;
+}
+
+constexpr int kSourceAttempts = AudioSystem::kMaxSources;
+
+}  // namespace
+
+AudioSystem::~AudioSystem() { Close(); }
+
+bool AudioSystem::OpenDevice() {
+  Close();
+  bool found = true;
+  if (!g_alc_touched && !std::getenv("ALSOFT_DRIVERS")) {
+    found = ChildFindsDefaultDevice();
+    if (!found) setenv("ALSOFT_DRIVERS", "null", 1);
+  }
+  g_alc_touched = true;
+  ALCdevice* dev = alcOpenDevice(nullptr);
+  if (dev && found) return MakeContext(dev, AudioDevice::Real);
+  if (!dev) dev = alcOpenDevice("No Output");
+  if (!dev) {
+    Log("audio: no sound device and no null device; the game runs without sound");
+    return false;
+  }
+  Log("audio: no sound device; playing silently on the null device");
+  return MakeContext(dev, AudioDevice::Null);
+}
+
+bool AudioSystem::OpenLoopback(int rate) {
+  Close();
+  g_alc_touched = true;
+  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
+      alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  if (!open) {
+    Log("audio: the loopback device is not available");
+    return false;
+  }
+  ALCdevice* dev = open(nullptr);
+  if (!dev) {
+    Log("audio: cannot open the loopback device");
+    return false;
+  }
+  const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
+                          ALC_STEREO_SOFT,
+                          ALC_FORMAT_TYPE_SOFT,
+                          ALC_FLOAT_SOFT,
+                          ALC_FREQUENCY,
+                          rate,
+                          ALC_HRTF_SOFT,
+                          ALC_FALSE,
+                          ALC_OUTPUT_LIMITER_SOFT,
+                          ALC_FALSE,
+                          0};
+  ALCcontext* ctx = alcCreateContext(dev, attrs);
+  if (!ctx) {
+    alcCloseDevice(dev);
+    Log("audio: cannot make a loopback context");
+    return false;
+  }
+  device_ = dev;
+  context_ = ctx;
+  return MakeContext(dev, AudioDevice::Loopback);
+}
+
+bool AudioSystem::MakeContext(void* device, AudioDevice kind) {
+  ALCdevice* dev = Dev(device);
+  ALCcontext* ctx = Ctx(context_);
+  if (!ctx) ctx = alcCreateContext(dev, nullptr);
+  if (!ctx || !alcMakeContextCurrent(ctx)) {
+    if (ctx) alcDestroyContext(ctx);
+    alcCloseDevice(dev);
+    context_ = nullptr;
+    device_ = nullptr;
+    Log("audio: cannot make a sound context; the game runs without sound");
+    return false;
+  }
+  device_ = dev;
+  context_ = ctx;
+  device_kind_ = kind;
+  alGetError();
+  slots_.clear();
+  slots_.reserve(kMaxSources);
+  for (int i = 0; i < kSourceAttempts; ++i) {
+    ALuint src = 0;
+    alGenSources(1, &src);
+    if (alGetError() != AL_NO_ERROR) break;
+    // Sounds are not placed in space: every source sits on the listener.
+    alSourcei(src, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSource3f(src, AL_POSITION, 0, 0, 0);
+    alSourcef(src, AL_ROLLOFF_FACTOR, 0);
+    Slot s;
+    s.source = src;
+    slots_.push_back(s);
+  }
+  if (static_cast<int>(slots_.size()) < kMaxSources)
+    Log("audio: only " + std::to_string(slots_.size()) + " sound sources available");
+  return true;
+}
+
+void AudioSystem::Close() {
+  if (device_kind_ == AudioDevice::None && !device_) return;
+  for (Slot& s : slots_) {
+    alSourceStop(s.source);
+    alSourcei(s.source, AL_BUFFER, 0);
+    alDeleteSources(1, &s.source);
+  }
+  slots_.clear();
+  for (Sound& snd : sounds_) {
+    if (snd.buffer) alDeleteBuffers(1, &snd.buffer);
+  }
+  sounds_.clear();
+  alcMakeContextCurrent(nullptr);
+  if (context_) alcDestroyContext(Ctx(context_));
+  if (device_) alcCloseDevice(Dev(device_));
+  context_ = nullptr;
+  device_ = nullptr;
+  device_kind_ = AudioDevice::None;
+}
+
+std::vector<float> AudioSystem::RenderLoopback(int frames) {
+  std::vector<float> out(static_cast<size_t>(std::max(frames, 0)) * 2, 0.0f);
+  if (device_kind_ != AudioDevice::Loopback || frames <= 0) return out;
+  static auto render =
+      reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
+  if (render) render(Dev(device_), out.data(), frames);
+  return out;
+}
+
+SoundId AudioSystem::AddBuffer(std::string name, const int16_t* data, size_t count, int rate,
+                               int channels) {
+  Sound snd;
+  snd.name = std::move(name);
+  if (data && count > 0 && rate > 0 && (channels == 1 || channels == 2)) {
+    alGetError();
+    ALuint buf = 0;
+    alGenBuffers(1, &buf);
+    alBufferData(buf, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, data,
+                 static_cast<ALsizei>(count * sizeof(int16_t)), rate);
+    if (alGetError() == AL_NO_ERROR) {
+      snd.buffer = buf;
+      snd.seconds = static_cast<double>(count) / channels / rate;
+    } else {
+      alDeleteBuffers(1, &buf);
+    }
+  }
+  sounds_.push_back(std::move(snd));
+  return static_cast<SoundId>(sounds_.size() - 1);
+}
+
+SoundId AudioSystem::Load(std::string_view file) {
+  if (!IsOpen()) return kNoSound;
+  for (size_t i = 0; i < sounds_.size(); ++i) {
+    if (sounds_[i].name == file) return sounds_[i].buffer ? static_cast<SoundId>(i) : kNoSound;
+  }
+  PcmData pcm;
+  bool ok = false;
+  if (auto rel = NormaliseName(file)) {
+    const std::string dir = sound_dir_.empty() ? DataDir() : sound_dir_;
+    if (auto bytes = ReadFileBytes(dir + "/" + *rel, false)) ok = DecodeWav(*bytes, pcm);
+  }
+  const SoundId id = AddBuffer(std::string(file), ok ? pcm.samples.data() : nullptr,
+                               pcm.samples.size(), pcm.rate, pcm.channels);
+  if (!sounds_[static_cast<size_t>(id)].buffer) {
+    Log("audio: cannot load sound " + std::string(file));
+    return kNoSound;
+  }
+  return id;
+}
+
+SoundId AudioSystem::LoadPcm(std::string_view name, const std::vector<int16_t>& samples, int rate,
+                             int channels) {
+  if (!IsOpen()) return kNoSound;
+  const SoundId id = AddBuffer(std::string(name), samples.data(), samples.size(), rate, channels);
+  return sounds_[static_cast<size_t>(id)].buffer ? id : kNoSound;
+}
+
+double AudioSystem::Length(SoundId sound) const {
+  if (sound < 0 || static_cast<size_t>(sound) >= sounds_.size()) return 0;
+  return sounds_[static_cast<size_t>(sound)].seconds;
+}
+
+bool AudioSystem::Alive(const Slot& s) const {
+  if (s.handle == kNoHandle) return false;
+  ALint state = AL_STOPPED;
+  alGetSourcei(s.source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING || state == AL_PAUSED;
+}
+
+AudioSystem::Slot* AudioSystem::Find(SoundHandle h) {
+  if (h == kNoHandle) return nullptr;
+  for (Slot& s : slots_) {
+    if (s.handle == h) return Alive(s) ? &s : nullptr;
+  }
+  return nullptr;
+}
+
+const AudioSystem::Slot* AudioSystem::Find(SoundHandle h) const {
+  return const_cast<AudioSystem*>(this)->Find(h);
+}
+
+void AudioSystem::Release(Slot& s) {
+  alSourceStop(s.source);
+  alSourcei(s.source, AL_BUFFER, 0);
+  s.handle = kNoHandle;
+  s.sound = kNoSound;
+}
+
+SoundHandle AudioSystem::Play(SoundId sound, int priority, bool loop) {
+  if (!IsOpen() || sound < 0 || static_cast<size_t>(sound) >= sounds_.size()) return kNoHandle;
+  const ALuint buffer = sounds_[static_cast<size_t>(sound)].buffer;
+  if (!buffer) return kNoHandle;
+  Slot* slot = nullptr;
+  Slot* victim = nullptr;
+  for (Slot& s : slots_) {
+    if (!Alive(s)) {
+      slot = &s;
+      break;
+    }
+    if (!victim || s.priority < victim->priority ||
+        (s.priority == victim->priority && s.order < victim->order))
+      victim = &s;
+  }
+  if (!slot) {
+    // Full pool: only a more important request takes the least important,
+    // oldest source.
+    if (!victim || victim->priority >= priority) return kNoHandle;
+    slot = victim;
+  }
+  Release(*slot);
+  alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(buffer));
+  alSourcei(slot->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  alSourcef(slot->source, AL_GAIN, 1.0f);
+  alSourcef(slot->source, AL_PITCH, 1.0f);
+  alSourcePlay(slot->source);
+  slot->handle = ++next_handle_;
+  slot->sound = sound;
+  slot->priority = priority;
+  slot->order = next_order_++;
+  slot->gain = 1;
+  slot->pitch = 1;
+  return slot->handle;
+}
+
+void AudioSystem::SetGain(SoundHandle h, double gain) {
+  if (Slot* s = Find(h)) {
+    s->gain = std::max(0.0, gain);
+    alSourcef(s->source, AL_GAIN, static_cast<float>(s->gain));
+  }
+}
+
+void AudioSystem::SetPitch(SoundHandle h, double pitch) {
+  if (Slot* s = Find(h)) {
+    // OpenAL refuses a pitch of 0 or less; keep it just above.
+    s->pitch = std::clamp(pitch, 0.01, 255.0);
+    alSourcef(s->source, AL_PITCH, static_cast<float>(s->pitch));
+  }
+}
+
+double AudioSystem::Gain(SoundHandle h) const {
+  const Slot* s = Find(h);
+  return s ? s->gain : -1;
+}
+
+double AudioSystem::Pitch(SoundHandle h) const {
+  const Slot* s = Find(h);
+  return s ? s->pitch : -1;
+}
+
+void AudioSystem::Stop(SoundHandle h) {
+  if (Slot* s = Find(h)) Release(*s);
+}
+
+void AudioSystem::StopSound(SoundId sound) {
+  for (Slot& s : slots_) {
+    if (s.handle != kNoHandle && s.sound == sound) Release(s);
+  }
+}
+
+void AudioSystem::StopAll() {
+  for (Slot& s : slots_) {
+    if (s.handle != kNoHandle) Release(s);
+  }
+}
+
+void AudioSystem::PauseSound(SoundId sound) {
+  for (Slot& s : slots_) {
+    if (s.sound == sound && Alive(s)) alSourcePause(s.source);
+  }
+}
+
+void AudioSystem::ResumeSound(SoundId sound) {
+  for (Slot& s : slots_) {
+    if (s.sound != sound || s.handle == kNoHandle) continue;
+    ALint state = AL_STOPPED;
+    alGetSourcei(s.source, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED) alSourcePlay(s.source);  // play on a paused source resumes it
+  }
+}
+
+void AudioSystem::PauseAll() {
+  for (Slot& s : slots_) {
+    if (Alive(s)) alSourcePause(s.source);
+  }
+}
+
+void AudioSystem::ResumeAll() {
+  for (Slot& s : slots_) {
+    if (s.handle == kNoHandle) continue;
+    ALint state = AL_STOPPED;
+    alGetSourcei(s.source, AL_SOURCE_STATE, &state);
+    if (state == AL_PAUSED) alSourcePlay(s.source);
+  }
+}
+
+bool AudioSystem::IsPlaying(SoundHandle h) const { return Find(h) != nullptr; }
+
+bool AudioSystem::IsSoundPlaying(SoundId sound) const {
+  for (const Slot& s : slots_) {
+    if (s.sound == sound && Alive(s)) return true;
+  }
+  return false;
+}
+
+int AudioSystem::LiveCount() const {
+  int n = 0;
+  for (const Slot& s : slots_) n += Alive(s) ? 1 : 0;
+  return n;
+}
+
+SoundId AudioSystem::SoundOf(SoundHandle h) const {
+  const Slot* s = Find(h);
+  return s ? s->sound : kNoSound;
+}
+
+AudioSystem& Audio() {
+  static AudioSystem audio;
+  return audio;
+}
+
+}  // namespace rt

@@ -1,0 +1,129 @@
+#pragma once
+// The sound layer on OpenAL Soft: loaded sounds, a pool of 200 sources, and
+// playing instances named by handles that are never reused (-1 is none).
+//
+// When the pool is full, a request of higher priority takes the source of the
+// lowest-priority, oldest sound; a request of equal or lower priority is
+// refused. When no sound device opens, OpenAL Soft's null device is used and
+// the game runs silently. Tests open the loopback device and mix into a buffer.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+using SoundId = int32_t;      // a loaded sound; -1 none
+using SoundHandle = int64_t;  // one playing instance; -1 none
+inline constexpr SoundId kNoSound = -1;
+inline constexpr SoundHandle kNoHandle = -1;
+
+enum class AudioDevice { None, Real, Null, Loopback };
+
+// The game uses one, rt::Audio(). Only one may be open at a time: OpenAL's
+// current context is process-wide.
+class AudioSystem {
+ public:
+  static constexpr int kMaxSources = 200;
+
+  AudioSystem() = default;
+  ~AudioSystem();
+  AudioSystem(const AudioSystem&) = delete;
+  AudioSystem& operator=(const AudioSystem&) = delete;
+
+  // Opens the default sound device; without one, the null device (one log
+  // line). Never fails the game: false only when even that cannot open.
+  bool OpenDevice();
+  // Opens the loopback device: nothing is mixed until RenderLoopback asks.
+  // Output is interleaved stereo 32-bit float at the given rate.
+  bool OpenLoopback(int rate = 44100);
+  // Stops everything and releases the sources, sounds and device.
+  void Close();
+  AudioDevice Device() const { return device_kind_; }
+  bool IsOpen() const { return device_kind_ != AudioDevice::None; }
+
+  // Mixes frames of loopback output (2 floats per frame); zeros otherwise.
+  std::vector<float> RenderLoopback(int frames);
+
+  // The folder sound files are loaded from.
+  void SetSoundDir(std::string dir) { sound_dir_ = std::move(dir); }
+  const std::string& SoundDir() const { return sound_dir_; }
+
+  // A sound by file name in the sound folder (WAV), loaded on first use and
+  // kept; -1 and one log line when the file is missing or unreadable (the
+  // failure is remembered, so the line is written once).
+  SoundId Load(std::string_view file);
+  // A sound from 16-bit samples in memory (channels 1 or 2).
+  SoundId LoadPcm(std::string_view name, const std::vector<int16_t>& samples, int rate,
+                  int channels);
+  // The length of a loaded sound in seconds; 0 for none.
+  double Length(SoundId sound) const;
+
+  // Starts a sound; returns its new handle, or -1 when the sound is not
+  // loaded, the device is closed, or the pool refuses it.
+  SoundHandle Play(SoundId sound, int priority, bool loop);
+  void SetGain(SoundHandle h, double gain);
+  void SetPitch(SoundHandle h, double pitch);
+  double Gain(SoundHandle h) const;   // -1 for a handle not alive
+  double Pitch(SoundHandle h) const;  // -1 for a handle not alive
+
+  void Stop(SoundHandle h);
+  void StopSound(SoundId sound);  // every instance of the sound
+  void StopAll();
+  void PauseSound(SoundId sound);
+  void ResumeSound(SoundId sound);
+  void PauseAll();
+  void ResumeAll();
+
+  // True while the instance plays or is paused; false once it ended, was
+  // stopped or evicted.
+  bool IsPlaying(SoundHandle h) const;
+  bool IsSoundPlaying(SoundId sound) const;
+  // Sources held by live instances.
+  int LiveCount() const;
+  // The sound a handle plays; -1 when not alive.
+  SoundId SoundOf(SoundHandle h) const;
+
+ private:
+  struct Slot {
+    unsigned source = 0;
+    SoundHandle handle = kNoHandle;
+    SoundId sound = kNoSound;
+    int priority = 0;
+    int64_t order = 0;  // start order, for "oldest"
+    double gain = 1, pitch = 1;
+  };
+  struct Sound {
+    std::string name;
+    unsigned buffer = 0;  // 0 when loading failed
+    double seconds = 0;
+  };
+  bool MakeContext(void* device, AudioDevice kind);
+  Slot* Find(SoundHandle h);
+  const Slot* Find(SoundHandle h) const;
+  bool Alive(const Slot& s) const;
+  void Release(Slot& s);
+  SoundId AddBuffer(std::string name, const int16_t* data, size_t count, int rate, int channels);
+
+  AudioDevice device_kind_ = AudioDevice::None;
+  void* device_ = nullptr;   // ALCdevice*
+  void* context_ = nullptr;  // ALCcontext*
+  std::vector<Slot> slots_;
+  std::vector<Sound> sounds_;
+  std::string sound_dir_;
+  SoundHandle next_handle_ = 0;
+  int64_t next_order_ = 0;
+};
+
+// The sound layer of the run.
+AudioSystem& Audio();
+
+// Decodes a RIFF WAV (PCM 8 or 16 bit, mono or stereo) into 16-bit samples.
+struct PcmData {
+  std::vector<int16_t> samples;
+  int rate = 0;
+  int channels = 0;
+};
+bool DecodeWav(const std::vector<uint8_t>& bytes, PcmData& out);
+
+}  // namespace rt

@@ -1,0 +1,116 @@
+// The ten ambient loops of a level, each as loud as the nearest of its
+// sources is near to the player.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "runtime/audio/audio.h"
+#include "runtime/core/world.h"
+#include "runtime/geom/box.h"
+#include "runtime/random.h"
+#include "state/audio.h"
+
+namespace {
+
+struct LoopKind {
+  Handle GlobalState::*handle;
+  int sfx;
+  std::array<const char*, 3> kinds;  // followed object kinds, in order; null ends
+  double near, far;
+  bool jitter;
+  bool restart_when_stopped;
+};
+
+// Processed in this order every step.
+// clang-format off
+constexpr LoopKind kLoops[] = {
+    // handle                        sfx  followed kinds                                                   near far  jitter restart
+    {&GlobalState::BoulderChannel,   34, {"Enemy_RollingRock", "Enemy_LIttleRollingRock", nullptr},       200, 600, false, false},
+    {&GlobalState::BuzzsawChannel,   35, {"Enemy_BigBuzzUD", "Enemy_BigBuzzLR", "Enemy_BigBuzzSaw"},      200, 500, false, false},
+    {&GlobalState::TrainChannel,     36, {"MOVING_PLATFORM_Truck", "MOVING_PLATFORM_CableCar", nullptr},  300, 700, false, false},
+    {&GlobalState::HornetChannel,    41, {"Enemy_WaspSwarmer", nullptr, nullptr},                         100, 400, true,  false},
+    {&GlobalState::WaterChannel,     42, {"AudioEmitter_Water", nullptr, nullptr},                        400, 600, true,  false},
+    {&GlobalState::LiftChannel,      43, {"MOVING_PLATFORM_LiftCog", nullptr, nullptr},                   400, 600, true,  false},
+    {&GlobalState::PlasmaChannel,    44, {"Obj_PlasmaBall", nullptr, nullptr},                            300, 750, false, false},
+    {&GlobalState::LavaChannel,      45, {"LAVA_EMITTER", nullptr, nullptr},                              200, 500, true,  false},
+    {&GlobalState::FlameChannel,     46, {"FLAME_EMITTER", nullptr, nullptr},                             200, 500, true,  true},
+    {&GlobalState::WaterfallChannel, 47, {"WATERFALL_EMITTER", nullptr, nullptr},                         300, 750, true,  false},
+};
+// clang-format on
+constexpr size_t kLoopCount = std::size(kLoops);
+
+// Kind ids by name, looked up until the kind is registered, then kept.
+rt::KindId KindByName(size_t loop, size_t k) {
+  static std::array<std::array<rt::KindId, 3>, kLoopCount> ids = [] {
+    std::array<std::array<rt::KindId, 3>, kLoopCount> a{};
+    for (auto& row : a) row.fill(rt::kNoKind);
+    return a;
+  }();
+  rt::KindId& id = ids[loop][k];
+  if (id == rt::kNoKind) id = rt::KindRegistry::Get().Find(kLoops[loop].kinds[k]);
+  return id;
+}
+
+// The gap from the player's box to the box of the instance nearest to the
+// player's position, over the loop's kinds; on equal gaps the kind listed
+// first wins. Infinite when none exists.
+double NearestGap(const rt::Instance& player, size_t loop) {
+  double best = std::numeric_limits<double>::infinity();
+  const rt::Box mine = player.GetBox();
+  for (size_t k = 0; k < 3 && kLoops[loop].kinds[k]; ++k) {
+    const rt::KindId kind = KindByName(loop, k);
+    if (kind == rt::kNoKind) continue;
+    const rt::Instance* near = rt::W().Nearest(kind, player.x, player.y);
+    if (!near) continue;
+    const double d = rt::Gap(mine, near->GetBox());
+    if (d < best) best = d;
+  }
+  return best;
+}
+
+}  // namespace
+
+void DropLoopHandle(Handle& handle) {
+  if (handle != -1) rt::Audio().Stop(handle);
+  handle = -1;
+}
+
+void ResetPositionalLoops() {
+  for (const LoopKind& loop : kLoops) DropLoopHandle(G().*loop.handle);
+}
+
+void ProcessAudioPositional() {
+  const rt::Instance* player = rt::W().Self();
+  if (!player) {
+    const rt::KindId kind = rt::KindRegistry::Get().Find("Player");
+    player = kind == rt::kNoKind ? nullptr : rt::W().First(kind);
+  }
+  if (player) {
+    ProcessAudioPositional(*player);
+  } else if (G().AudioOnOff == 0) {
+    ResetPositionalLoops();
+    G().CurrentTune = -1;
+  }
+}
+
+void ProcessAudioPositional(const rt::Instance& player) {
+  GlobalState& g = G();
+  if (g.AudioOnOff == 0) {
+    ResetPositionalLoops();
+    g.CurrentTune = -1;
+    return;
+  }
+  for (size_t i = 0; i < kLoopCount; ++i) {
+    const LoopKind& loop = kLoops[i];
+    const double d = NearestGap(player, i);
+    Handle& h = g.*loop.handle;
+    if (h == -1 || (loop.restart_when_stopped && !rt::Audio().IsPlaying(h))) h = PlaySFX(loop.sfx);
+    if (d > loop.far) {
+      rt::Audio().SetGain(h, 0);
+      continue;
+    }
+    rt::Audio().SetGain(h, 1 - std::max(0.0, d - loop.near) / (loop.far - loop.near));
+    if (loop.jitter) rt::Audio().SetPitch(h, 1 - rt::random(100) / 500);
+  }
+}
