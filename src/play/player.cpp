@@ -1,11 +1,14 @@
 // The hero's object kind: Create and Step.
 #include "play/player.h"
 
-#include "play/hero_links.h"
+#include "levelmap/level_fields.h"
 #include "runtime/core/world.h"
 #include "sprite_ids.h"
+#include "state/audio.h"
 
 RT_REGISTER_KIND(Player);
+// The level room sets it on entering the level.
+LEVEL_FIELD(Player, LastGround);
 
 void Player::Create() {
   CreatePlayer();

@@ -11,6 +11,7 @@
 #include "runtime/video/renderer.h"
 #include "sprite_ids.h"
 #include "state/global_state.h"
+#include "state/services.h"
 
 namespace {
 

@@ -2,12 +2,13 @@
 // point, the revival and the game-over hold.
 #include <cmath>
 
-#include "effects/hero_standins.h"
+#include "effects/effects.h"
 #include "play/hero_links.h"
 #include "play/player.h"
 #include "runtime/core/world.h"
 #include "runtime/log.h"
 #include "runtime/random.h"
+#include "state/audio.h"
 #include "state/global_state.h"
 
 namespace {
@@ -53,7 +54,7 @@ void Player::DeathCountdown() {
   if (g.PlayerDead == DeathSteps - 1) {
     AddPlayerDeathEffect(x, y);
     if (g.DoNotRegenerate == 1) {
-      Audio_StartLevelMusic(5);
+      Audio_StartLevelMusic(TuneGameOver);
       rt::Log("MUSIC");
     }
   }

@@ -4,15 +4,19 @@
 
 #include <cmath>
 
-#include "effects/hero_standins.h"
-#include "play/hero_links.h"
+#include "effects/effects.h"
+#include "levelmap/tile_queries.h"
 #include "play/player.h"
+#include "runtime/audio/audio.h"
 #include "runtime/core/world.h"
 #include "runtime/input/input.h"
 #include "runtime/log.h"
 #include "runtime/random.h"
 #include "runtime/real.h"
+#include "state/audio.h"
 #include "state/global_state.h"
+#include "state/input_poll.h"
+#include "state/services.h"
 
 namespace {
 
@@ -33,12 +37,9 @@ constexpr double WallDX = 8;
 constexpr double WallLowDY = 31;
 constexpr double WallHighDY = -6;
 
-constexpr int AnimTypeWaterFirst = 88, AnimTypeWaterLast = 95;
-constexpr int AnimTypeSurfaceFirst = 96, AnimTypeSurfaceLast = 103;
-
 double Row(double py) { return std::floor(py / CellSize); }
 
-int Attr(double py, double px) { return static_cast<int>(GetAttribAtTile(py, px, 0)); }
+int Attr(double py, double px) { return GetAttribAtTile(py, px, AttrQueryRaw); }
 
 bool IsWall(int a) { return a == AttrSolid || a == AttrPlayerSolid; }
 bool IsFloor(int a) { return a == AttrSolid || a == AttrPlatform || a == AttrPlayerSolid; }
@@ -88,7 +89,8 @@ void Player::ProcessPlayer() {
   // Footsteps: one loop for the whole level, heard only while running on the ground.
   if (WalkSound == -1) WalkSound = static_cast<double>(PlaySFX(9));
   if (WalkSound != -1)
-    SetSoundGain(static_cast<int64_t>(WalkSound), Landed == 1 ? std::fabs(XVel) / 5 : 0);
+    rt::Audio().SetGain(static_cast<rt::SoundHandle>(WalkSound),
+                        Landed == 1 ? std::fabs(XVel) / 5 : 0);
 
   if (Landed == 1) {
     LastGround = y;
@@ -169,17 +171,17 @@ void Player::LivingStep() {
 
   // Water slows both axes (not the speeds themselves).
   double f = 1;
-  const double v = GetAnimAtTile(y, x);
+  const int v = GetAnimAtTile(y, x);
   if (v != 0) {
-    const int t = static_cast<int>(rt::BitAnd(v - 1, 255));
-    if (t >= AnimTypeWaterFirst && t <= AnimTypeWaterLast) {
+    const int t = (v - 1) & 255;
+    if (AnimTypeWater(t)) {
       f = g.PlayerSkin == static_cast<double>(SkinDina) ? 1 : WaterFactor;
       if (rt::irandom(29) == 0) {
         const double bx = image_xscale > 0 ? x + 14 : x - 14;
         if (rt::KindRegistry::Get().Find("PX_Bubble") != rt::kNoKind)
           rt::W().CreateByName("PX_Bubble", bx, y - 15);
       }
-    } else if (t >= AnimTypeSurfaceFirst && t <= AnimTypeSurfaceLast) {
+    } else if (AnimTypeWaterSurface(t)) {
       if (Row(y) != Row(y - Grav)) AddWaterSplash(x, Row(y) * CellSize);
     }
   }
