@@ -78,7 +78,7 @@ class TitleScreens : public rt::Kind<TitleScreens> {
   }
 
  private:
-  int steps_ = -1;  // the first step counts 0
+  int steps_ = 0;  // counted up at the start of every step
 };
 RT_REGISTER_KIND(TitleScreens);
 
@@ -170,7 +170,7 @@ class EndGameScreens : public rt::Kind<EndGameScreens> {
   void Draw() override { Caption("Well played!"); }
 
  private:
-  int steps_ = -1;
+  int steps_ = 0;
 };
 RT_REGISTER_KIND(EndGameScreens);
 

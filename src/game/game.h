@@ -11,6 +11,8 @@ void InstallGame(rt::World& world);
 // The room a run starts in.
 const char* StartRoomName();
 
-// The level room's set-up script. The level subsystem installs its CreateRoom
-// here (from src/game); until then a stand-in only logs.
+// The level room comes from the level subsystem's MainGameRoom() when that is
+// linked in; otherwise a stand-in room runs this script, which only logs
+// unless something is installed here.
+bool LevelRoomInstalled();
 std::function<void()>& MainGameCreateRoom();

@@ -5,6 +5,11 @@
 #include "runtime/log.h"
 #include "state/boot.h"
 
+// The level room as the level subsystem defines it (placed player and
+// controller, CreateRoom as its script). Weak: until that subsystem is linked
+// in, the room table builds a stand-in room of its own.
+rt::RoomDef MainGameRoom() __attribute__((weak));
+
 namespace {
 
 rt::RoomDef Room(const char* name, std::function<void()> creation) {
@@ -15,6 +20,8 @@ rt::RoomDef Room(const char* name, std::function<void()> creation) {
 }
 
 }  // namespace
+
+bool LevelRoomInstalled() { return &MainGameRoom != nullptr; }
 
 std::function<void()>& MainGameCreateRoom() {
   static std::function<void()> create_room = [] {
@@ -38,12 +45,16 @@ void InstallGame(rt::World& world) {
   loading.placed.push_back({"Obj_Loading", 0, 0, nullptr});
   world.AddRoom(std::move(loading));
 
-  rt::RoomDef level = Room("MainGame", [] {
-    if (MainGameCreateRoom()) MainGameCreateRoom()();
-  });
-  level.width = 16384;  // 512 x 128 cells of 32 pixels
-  level.height = 4096;
-  world.AddRoom(std::move(level));
+  if (LevelRoomInstalled()) {
+    world.AddRoom(MainGameRoom());
+  } else {
+    rt::RoomDef level = Room("MainGame", [] {
+      if (MainGameCreateRoom()) MainGameCreateRoom()();
+    });
+    level.width = 16384;  // 512 x 128 cells of 32 pixels
+    level.height = 4096;
+    world.AddRoom(std::move(level));
+  }
 }
 
 const char* StartRoomName() { return "FrontEnd"; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
+#include "runtime/files/files.h"
 #include "runtime/os/platform.h"
 #include "runtime/services/analytics.h"
 #include "state/global_state.h"
@@ -173,6 +174,24 @@ TEST(LanguageTest, FontMagicByLanguage) {
   G().GameLanguage = 9;
   FontMagic(4);
   EXPECT_EQ(CurrentFont(), "BaseFont3");
+}
+
+}  // namespace
+
+namespace {
+
+// The language files the build ships: every one loads, and the texts the
+// game shows first are real texts, not placeholders.
+TEST(LanguageTest, ShippedFilesLoad) {
+  testing_support::Harness h;
+  rt::SetDataDir(VELMORA_DATA_DIR);
+  for (int lang = 0; lang < kLanguageCount; ++lang) {
+    G().GameLanguage = lang;
+    SetupLanguageText();
+    EXPECT_NE(GetTranslation(1), "Text 1") << LanguageFileName(lang);
+    EXPECT_NE(GetTranslation(13), "Text 13") << LanguageFileName(lang);
+  }
+  for (const auto& l : h.Log()) EXPECT_EQ(l.find("cannot open"), std::string::npos) << l;
 }
 
 }  // namespace

@@ -14,6 +14,12 @@ struct StarCase {
   int stars;
 };
 
+std::string CaseName(const ::testing::TestParamInfo<StarCase>& info) {
+  const StarCase& c = info.param;
+  return (c.dlc ? std::string("Football") : std::string("Main")) + "Level" +
+         std::to_string(c.level) + "Score" + std::to_string(static_cast<long>(c.best));
+}
+
 class StarCountTest : public ::testing::TestWithParam<StarCase> {};
 
 TEST_P(StarCountTest, RatesTheBestScoreOfTheCurrentSet) {
@@ -44,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
         StarCase{1, 51, 99999, 0},
         // Football set.
         StarCase{1, 1, 37000, 3}, StarCase{1, 3, 42000, 2}, StarCase{1, 20, 44999, 2},
-        StarCase{1, 30, 0, 0}, StarCase{1, 30, 10000, 1}));
+        StarCase{1, 30, 0, 0}, StarCase{1, 30, 10000, 1}),
+    CaseName);
 
 TEST(LevelGoalsTest, UnsetRowsKeepTheDefaultThresholds) {
   testing_support::Harness h;
