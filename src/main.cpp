@@ -1,8 +1,8 @@
 // The game's entry: builds the runtime with the real backends and enters the
 // start room.
 #include <SDL.h>
-#include <epoxy/gl.h>
 
+#include <memory>
 #include <string>
 
 #include "game/game.h"
@@ -14,6 +14,8 @@
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
 #include "runtime/random.h"
+#include "runtime/video/gl_renderer.h"
+#include "sprite_ids.h"
 
 int main(int, char**) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
@@ -34,17 +36,10 @@ int main(int, char**) {
   rt::Audio().OpenDevice();
   rt::Audio().SetSoundDir(rt::DataDir() + "/sound");
 
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_Window* window = SDL_CreateWindow("Velmora", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
-  if (!window) {
-    rt::Log(std::string("video: cannot open a window: ") + SDL_GetError());
-    return 1;
-  }
-  SDL_GLContext gl = SDL_GL_CreateContext(window);
-  SDL_GL_SetSwapInterval(1);
+  std::unique_ptr<rt::GlRenderer> renderer = rt::GlRenderer::Create(rt::GlOptions{});
+  if (!renderer) return 1;
+  rt::SetRenderer(renderer.get());
+  rt::RegisterGameSprites();
 
   rt::RealClock clock;
   rt::SetClock(&clock);
@@ -72,11 +67,7 @@ int main(int, char**) {
 
   rt::RealtimeHooks hooks;
   hooks.poll = poll;
-  hooks.present = [window] {
-    glClearColor(0.08f, 0.10f, 0.16f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    SDL_GL_SwapWindow(window);
-  };
+  hooks.present = [&renderer] { renderer->Present(); };
   hooks.now = [&clock] { return clock.Micros(); };
   hooks.sleep = [](int64_t us) { SDL_Delay(static_cast<Uint32>(us / 1000)); };
   rt::RunRealtime(world, hooks);
@@ -84,8 +75,8 @@ int main(int, char**) {
   world.EndAllInstances();
   rt::SetWorld(nullptr);
   rt::Audio().Close();
-  SDL_GL_DeleteContext(gl);
-  SDL_DestroyWindow(window);
+  rt::SetRenderer(nullptr);
+  renderer.reset();
   SDL_Quit();
   rt::LogCloseFile();
   return 0;

@@ -2,6 +2,7 @@
 // font table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "harness/harness.h"
@@ -29,7 +30,8 @@ TEST(VideoRecording, CommandsAndArgumentsAreKeptInOrder) {
   const auto& c = r.Commands();
   ASSERT_EQ(c.size(), 6u);
   EXPECT_EQ(c[0].op, "sprite");
-  EXPECT_EQ(c[0].args, (std::vector<double>{double(Spr_HourGlass), 3, 100, 50, -1, 2, 45, 255, 0.5}));
+  EXPECT_EQ(c[0].args,
+            (std::vector<double>{double(Spr_HourGlass), 3, 100, 50, -1, 2, 45, 255, 0.5}));
   EXPECT_EQ(c[1].op, "blend");
   EXPECT_EQ(c[1].args[0], double(static_cast<int>(rt::BlendMode::Additive)));
   EXPECT_EQ(c[2].text, "font1|A#B");
@@ -39,6 +41,16 @@ TEST(VideoRecording, CommandsAndArgumentsAreKeptInOrder) {
   EXPECT_EQ(c[5].op, "round_rect");
   EXPECT_EQ(r.LastView().x, 10);
   EXPECT_EQ(r.CurrentBlend(), rt::BlendMode::Additive);
+
+  // Window requests are kept for the backend and recorded.
+  r.SetFullScreen(true);
+  r.SetWindowSize(1280, 720);
+  r.SetCursorVisible(false);
+  r.SetAppSurfaceEnabled(false);
+  EXPECT_TRUE(r.Window().full_screen);
+  EXPECT_FALSE(r.Window().cursor_visible);
+  EXPECT_EQ(r.Window().width, 1280);
+  EXPECT_EQ(r.Commands().back().op, "app_surface");
 }
 
 TEST(VideoRecording, BatchingMergesSameStateAndSplitsOnChanges) {
@@ -87,7 +99,7 @@ TEST(VideoRecording, VertexBuffersFillFreezeSubmitAndDelete) {
   EXPECT_FALSE(r.VertexBufferExists(vb));
   EXPECT_EQ(r.VertexCount(vb), 0u);
   const rt::VertexBufferId vb2 = r.CreateVertexBuffer();
-  EXPECT_NE(vb2, vb);  // ids are not reused
+  EXPECT_NE(vb2, vb);                          // ids are not reused
   r.SubmitVertexBuffer(vb, rt::TilesetImage);  // a deleted buffer draws nothing
   EXPECT_EQ(r.DrawCalls(), 2);
 }
@@ -126,6 +138,38 @@ TEST(VideoSprites, EveryFrameIsInTheAtlasAndFramesWrap) {
   EXPECT_EQ(atlas.Frame(Spr_HourGlass, 2.7), atlas.Frame(Spr_HourGlass, 2));
 }
 
+// Frames that animate must differ: compare each frame with the next.
+TEST(VideoSprites, AnimatedSpritesChangeFromFrameToFrame) {
+  testing_support::Harness h;
+  rt::SpriteAtlas atlas;
+  ASSERT_TRUE(atlas.Load(std::string(VELMORA_DATA_DIR) + "/sprites"));
+  std::vector<std::vector<uint8_t>> pages(static_cast<size_t>(atlas.PageCount()));
+  for (int p = 0; p < atlas.PageCount(); ++p) {
+    int w = 0, hh = 0;
+    ASSERT_TRUE(rt::LoadPng(atlas.PageFile(p), w, hh, pages[size_t(p)]));
+    ASSERT_EQ(w, atlas.PageWidth());
+  }
+  auto pixels = [&](const rt::AtlasFrame* f) {
+    std::vector<uint8_t> out;
+    const auto& page = pages[size_t(f->page)];
+    for (int y = 0; y < f->h; ++y) {
+      const size_t row = (size_t(f->y + y) * size_t(atlas.PageWidth()) + size_t(f->x)) * 4;
+      out.insert(out.end(), page.begin() + long(row), page.begin() + long(row) + f->w * 4);
+    }
+    return out;
+  };
+  for (rt::SpriteId id = 0; id < rt::kGameSpriteCount; ++id) {
+    const rt::SpriteInfo* s = rt::Sprites().Get(id);
+    const auto first = pixels(atlas.Frame(id, 0));
+    int opaque = 0;
+    for (size_t i = 3; i < first.size(); i += 4) opaque += first[i] > 0 ? 1 : 0;
+    EXPECT_GT(opaque, 0) << s->name << " frame 0 is empty";
+    for (int f = 0; f + 1 < s->frames; ++f)
+      EXPECT_NE(pixels(atlas.Frame(id, f)), pixels(atlas.Frame(id, f + 1)))
+          << s->name << " frames " << f << " and " << f + 1 << " are the same";
+  }
+}
+
 TEST(VideoImages, ReplacingFromAMissingOrBrokenPngKeepsTheOldImage) {
   testing_support::Harness h;
   std::vector<uint8_t> red{255, 0, 0, 255, 255, 0, 0, 255};
@@ -150,10 +194,9 @@ TEST(VideoImages, ReplacingFromAMissingOrBrokenPngKeepsTheOldImage) {
 }
 
 TEST(VideoFonts, EveryFontNameOfTheGameIsInTheTableAndItsFileIsBuilt) {
-  for (const char* name :
-       {"CrapHighscoreFont", "RUCrapHighScoreFont", "Font_Ingame", "DebugFont", "font1",
-        "BaseFont0", "BaseFont1", "BaseFont2", "Korean_font1", "Korean", "Korean_MapScreenFont",
-        "RUFont1"}) {
+  for (const char* name : {"CrapHighscoreFont", "RUCrapHighScoreFont", "Font_Ingame", "DebugFont",
+                           "font1", "BaseFont0", "BaseFont1", "BaseFont2", "Korean_font1", "Korean",
+                           "Korean_MapScreenFont", "RUFont1"}) {
     const rt::FontInfo* f = rt::FindFont(name);
     ASSERT_NE(f, nullptr) << name;
     EXPECT_TRUE(std::filesystem::exists(std::string(VELMORA_DATA_DIR) + "/" + std::string(f->file)))

@@ -87,6 +87,36 @@ class Canvas {
       }
       out[i * 4 + 3] = static_cast<uint8_t>(std::clamp(a, 0.f, 1.f) * 255.f + 0.5f);
     }
+    Bleed(out);
+  }
+
+  // Clear pixels take the colour of a coloured neighbour, so linear filtering
+  // does not darken the edges of a shape.
+  void Bleed(std::vector<uint8_t>& px) const {
+    for (int pass = 0; pass < 2; ++pass) {
+      std::vector<uint8_t> src = px;
+      for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+          uint8_t* p = &px[(static_cast<size_t>(y) * w_ + x) * 4];
+          if (p[3] != 0 || p[0] || p[1] || p[2]) continue;
+          int n = 0, r = 0, g = 0, b = 0;
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+              const int nx = x + dx, ny = y + dy;
+              if (nx < 0 || ny < 0 || nx >= w_ || ny >= h_) continue;
+              const uint8_t* q = &src[(static_cast<size_t>(ny) * w_ + nx) * 4];
+              if (q[3] == 0 && !q[0] && !q[1] && !q[2]) continue;
+              r += q[0];
+              g += q[1];
+              b += q[2];
+              ++n;
+            }
+          if (n == 0) continue;
+          p[0] = static_cast<uint8_t>(r / n);
+          p[1] = static_cast<uint8_t>(g / n);
+          p[2] = static_cast<uint8_t>(b / n);
+        }
+    }
   }
 
  private:

@@ -60,7 +60,8 @@ std::vector<uint8_t> Panel(int w, int h) {
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
-      const float u = std::fabs(std::fmod(x + y, 64.f) - 32) + std::fabs(std::fmod(x - y + 4096.f, 64.f) - 32);
+      const float u =
+          std::fabs(std::fmod(x + y, 64.f) - 32) + std::fabs(std::fmod(x - y + 4096.f, 64.f) - 32);
       const float line = std::clamp(1.f - std::fabs(u - 32) / 2.f, 0.f, 1.f);
       const float shade = 0.85f + 0.15f * (1 - static_cast<float>(y) / h);
       uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];

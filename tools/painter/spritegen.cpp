@@ -42,7 +42,8 @@ int main(int argc, char** argv) {
     h << "inline constexpr rt::SpriteId " << sprites[i].name << " = " << i << ";\n";
   h << "\nnamespace rt {\ninline constexpr int kGameSpriteCount = " << sprites.size()
     << ";\n// Puts the game's sprites at ids 0.." << sprites.size() - 1
-    << " of the sprite table; safe to call again.\nvoid RegisterGameSprites();\n}  // namespace rt\n";
+    << " of the sprite table; safe to call again.\nvoid RegisterGameSprites();\n}  // namespace "
+       "rt\n";
   WriteIfChanged(out + "/sprite_ids.h", h.str());
 
   std::ostringstream c;
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
     c << "    {\"" << s.name << "\", " << s.frames << ", " << s.width << ", " << s.height << ", "
       << s.xorigin << ", " << s.yorigin << ", {" << s.mask_left << ", " << s.mask_top << ", "
       << s.mask_right << ", " << s.mask_bottom << "}},\n";
-  c << "};\n}  // namespace\n\nvoid RegisterGameSprites() { InstallSpritesAtFront(kGameSprites); }\n"
+  c << "};\n}  // namespace\n\nvoid RegisterGameSprites() { InstallSpritesAtFront(kGameSprites); "
+       "}\n"
        "\n}  // namespace rt\n";
   WriteIfChanged(out + "/game_sprites.cpp", c.str());
 

@@ -20,13 +20,13 @@ struct PaletteEntry {
 
 // One palette for all art, so every sprite sits in the same picture.
 constexpr PaletteEntry kPalette[] = {
-    {"ink", 0x231c34},   {"white", 0xfbf8ef},  {"cream", 0xf4e3b5}, {"yellow", 0xffd93d},
-    {"gold", 0xf2a516},  {"orange", 0xf26b1d}, {"red", 0xe0303a},   {"crimson", 0xa8183a},
+    {"ink", 0x231c34},   {"white", 0xfbf8ef},  {"cream", 0xf4e3b5},  {"yellow", 0xffd93d},
+    {"gold", 0xf2a516},  {"orange", 0xf26b1d}, {"red", 0xe0303a},    {"crimson", 0xa8183a},
     {"pink", 0xf77fbe},  {"purple", 0x8d4bd6}, {"violet", 0xb995f2}, {"blue", 0x2f6fe0},
-    {"sky", 0x6cc6f5},   {"cyan", 0x4be3e0},   {"teal", 0x1c9e8f},  {"green", 0x2fb24a},
-    {"lime", 0x9be34a},  {"leaf", 0x4f8a2b},   {"brown", 0x8a5530}, {"tan", 0xd5a06a},
-    {"sand", 0xe8c77a},  {"grey", 0x9aa0ad},   {"slate", 0x4d5569}, {"black", 0x111111},
-    {"glass", 0xc9eef7},
+    {"sky", 0x6cc6f5},   {"cyan", 0x4be3e0},   {"teal", 0x1c9e8f},   {"green", 0x2fb24a},
+    {"lime", 0x9be34a},  {"leaf", 0x4f8a2b},   {"brown", 0x8a5530},  {"tan", 0xd5a06a},
+    {"sand", 0xe8c77a},  {"grey", 0x9aa0ad},   {"slate", 0x4d5569},  {"black", 0x111111},
+    {"glass", 0xc9eef7}, {"pure", 0xffffff},
 };
 
 struct Ctx {
@@ -106,11 +106,16 @@ void Marker(Ctx& k) {
 void Gem(Ctx& k) {
   const float w = k.w, h = k.h;
   const Rgb c = k.C(0);
-  std::vector<P> body{{0.3f * w, 0.14f * h}, {0.7f * w, 0.14f * h}, {0.93f * w, 0.4f * h},
-                      {0.5f * w, 0.92f * h}, {0.07f * w, 0.4f * h}};
+  std::vector<P> body{{0.3f * w, 0.14f * h},
+                      {0.7f * w, 0.14f * h},
+                      {0.93f * w, 0.4f * h},
+                      {0.5f * w, 0.92f * h},
+                      {0.07f * w, 0.4f * h}};
   k.c.Shape(Polygon(body), c, k.ow, Ink());
   // Facets: a light crown and a dark side.
-  k.c.Shape(Polygon({{0.32f * w, 0.2f * h}, {0.68f * w, 0.2f * h}, {0.84f * w, 0.4f * h},
+  k.c.Shape(Polygon({{0.32f * w, 0.2f * h},
+                     {0.68f * w, 0.2f * h},
+                     {0.84f * w, 0.4f * h},
                      {0.16f * w, 0.4f * h}}),
             Lighter(c, 0.45f), 0, Ink());
   k.c.Shape(Polygon({{0.5f * w, 0.84f * h}, {0.8f * w, 0.44f * h}, {0.6f * w, 0.44f * h}}),
@@ -141,8 +146,8 @@ void Star(Ctx& k) {
   const float r = (std::min(w, h) / 2 - k.ow) * (0.92f + 0.08f * std::sin(k.t * 2 * kPi));
   const float a = -kPi / 2 + k.t * 2 * kPi / 5;
   k.c.Shape(Polygon(StarPoints(w / 2, h / 2, 5, r, r * 0.48f, a)), k.C(0), k.ow, Ink());
-  k.c.Shape(Polygon(StarPoints(w / 2, h / 2, 5, r * 0.55f, r * 0.26f, a)), Lighter(k.C(0), 0.4f),
-            0, Ink());
+  k.c.Shape(Polygon(StarPoints(w / 2, h / 2, 5, r * 0.55f, r * 0.26f, a)), Lighter(k.C(0), 0.4f), 0,
+            Ink());
 }
 
 void Heart(Ctx& k) {
@@ -162,8 +167,9 @@ void Hourglass(Ctx& k) {
   const float w = k.w, h = k.h, o = k.ow;
   const Rgb wood = k.C(0), sand = k.C(1);
   const float top = 0.16f * h, bot = 0.84f * h, mid = h / 2;
-  Sdf glass = Union(Polygon({{0.2f * w, top}, {0.8f * w, top}, {0.54f * w, mid}, {0.46f * w, mid}}),
-                    Polygon({{0.46f * w, mid}, {0.54f * w, mid}, {0.8f * w, bot}, {0.2f * w, bot}}));
+  Sdf glass =
+      Union(Polygon({{0.2f * w, top}, {0.8f * w, top}, {0.54f * w, mid}, {0.46f * w, mid}}),
+            Polygon({{0.46f * w, mid}, {0.54f * w, mid}, {0.8f * w, bot}, {0.2f * w, bot}}));
   k.c.Shape(glass, Hex(0xc9eef7), o, Ink());
   // Sand runs from the top bulb to the bottom one over the frames.
   const float left = 1.f - k.t;
@@ -180,7 +186,7 @@ void Hourglass(Ctx& k) {
 void Pointer(Ctx& k) {
   const float w = k.w, h = k.h;
   const float tilt = 0.12f * std::sin(k.t * 2 * kPi);
-  std::vector<P> arrow{{0.08f * w, 0.05f * h}, {0.9f * w, 0.55f * h}, {0.5f * w, 0.6f * h},
+  std::vector<P> arrow{{0.08f * w, 0.05f * h}, {0.9f * w, 0.55f * h},  {0.5f * w, 0.6f * h},
                        {0.72f * w, 0.92f * h}, {0.58f * w, 0.98f * h}, {0.36f * w, 0.66f * h},
                        {0.1f * w, 0.9f * h}};
   k.c.Shape(Rotate(Polygon(arrow), {0.08f * w, 0.05f * h}, tilt), k.C(0), k.ow, Ink());
@@ -201,8 +207,8 @@ void Ball(Ctx& k) {
   for (int i = 0; i < 5; ++i) {
     const float b = a + kPi / 5 + i * 2 * kPi / 5;
     const float px = c.x + std::cos(b) * r * 0.95f, py = c.y + std::sin(b) * r * 0.95f;
-    k.c.Shape(Intersect(ball, Polygon(StarPoints(px, py, 5, r * 0.3f, r * 0.3f * 0.81f, b))),
-              patch, 0, Ink());
+    k.c.Shape(Intersect(ball, Polygon(StarPoints(px, py, 5, r * 0.3f, r * 0.3f * 0.81f, b))), patch,
+              0, Ink());
   }
   k.c.Shape(Ellipse(c.x - r * 0.35f, c.y - r * 0.45f, r * 0.22f, r * 0.12f), Hex(0xffffff), 0,
             Ink(), 0.6f);
@@ -228,14 +234,15 @@ void Dino(Ctx& k) {
   for (int leg = 0; leg < 2; ++leg) {
     const float sw = std::sin(ph + leg * kPi) * 0.12f;
     const Rgb lc = leg == 0 ? Darker(body, 0.25f) : body;
-    k.c.Shape(Capsule({X(0.42f + leg * 0.14f), Y(0.66f)}, {X(0.42f + leg * 0.14f + sw), h - o - w * 0.07f},
-                      w * 0.07f),
+    k.c.Shape(Capsule({X(0.42f + leg * 0.14f), Y(0.66f)},
+                      {X(0.42f + leg * 0.14f + sw), h - o - w * 0.07f}, w * 0.07f),
               lc, o, Ink());
   }
   // Tail, body, head.
-  k.c.Shape(Polygon({{X(0.3f), Y(0.46f)}, {X(0.02f), Y(0.62f + 0.04f * std::sin(ph))},
-                     {X(0.34f), Y(0.66f)}}),
-            body, o, Ink());
+  k.c.Shape(
+      Polygon(
+          {{X(0.3f), Y(0.46f)}, {X(0.02f), Y(0.62f + 0.04f * std::sin(ph))}, {X(0.34f), Y(0.66f)}}),
+      body, o, Ink());
   k.c.Shape(Ellipse(X(0.48f), Y(0.56f), w * 0.24f, h * 0.17f), body, o, Ink());
   k.c.Shape(Ellipse(X(0.52f), Y(0.63f), w * 0.14f, h * 0.08f), belly, 0, Ink());
   // Back plates.
@@ -529,12 +536,13 @@ struct StyleRow {
   StyleFn fn;
 };
 constexpr StyleRow kStyles[] = {
-    {"solid", Solid},   {"marker", Marker},   {"gem", Gem},       {"coin", Coin},
-    {"star", Star},     {"heart", Heart},     {"hourglass", Hourglass},
-    {"pointer", Pointer}, {"ball", Ball},     {"spark", Spark},   {"dino", Dino},
-    {"text", Text},     {"plaque", Plaque},   {"button", Button}, {"blob", Blob},
-    {"mist", Mist},     {"rays", Rays},     {"hero", HeroDino}, {"arrow", Arrow},
-    {"key", Key},
+    {"solid", Solid},         {"marker", Marker},   {"gem", Gem},
+    {"coin", Coin},           {"star", Star},       {"heart", Heart},
+    {"hourglass", Hourglass}, {"pointer", Pointer}, {"ball", Ball},
+    {"spark", Spark},         {"dino", Dino},       {"text", Text},
+    {"plaque", Plaque},       {"button", Button},   {"blob", Blob},
+    {"mist", Mist},           {"rays", Rays},       {"hero", HeroDino},
+    {"arrow", Arrow},         {"key", Key},
 };
 
 }  // namespace
@@ -560,9 +568,14 @@ bool LoadLabelFont(const std::string& ttf_path) {
 }
 
 bool PaintFrame(Canvas& c, const SpriteLine& s, int frame, std::string& error) {
-  Ctx k{c, s, frame, s.frames > 1 ? static_cast<float>(frame) / s.frames : 0.f,
-        static_cast<float>(s.width), static_cast<float>(s.height),
-        std::max(1.f, std::min(s.width, s.height) / 16.f), {}};
+  Ctx k{c,
+        s,
+        frame,
+        s.frames > 1 ? static_cast<float>(frame) / s.frames : 0.f,
+        static_cast<float>(s.width),
+        static_cast<float>(s.height),
+        std::max(1.f, std::min(s.width, s.height) / 16.f),
+        {}};
   for (const auto& name : s.colours) {
     Rgb v;
     if (!PaletteColour(name, v)) {

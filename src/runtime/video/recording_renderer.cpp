@@ -35,9 +35,8 @@ void RecordingRenderer::ChangeState(const DrawState& s) {
   batches_.Split();
 }
 
-void RecordingRenderer::DrawSprite(SpriteId sprite, double frame, double x, double y,
-                                   double xscale, double yscale, double angle, Colour blend,
-                                   double alpha) {
+void RecordingRenderer::DrawSprite(SpriteId sprite, double frame, double x, double y, double xscale,
+                                   double yscale, double angle, Colour blend, double alpha) {
   Record("sprite", {double(sprite), frame, x, y, xscale, yscale, angle, double(blend), alpha});
   Draw({TextureKey::AtlasPage, Atlas().PageOf(sprite, frame)});
 }
@@ -61,8 +60,8 @@ void RecordingRenderer::DrawImageStretched(ImageSlot slot, double x, double y, d
   Draw({TextureKey::Slot, slot});
 }
 
-void RecordingRenderer::DrawImageTiled(ImageSlot slot, double xoffset, double yoffset,
-                                       Colour blend, double alpha) {
+void RecordingRenderer::DrawImageTiled(ImageSlot slot, double xoffset, double yoffset, Colour blend,
+                                       double alpha) {
   Record("image_tiled", {double(slot), xoffset, yoffset, double(blend), alpha});
   Draw({TextureKey::Slot, slot});
 }

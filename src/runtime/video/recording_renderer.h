@@ -25,8 +25,8 @@ class RecordingRenderer : public Renderer {
   void DrawSprite(SpriteId sprite, double frame, double x, double y, double xscale, double yscale,
                   double angle, Colour blend, double alpha) override;
   void DrawSpritePart(SpriteId sprite, double frame, double left, double top, double width,
-                      double height, double x, double y, double xscale, double yscale,
-                      Colour blend, double alpha) override;
+                      double height, double x, double y, double xscale, double yscale, Colour blend,
+                      double alpha) override;
   void DrawImage(ImageSlot slot, double x, double y, Colour blend, double alpha) override;
   void DrawImageStretched(ImageSlot slot, double x, double y, double w, double h, Colour blend,
                           double alpha) override;

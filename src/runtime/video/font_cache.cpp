@@ -1,0 +1,180 @@
+#include "runtime/video/font_cache.h"
+
+#include <stb_truetype.h>
+
+#include <cmath>
+
+#include "runtime/files/files.h"
+#include "runtime/log.h"
+#include "runtime/video/fonts.h"
+
+namespace rt {
+
+struct FontCache::Face {
+  std::vector<uint8_t> bytes;
+  stbtt_fontinfo info{};
+  bool ok = false;
+};
+
+struct FontCache::Font {
+  Face* face = nullptr;
+  float px = 16, scale = 1;
+  FontMetrics metrics;
+  std::unordered_map<uint32_t, Glyph> glyphs;
+};
+
+FontCache::FontCache(std::string data_dir) : data_dir_(std::move(data_dir)) {}
+FontCache::~FontCache() = default;
+
+FontCache::Face* FontCache::LoadFace(const std::string& file) {
+  auto it = faces_.find(file);
+  if (it != faces_.end()) return it->second->ok ? it->second.get() : nullptr;
+  auto face = std::make_unique<Face>();
+  if (auto bytes = ReadFileBytes(data_dir_ + "/" + file, false)) {
+    face->bytes = std::move(*bytes);
+    const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
+    face->ok = offset >= 0 && stbtt_InitFont(&face->info, face->bytes.data(), offset) != 0;
+  }
+  if (!face->ok) Log("video: cannot read the font file " + file);
+  Face* out = face->ok ? face.get() : nullptr;
+  faces_.emplace(file, std::move(face));
+  return out;
+}
+
+FontCache::Font* FontCache::Resolve(std::string_view name) {
+  auto it = fonts_.find(name);
+  if (it != fonts_.end()) return it->second.get();
+  const FontInfo* info = FindFont(name);
+  if (!info) {
+    Log("video: unknown font " + std::string(name) + "; using DebugFont");
+    info = FindFont("DebugFont");
+    if (!info && !GameFonts().empty()) info = &GameFonts()[0];
+  }
+  std::unique_ptr<Font> f;
+  if (info) {
+    if (Face* face = LoadFace(std::string(info->file))) {
+      f = std::make_unique<Font>();
+      f->face = face;
+      f->px = static_cast<float>(info->size);
+      f->scale = stbtt_ScaleForPixelHeight(&face->info, f->px);
+      int asc = 0, desc = 0, gap = 0;
+      stbtt_GetFontVMetrics(&face->info, &asc, &desc, &gap);
+      f->metrics.ascent = asc * f->scale;
+      f->metrics.line_height = (asc - desc + gap) * f->scale;
+    }
+  }
+  Font* out = f.get();
+  fonts_.emplace(std::string(name), std::move(f));
+  return out;
+}
+
+bool FontCache::Metrics(std::string_view font, FontMetrics& out) {
+  Font* f = Resolve(font);
+  if (!f) return false;
+  out = f->metrics;
+  return true;
+}
+
+bool FontCache::Place(int w, int h, int& page, int& x, int& y) {
+  if (w + 2 > kPageSize || h + 2 > kPageSize) return false;
+  if (pages_.empty() || shelf_x_ + w + 1 > kPageSize) {
+    shelf_x_ = 1;
+    shelf_y_ += shelf_h_ + 1;
+    shelf_h_ = 0;
+  }
+  if (pages_.empty() || shelf_y_ + h + 1 > kPageSize) {
+    pages_.push_back(Page{std::vector<uint8_t>(size_t(kPageSize) * kPageSize * 4, 0), true});
+    // White texels everywhere: coverage lives in alpha only.
+    for (size_t i = 0; i < pages_.back().rgba.size(); i += 4)
+      pages_.back().rgba[i] = pages_.back().rgba[i + 1] = pages_.back().rgba[i + 2] = 255;
+    shelf_x_ = 1;
+    shelf_y_ = 1;
+    shelf_h_ = 0;
+  }
+  page = static_cast<int>(pages_.size()) - 1;
+  x = shelf_x_;
+  y = shelf_y_;
+  shelf_x_ += w + 1;
+  shelf_h_ = std::max(shelf_h_, h);
+  return true;
+}
+
+Glyph FontCache::Rasterise(Font& f, uint32_t cp) {
+  // The font's own face first, then any other face of the table that has it.
+  Face* face = f.face;
+  if (stbtt_FindGlyphIndex(&face->info, static_cast<int>(cp)) == 0 && cp > 32) {
+    face = nullptr;
+    for (const FontInfo& info : GameFonts()) {
+      Face* other = LoadFace(std::string(info.file));
+      if (other && stbtt_FindGlyphIndex(&other->info, static_cast<int>(cp)) != 0) {
+        face = other;
+        break;
+      }
+    }
+    if (!face) {
+      face = f.face;
+      cp = '?';
+    }
+  }
+  const float scale = stbtt_ScaleForPixelHeight(&face->info, f.px);
+  Glyph g;
+  int adv = 0, lsb = 0;
+  stbtt_GetCodepointHMetrics(&face->info, static_cast<int>(cp), &adv, &lsb);
+  g.advance = adv * scale;
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetCodepointBitmapBox(&face->info, static_cast<int>(cp), scale, scale, &x0, &y0, &x1, &y1);
+  const int w = x1 - x0, h = y1 - y0;
+  if (w <= 0 || h <= 0) return g;
+  int page = 0, px = 0, py = 0;
+  if (!Place(w, h, page, px, py)) return g;
+  std::vector<uint8_t> cover(size_t(w) * h);
+  stbtt_MakeCodepointBitmap(&face->info, cover.data(), w, h, w, scale, scale, static_cast<int>(cp));
+  Page& p = pages_[static_cast<size_t>(page)];
+  for (int yy = 0; yy < h; ++yy)
+    for (int xx = 0; xx < w; ++xx)
+      p.rgba[(size_t(py + yy) * kPageSize + size_t(px + xx)) * 4 + 3] = cover[size_t(yy) * w + xx];
+  p.dirty = true;
+  g.page = page;
+  g.x = px;
+  g.y = py;
+  g.w = w;
+  g.h = h;
+  g.xoff = static_cast<float>(x0);
+  g.yoff = static_cast<float>(y0);
+  return g;
+}
+
+const Glyph& FontCache::Get(std::string_view font, uint32_t codepoint) {
+  static const Glyph kNone;
+  Font* f = Resolve(font);
+  if (!f) return kNone;
+  auto it = f->glyphs.find(codepoint);
+  if (it != f->glyphs.end()) return it->second;
+  return f->glyphs.emplace(codepoint, Rasterise(*f, codepoint)).first->second;
+}
+
+std::u32string DecodeUtf8(std::string_view s) {
+  std::u32string out;
+  size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int n = c < 0x80 ? 0 : (c >> 5) == 6 ? 1 : (c >> 4) == 14 ? 2 : (c >> 3) == 30 ? 3 : -1;
+    uint32_t cp = n <= 0 ? c : (c & (0x3Fu >> n));
+    bool bad = n < 0 || i + static_cast<size_t>(n) >= s.size() + (n == 0 ? 1 : 0);
+    for (int k = 1; !bad && k <= n; ++k) {
+      const auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+      bad = (cc >> 6) != 2;
+      cp = (cp << 6) | (cc & 0x3Fu);
+    }
+    if (bad) {
+      out.push_back(0xFFFD);
+      ++i;
+      continue;
+    }
+    out.push_back(cp);
+    i += static_cast<size_t>(n) + 1;
+  }
+  return out;
+}
+
+}  // namespace rt
