@@ -31,7 +31,6 @@ int main(int, char**) {
     SDL_free(pref);
   }
   rt::LogToFile(rt::SaveDir() + "/debug.log");
-
   // Sound: the default device, or the null device when there is none.
   rt::Audio().OpenDevice();
   rt::Audio().SetSoundDir(rt::DataDir() + "/sound");
@@ -74,10 +73,10 @@ int main(int, char**) {
 
   world.EndAllInstances();
   rt::SetWorld(nullptr);
-  rt::Audio().Close();
   rt::SetRenderer(nullptr);
   renderer.reset();
   SDL_Quit();
+  rt::Audio().Close();
   rt::LogCloseFile();
   return 0;
 }

@@ -69,6 +69,15 @@ double NearestGap(const rt::Instance& player, size_t loop) {
   return best;
 }
 
+std::array<Handle, kLoopCount>& OwnedLoops() {
+  static std::array<Handle, kLoopCount> owned = [] {
+    std::array<Handle, kLoopCount> a{};
+    a.fill(-1);
+    return a;
+  }();
+  return owned;
+}
+
 }  // namespace
 
 void DropLoopHandle(Handle& handle) {
@@ -105,7 +114,13 @@ void ProcessAudioPositional(const rt::Instance& player) {
     const LoopKind& loop = kLoops[i];
     const double d = NearestGap(player, i);
     Handle& h = g.*loop.handle;
+    // The loop this script started last: if its handle was dropped elsewhere
+    // without stopping it (a level load clearing the fields), stop it now
+    // rather than leave it playing for ever beside the new one.
+    Handle& owned = OwnedLoops()[i];
+    if (owned != h && owned != -1) rt::Audio().Stop(owned);
     if (h == -1 || (loop.restart_when_stopped && !rt::Audio().IsPlaying(h))) h = PlaySFX(loop.sfx);
+    owned = h;
     if (d > loop.far) {
       rt::Audio().SetGain(h, 0);
       continue;

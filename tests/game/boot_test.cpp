@@ -58,8 +58,11 @@ TEST(BootTest, LogOrderFromBootToTheMainMenu) {
     EXPECT_GE(i, at) << "out of order: " << line;
     at = i;
   }
-  // The boot script's lines are the last of the boot.
-  EXPECT_EQ(log.back(), "----------------------------");
+  // The boot script's lines are the last of the boot; only the title's start
+  // of the menu music follows them.
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2], "----------------------------");
+  EXPECT_EQ(log.back(), "Music start - 4");
 
   // The title waits 300 steps, then the main menu's creation script runs.
   h.Run(300);

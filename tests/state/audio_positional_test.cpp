@@ -248,6 +248,18 @@ TEST_F(PositionalTest, LoopsDoNotOutliveTheirLevel) {
   Process();
   EXPECT_EQ(rt::Audio().LiveCount(), 10);  // ten fresh loops, no orphans
 
+  // A loader that only clears the fields: the old loops are stopped when the
+  // new ones start.
+  old.clear();
+  for (auto field : kHandles) {
+    old.push_back(G().*field);
+    G().*field = -1;
+  }
+  h.clock().Advance(40000);
+  Process();
+  for (Handle hd : old) EXPECT_FALSE(rt::Audio().IsPlaying(hd));
+  EXPECT_EQ(rt::Audio().LiveCount(), 10);
+
   StopAllAudio();
   for (auto field : kHandles) EXPECT_EQ(G().*field, -1);
   EXPECT_EQ(rt::Audio().LiveCount(), 0);

@@ -47,8 +47,6 @@ bool ChildFindsDefaultDevice() {
   return false;
 }
 
-constexpr int kSourceAttempts = AudioSystem::kMaxSources;
-
 }  // namespace
 
 AudioSystem::~AudioSystem() { Close(); }
@@ -62,14 +60,14 @@ bool AudioSystem::OpenDevice() {
   }
   g_alc_touched = true;
   ALCdevice* dev = alcOpenDevice(nullptr);
-  if (dev && found) return MakeContext(dev, AudioDevice::Real);
+  if (dev && found) return MakeContext(dev, AudioDevice::Real, nullptr);
   if (!dev) dev = alcOpenDevice("No Output");
   if (!dev) {
     Log("audio: no sound device and no null device; the game runs without sound");
     return false;
   }
   Log("audio: no sound device; playing silently on the null device");
-  return MakeContext(dev, AudioDevice::Null);
+  return MakeContext(dev, AudioDevice::Null, nullptr);
 }
 
 bool AudioSystem::OpenLoopback(int rate) {
@@ -97,26 +95,15 @@ bool AudioSystem::OpenLoopback(int rate) {
                           ALC_OUTPUT_LIMITER_SOFT,
                           ALC_FALSE,
                           0};
-  ALCcontext* ctx = alcCreateContext(dev, attrs);
-  if (!ctx) {
-    alcCloseDevice(dev);
-    Log("audio: cannot make a loopback context");
-    return false;
-  }
-  device_ = dev;
-  context_ = ctx;
-  return MakeContext(dev, AudioDevice::Loopback);
+  return MakeContext(dev, AudioDevice::Loopback, attrs);
 }
 
-bool AudioSystem::MakeContext(void* device, AudioDevice kind) {
+bool AudioSystem::MakeContext(void* device, AudioDevice kind, const int* attrs) {
   ALCdevice* dev = Dev(device);
-  ALCcontext* ctx = Ctx(context_);
-  if (!ctx) ctx = alcCreateContext(dev, nullptr);
+  ALCcontext* ctx = alcCreateContext(dev, attrs);
   if (!ctx || !alcMakeContextCurrent(ctx)) {
     if (ctx) alcDestroyContext(ctx);
     alcCloseDevice(dev);
-    context_ = nullptr;
-    device_ = nullptr;
     Log("audio: cannot make a sound context; the game runs without sound");
     return false;
   }
@@ -126,7 +113,7 @@ bool AudioSystem::MakeContext(void* device, AudioDevice kind) {
   alGetError();
   slots_.clear();
   slots_.reserve(kMaxSources);
-  for (int i = 0; i < kSourceAttempts; ++i) {
+  for (int i = 0; i < kMaxSources; ++i) {
     ALuint src = 0;
     alGenSources(1, &src);
     if (alGetError() != AL_NO_ERROR) break;

@@ -98,7 +98,7 @@ class AudioSystem {
     unsigned buffer = 0;  // 0 when loading failed
     double seconds = 0;
   };
-  bool MakeContext(void* device, AudioDevice kind);
+  bool MakeContext(void* device, AudioDevice kind, const int* attrs);
   Slot* Find(SoundHandle h);
   const Slot* Find(SoundHandle h) const;
   bool Alive(const Slot& s) const;
