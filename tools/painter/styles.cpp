@@ -369,6 +369,7 @@ HeroPose PoseOf(int frame) {
       p.lift[leg] = std::max(0.f, std::cos(ph + leg * kPi)) * 5;
     }
     p.bob = std::fabs(std::sin(ph)) * 2;
+    p.lean = 0.08f + 0.06f * std::cos(ph);  // forward, rocking with the stride
     p.arm = -3 * std::sin(ph);
     p.tail = 2 * std::sin(ph);
     p.shut = frame >= 6;
@@ -379,11 +380,12 @@ HeroPose PoseOf(int frame) {
   } else if (frame == 14 || frame == 15) {
     const float f = frame == 14 ? 1.f : -1.f;
     p.swing[0] = -6 * f, p.swing[1] = 6 * f, p.lift[0] = 3, p.lift[1] = 1, p.arm_up = 9;
-    p.tail = 4 * f, p.head_up = 2;
+    p.tail = 4 * f, p.head_up = 2, p.arm = 2 * f;
   } else if (frame == 16) {
     p.swing[0] = -3, p.swing[1] = 3, p.arm_up = 4, p.tail = -2;
   } else if (frame == 17 || frame == 18) {
-    p.head_up = 3, p.tail = frame == 17 ? 5 : -3, p.shut = frame == 18;
+    const float f = frame == 17 ? 1.f : -1.f;
+    p.head_up = 3, p.tail = 4 * f, p.shut = frame == 18, p.arm = -1.5f * f, p.lean = 0.05f * f;
   } else {  // 19: rising with the legs tucked
     p.lift[0] = 7, p.lift[1] = 7, p.swing[0] = -2, p.swing[1] = 2, p.arm_up = 3;
   }
@@ -429,7 +431,10 @@ void HeroDino(Ctx& k) {
     const Sdf shirt = Union(Intersect(body, [&, b = below(Y(43))](float x, float y) {
                               return -b(x, y);
                             }),
-                            T(Capsule({X(37), Y(36)}, {X(40), Y(39)}, 3.2f * S)));
+                            // the sleeve follows the arm
+                            T(Capsule({X(37), Y(36)},
+                                      {X(38 + 0.4f * (4 + p.arm)), Y(37 + 0.4f * (6 - p.arm_up))},
+                                      3.2f * S)));
     if (layer == "shirt") {
       k.c.Shape(shirt, white, o * 0.8f, Ink());
     } else {
