@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr rt::SpriteId kSkinSprites[] = {Dino,        Dino_Dotty, Dino_Afro,    Dino_Gnome,
-                                         Dino_Corvane, Dina,      Dino_Vantorp, Dino_Drusset};
+constexpr rt::SpriteId kSkinSprites[] = {Dino,         Dino_Dotty, Dino_Afro,    Dino_Gnome,
+                                         Dino_Corvane, Dina,       Dino_Vantorp, Dino_Drusset};
 
 struct GemArrow {
   const char* kind;
@@ -53,8 +53,8 @@ rt::Colour KitColour(double v) { return static_cast<rt::Colour>(static_cast<int6
 void Player::DrawArrow(double tx, double ty, rt::Colour colour) {
   const double a = rt::PointDirection(x, y, tx, ty);
   const double r = a * kPi / 180;
-  rt::GetRenderer().DrawSprite(Spr_UpArrow, 0, x + 48 * std::cos(r), y - 48 * std::sin(r), 0.4,
-                               0.4, a, colour, std::fabs(std::sin(0.1 * Framecount)));
+  rt::GetRenderer().DrawSprite(Spr_UpArrow, 0, x + 48 * std::cos(r), y - 48 * std::sin(r), 0.4, 0.4,
+                               a, colour, std::fabs(std::sin(0.1 * Framecount)));
 }
 
 void Player::DrawBodyAndKit(double xscale, double yscale) {
@@ -67,8 +67,7 @@ void Player::DrawBodyAndKit(double xscale, double yscale) {
       std::clamp(static_cast<int>(g.StripNumber), 0, kKitCount - 1))];
   r.DrawSprite(DinoShorts, frame, x, y, xscale, yscale, image_angle, KitColour(kit[1]),
                image_alpha);
-  r.DrawSprite(DinoShirt, frame, x, y, xscale, yscale, image_angle, KitColour(kit[0]),
-               image_alpha);
+  r.DrawSprite(DinoShirt, frame, x, y, xscale, yscale, image_angle, KitColour(kit[0]), image_alpha);
   if (kit[2] != -1)
     r.DrawSprite(DinoStripes, frame, x, y, xscale, yscale, image_angle, KitColour(kit[2]),
                  image_alpha);
@@ -132,7 +131,8 @@ void Player::Draw() {
       DrawArrow(target->x, target->y, rt::kWhite);
     const bool exit_open = FirstOf("EXIT_LevelExit") != nullptr;
     const size_t level = static_cast<size_t>(std::clamp(g.LevelToLoad, 0.0, 59.0));
-    if (g.PlayerSkin == static_cast<double>(SkinDino) && exit_open && g.LevelTypes[level] != static_cast<double>(ExitLevel))
+    if (g.PlayerSkin == static_cast<double>(SkinDino) && exit_open &&
+        g.LevelTypes[level] != static_cast<double>(ExitLevel))
       DrawArrow(g.ExitPosX, g.ExitPosY, rt::kWhite);
     if (g.PlayerSkin == static_cast<double>(SkinDotty)) {
       for (const GemArrow& gem : kGemArrows) {
@@ -150,8 +150,8 @@ void Player::Draw() {
     const double alpha = Framecount <= 50 ? 1 : 1 - (Framecount - 50) / 50;
     for (int k = 0; k < 5; ++k) {
       const double th = (3 * Framecount + 72 * k) * kPi / 180;
-      r.DrawSprite(Spr_ExitStar, 0, x + radius * std::sin(th), y - radius * std::cos(th), 0.5,
-                   0.5, -Framecount / 15, 255, alpha);
+      r.DrawSprite(Spr_ExitStar, 0, x + radius * std::sin(th), y - radius * std::cos(th), 0.5, 0.5,
+                   -Framecount / 15, 255, alpha);
     }
   }
 

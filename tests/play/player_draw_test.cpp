@@ -24,8 +24,8 @@ const rt::DrawCommand* Find(const std::vector<rt::DrawCommand>& cmds, rt::Sprite
 }  // namespace
 
 TEST(PlayerDraw, EachSkinHasItsSprite) {
-  constexpr rt::SpriteId kSprites[] = {Dino,        Dino_Dotty, Dino_Afro,    Dino_Gnome,
-                                       Dino_Corvane, Dina,      Dino_Vantorp, Dino_Drusset};
+  constexpr rt::SpriteId kSprites[] = {Dino,         Dino_Dotty, Dino_Afro,    Dino_Gnome,
+                                       Dino_Corvane, Dina,       Dino_Vantorp, Dino_Drusset};
   testing_support::Harness h;
   G().OXALUNE_DLC = 0;
   Player* p = PlaceHero(h, 200, 200);

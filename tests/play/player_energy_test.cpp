@@ -9,9 +9,7 @@ using namespace hero_test;
 
 namespace {
 
-int Count(const char* kind) {
-  return rt::W().Count(rt::KindRegistry::Get().Find(kind));
-}
+int Count(const char* kind) { return rt::W().Count(rt::KindRegistry::Get().Find(kind)); }
 
 bool BodyDrawn(const rt::RecordingRenderer& r) {
   for (const auto& c : r.CommandsOf("sprite"))
@@ -28,12 +26,12 @@ TEST(PlayerEnergy, LossesHealthBonusAndDeath) {
     double energy, dead, bonus;
   };
   const Case cases[] = {
-      {100, {-50, -50}, 0, 0, 50},        // energy 0 is alive
+      {100, {-50, -50}, 0, 0, 50},         // energy 0 is alive
       {100, {-50, -50, -50}, 0, 200, 25},  // the third loss kills
       {5, {-10}, 0, 200, 95},
       {100, {-10, -50}, 40, 0, 70},
       {100, {-200}, 0, 200, 0},
-      {100, {-200, -50}, 0, 200, 0},       // ignored while dying
+      {100, {-200, -50}, 0, 200, 0},  // ignored while dying
   };
   for (const Case& c : cases) {
     testing_support::Harness h;
@@ -133,7 +131,7 @@ TEST(PlayerDeath, GameOverDuringADeathLetsThatDeathRevive) {
   h.Run(5, kNone);  // past 197
   G().DoNotRegenerate = 1;
   PlayerChangeEnergy(-200);  // ignored: already dying
-  h.Run(195, kNone);  // 200 steps after the first change
+  h.Run(195, kNone);         // 200 steps after the first change
   EXPECT_EQ(G().PlayerDead, 0);
   EXPECT_EQ(G().PlayerEnergy, 100);
   EXPECT_EQ(G().DNRTime, 195);  // started in the first step that saw the game over

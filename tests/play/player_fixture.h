@@ -23,14 +23,29 @@ inline void PaintLevel(const std::vector<std::string>& rows, int row0 = 0) {
       auto& attr = g.AttrArray[static_cast<size_t>(row0) + r][c];
       auto& anim = g.AnimArray[static_cast<size_t>(row0) + r][c];
       switch (rows[r][c]) {
-        case '#': attr = AttrSolid; break;
-        case 'P': attr = AttrPlayerSolid; break;
-        case '=': attr = AttrPlatform; break;
-        case 'C': attr = AttrCheckpoint; break;
-        case 'H': attr = AttrHazard; break;
-        case '~': anim = 88 + 1; break;  // anim value = type + 1
-        case 'w': anim = 96 + 1; break;
-        default: break;
+        case '#':
+          attr = AttrSolid;
+          break;
+        case 'P':
+          attr = AttrPlayerSolid;
+          break;
+        case '=':
+          attr = AttrPlatform;
+          break;
+        case 'C':
+          attr = AttrCheckpoint;
+          break;
+        case 'H':
+          attr = AttrHazard;
+          break;
+        case '~':
+          anim = 88 + 1;
+          break;  // anim value = type + 1
+        case 'w':
+          anim = 96 + 1;
+          break;
+        default:
+          break;
       }
     }
 }

@@ -13,7 +13,16 @@ namespace {
 // Floor top at y 320 (row 10), open air above, walls far away.
 constexpr double kFloorTop = 320;
 const std::vector<std::string> kFlat = {
-    "", "", "", "", "", "", "", "", "", "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
     "################################################################",
 };
 
