@@ -11,6 +11,7 @@
 #include "runtime/video/renderer.h"
 #include "sprite_ids.h"
 #include "state/global_state.h"
+#include "state/language.h"
 #include "state/services.h"
 
 namespace {
@@ -153,6 +154,14 @@ void Player::Draw() {
       r.DrawSprite(Spr_ExitStar, 0, x + radius * std::sin(th), y - radius * std::cos(th), 0.5, 0.5,
                    -Framecount / 15, 255, alpha);
     }
+  }
+
+  // The bomb hint: a message at the start of a bomb run (only heard, never drawn).
+  if (g.HotBombTimer != -1 && FirstOf("EXIT_LevelExit") == nullptr && g.DoNotRegenerate == 0 &&
+      g.HotBombTimer == 750 && g.MessageTimer == 0) {
+    g.MessageTimer = 400;
+    g.MessageString = GetTranslation(43);
+    g.MessageString2 = GetTranslation(44);
   }
 
   if (g.DNRTime > 175) {

@@ -1,9 +1,12 @@
 // The hero's drawing through the recording renderer.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "play/player_fixture.h"
 #include "runtime/core/world.h"
 #include "sprite_ids.h"
+#include "state/language.h"
 
 using namespace hero_test;
 
@@ -154,4 +157,27 @@ TEST(PlayerDraw, CompletingShrinksAndSpins) {
   EXPECT_NEAR(cmds[0].args[4], 0.5, 1e-9);  // 1 - 150 / 300, unmirrored
   EXPECT_NEAR(cmds[0].args[5], 0.5, 1e-9);
   EXPECT_NEAR(cmds[0].args[6], 15, 1e-9);
+}
+
+TEST(PlayerDraw, ArrowToTheBallOnlyBeyond120AndTheBombHint) {
+  testing_support::Harness h;
+  G().OXALUNE_DLC = 1;
+  Player* p = PlaceHero(h, 200, 200);
+  p->Framecount = 500;
+  rt::Instance* ball = h.world().CreateByName("Obj_Football", 300, 200);
+  ASSERT_NE(ball, nullptr);
+  EXPECT_EQ(Find(DrawHero(h, *p), Spr_UpArrow), nullptr);  // close: no arrow
+  ball->x = 900;
+  const rt::DrawCommand* arrow = Find(DrawHero(h, *p), Spr_UpArrow);
+  ASSERT_NE(arrow, nullptr);
+  EXPECT_NEAR(arrow->args[2], 248, 1e-9);  // 48 px toward the ball
+  EXPECT_NEAR(arrow->args[3], 200, 1e-9);
+  EXPECT_NEAR(arrow->args[6], 0, 1e-9);
+  EXPECT_NEAR(arrow->args[8], std::fabs(std::sin(50.0)), 1e-9);
+
+  G().HotBombTimer = 750;
+  G().MessageTimer = 0;
+  DrawHero(h, *p);
+  EXPECT_EQ(G().MessageTimer, 400);
+  EXPECT_EQ(G().MessageString, GetTranslation(43));
 }
