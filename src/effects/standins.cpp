@@ -36,11 +36,11 @@ class Particle : public rt::Kind<T>, public ParticleRecord {
   void Draw() override {}
 };
 
-#define PARTICLE_KIND(Name)                         \
-  class Name : public Particle<Name> {              \
-   public:                                          \
-    static constexpr const char* kName = #Name;     \
-  };                                                \
+#define PARTICLE_KIND(Name)                     \
+  class Name : public Particle<Name> {          \
+   public:                                      \
+    static constexpr const char* kName = #Name; \
+  };                                            \
   RT_REGISTER_KIND(Name)
 
 PARTICLE_KIND(PX_Spark);
@@ -246,12 +246,10 @@ void AddWaterSplash(double x, double y) {
     double dx, dy, xv, gv, life, fade_at, fade_by;
     bool small;
   };
-  constexpr Drop kDrops[6] = {{0, 24, -3, -4, 45, 20, 0.05, false},
-                              {0, 24, -1.5, -5, 45, 20, 0.05, false},
-                              {0, 24, 1.5, -4.5, 45, 20, 0.05, false},
-                              {0, 24, 3, -4, 45, 20, 0.05, false},
-                              {-24, 0, -0.3, -2, 20, 10, 0.1, true},
-                              {24, 0, 0.3, -2, 10, 20, 0.1, true}};
+  constexpr Drop kDrops[6] = {
+      {0, 24, -3, -4, 45, 20, 0.05, false},    {0, 24, -1.5, -5, 45, 20, 0.05, false},
+      {0, 24, 1.5, -4.5, 45, 20, 0.05, false}, {0, 24, 3, -4, 45, 20, 0.05, false},
+      {-24, 0, -0.3, -2, 20, 10, 0.1, true},   {24, 0, 0.3, -2, 10, 20, 0.1, true}};
   for (const Drop& d : kDrops) {
     ParticleRecord* p = nullptr;
     rt::Instance* inst = nullptr;
@@ -285,8 +283,8 @@ void AddPlayerDeathEffect(double x, double y) {
   f->Px_FadeAt = 5;
   f->Px_FadeBy = 0.2;
   Shower(x, y);
-  constexpr double kPieces[9][3] = {{2, -8, 0},   {-2, -8, 0}, {0, -11, 0},
-                                    {-6, 0, 90},  {6, 0, 270}, {3, -5, -30},
+  constexpr double kPieces[9][3] = {{2, -8, 0},   {-2, -8, 0},  {0, -11, 0},
+                                    {-6, 0, 90},  {6, 0, 270},  {3, -5, -30},
                                     {5, -3, -60}, {-3, -5, 30}, {-5, -3, 60}};
   for (const auto& k : kPieces) {
     auto* p = Make<PX_PlayerFireballDeath>(x, y);

@@ -201,8 +201,8 @@ class NEW_PAUSEMENU : public rt::Kind<NEW_PAUSEMENU> {
     JoypadUpdate();
     ++steps_;
     // Continue: Escape or the jump button once the menu has settled.
-    const bool chosen = rt::Input().KeyPressed(rt::KeyEscape) || ConfirmPressed() ||
-                        G().JoypadJump == 1;
+    const bool chosen =
+        rt::Input().KeyPressed(rt::KeyEscape) || ConfirmPressed() || G().JoypadJump == 1;
     if (steps_ > kPauseChoiceDelay && chosen) {
       G().MUNGERELOAD = 0;
       rt::W().Reactivate(frozen_);

@@ -4,11 +4,14 @@
 #include "game/game.h"
 #include "runtime/log.h"
 #include "state/boot.h"
+#include "state/runtime_settings.h"
 
 // The level room as the level subsystem defines it (placed player and
 // controller, CreateRoom as its script). Weak: until that subsystem is linked
 // in, the room table builds a stand-in room of its own.
 rt::RoomDef MainGameRoom() __attribute__((weak));
+// The light-ray table builder of the level renderer, likewise optional.
+void CreateGodRays() __attribute__((weak));
 
 namespace {
 
@@ -24,13 +27,14 @@ rt::RoomDef Room(const char* name, std::function<void()> creation) {
 bool LevelRoomInstalled() { return &MainGameRoom != nullptr; }
 
 std::function<void()>& MainGameCreateRoom() {
-  static std::function<void()> create_room = [] {
-    rt::Log("MainGame: no level set-up installed");
-  };
+  static std::function<void()> create_room = [] { rt::Log("MainGame: no level set-up installed"); };
   return create_room;
 }
 
 void InstallGame(rt::World& world) {
+  // Seams start-up calls into higher subsystems.
+  if (&CreateGodRays != nullptr) Seams().CreateGodRays = CreateGodRays;
+
   rt::RoomDef boot = Room("FrontEnd", BootLoader);
   boot.placed.push_back({Obj_FrontEnd::kName, 0, 0, nullptr});
   world.AddRoom(std::move(boot));

@@ -15,8 +15,7 @@ class Obj_FrontEnd : public rt::Kind<Obj_FrontEnd> {
   // Fields of the retired paged front end that this object once drove.
   double FrontEndTimer = 0, PiTimer = 0, PageScreen = 0;
   double MenuY[10] = {};
-  double DinoJumpGrav = 0, DinoJumpX = 0, DinoJumpY = 1000, DinoJumpRot = 0,
-         DinoJumpDirection = 1;
+  double DinoJumpGrav = 0, DinoJumpX = 0, DinoJumpY = 1000, DinoJumpRot = 0, DinoJumpDirection = 1;
   double MenuBar = 0, MenuBarTarget = 0, MenuBarMax = 210;
   double pressed = 0, MyMouseY = -1, selected = 0, canpress = 0;
 

@@ -10,31 +10,31 @@ namespace {
 
 // Football kits: shirt, shorts, stripes (-1 no stripes). Colours are 24-bit
 // with red in the low byte.
-constexpr double kYellow = 65535, kBlue = 16711680, kWhite = 16777215, kRed = 255,
-                 kGreen = 32768, kOrange = 4235519, kNavy = 8388608, kCyan = 16776960,
-                 kBlack = 0, kTeal = 8421376, kMaroon = 128, kNone = -1;
+constexpr double kYellow = 65535, kBlue = 16711680, kWhite = 16777215, kRed = 255, kGreen = 32768,
+                 kOrange = 4235519, kNavy = 8388608, kCyan = 16776960, kBlack = 0, kTeal = 8421376,
+                 kMaroon = 128, kNone = -1;
 constexpr double kStripColours[kKitCount][3] = {
-    {kYellow, kBlue, kNone},   {kWhite, kBlue, kRed},     {kGreen, kWhite, kNone},
-    {kGreen, kRed, kNone},     {kRed, kBlue, kNone},      {kOrange, kWhite, kNone},
-    {kRed, kBlue, kNone},      {kYellow, kGreen, kNone},  {kYellow, kWhite, kNone},
-    {kWhite, kWhite, kNone},   {kYellow, kYellow, kNone}, {kNavy, kNavy, kNone},
-    {kCyan, kBlack, kNone},    {kRed, kWhite, kNone},     {kWhite, kWhite, kNone},
-    {kNavy, kWhite, kNone},    {kRed, kWhite, kNone},     {kYellow, kNavy, kNone},
-    {kNavy, kWhite, kNone},    {kWhite, kWhite, kNone},   {kWhite, kBlack, kTeal},
-    {kNavy, kNavy, kNone},     {kWhite, kWhite, kNone},   {kGreen, kGreen, kNone},
-    {kWhite, kBlack, kNone},   {kMaroon, kMaroon, kNone}, {kYellow, kRed, kRed},
-    {kRed, kWhite, kBlue},     {kRed, kRed, kNone},       {kWhite, kWhite, kNone},
-    {kRed, kRed, kNone},       {kRed, kBlue, kNone},
+    {kYellow, kBlue, kNone}, {kWhite, kBlue, kRed},     {kGreen, kWhite, kNone},
+    {kGreen, kRed, kNone},   {kRed, kBlue, kNone},      {kOrange, kWhite, kNone},
+    {kRed, kBlue, kNone},    {kYellow, kGreen, kNone},  {kYellow, kWhite, kNone},
+    {kWhite, kWhite, kNone}, {kYellow, kYellow, kNone}, {kNavy, kNavy, kNone},
+    {kCyan, kBlack, kNone},  {kRed, kWhite, kNone},     {kWhite, kWhite, kNone},
+    {kNavy, kWhite, kNone},  {kRed, kWhite, kNone},     {kYellow, kNavy, kNone},
+    {kNavy, kWhite, kNone},  {kWhite, kWhite, kNone},   {kWhite, kBlack, kTeal},
+    {kNavy, kNavy, kNone},   {kWhite, kWhite, kNone},   {kGreen, kGreen, kNone},
+    {kWhite, kBlack, kNone}, {kMaroon, kMaroon, kNone}, {kYellow, kRed, kRed},
+    {kRed, kWhite, kBlue},   {kRed, kRed, kNone},       {kWhite, kWhite, kNone},
+    {kRed, kRed, kNone},     {kRed, kBlue, kNone},
 };
 
 // Achievement names; column 0 is "STEAM_ACHIEVEMENT_" + name (row 21 keeps
 // its historical misspelling), column 2 "IOS_" + name.
 constexpr const char* kAchNames[kAchievementCount] = {
-    "VIEWCREDITS", "UXB",     "FIRSTLEVEL", "EASYPEASY", "50BOUNCES", "5XMONSTERBOUNCE",
-    "FOOD",        "TREASURE", "COINS",     "EVERYTHING", "GEMS",     "CABLECAR",
-    "NINJA",       "WORLD1",  "WORLD2",     "WORLD3",    "WORLD4",    "WORLD5",
-    "COMPLETE",    "3STARS",  "DOTTY",      "AFROBOY",   "TOBBIN",    "CORVANE",
-    "PLODDLE",     "VANTORP", "DRUSSET",    "PLASMA",    "100UP",     "MONSTERKILLER",
+    "VIEWCREDITS", "UXB",      "FIRSTLEVEL", "EASYPEASY",  "50BOUNCES", "5XMONSTERBOUNCE",
+    "FOOD",        "TREASURE", "COINS",      "EVERYTHING", "GEMS",      "CABLECAR",
+    "NINJA",       "WORLD1",   "WORLD2",     "WORLD3",     "WORLD4",    "WORLD5",
+    "COMPLETE",    "3STARS",   "DOTTY",      "AFROBOY",    "TOBBIN",    "CORVANE",
+    "PLODDLE",     "VANTORP",  "DRUSSET",    "PLASMA",     "100UP",     "MONSTERKILLER",
 };
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -84,8 +84,8 @@ GlobalState::GlobalState() {
 
   // Achievement ids on each service.
   for (int n = 0; n < kAchievementCount; ++n) {
-    Ach_Strings[n][0] = std::string(n == AchAfroBoy ? "STEAM_ACHEIVEMENT_" : "STEAM_ACHIEVEMENT_") +
-                        kAchNames[n];
+    Ach_Strings[n][0] =
+        std::string(n == AchAfroBoy ? "STEAM_ACHEIVEMENT_" : "STEAM_ACHIEVEMENT_") + kAchNames[n];
     Ach_Strings[n][1] = AndroidAchievementId(n);
     Ach_Strings[n][2] = std::string("IOS_") + kAchNames[n];
   }

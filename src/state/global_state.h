@@ -105,7 +105,7 @@ enum FontSlot : int {
 
 inline constexpr int kMapRows = 128;
 inline constexpr int kMapCols = 512;
-inline constexpr int kBlockRows = 2;   // 64 x 64 cell blocks of the map
+inline constexpr int kBlockRows = 2;  // 64 x 64 cell blocks of the map
 inline constexpr int kBlockCols = 8;
 inline constexpr int kAnimFrames = 8;
 inline constexpr int kAnimBuffSize = 4097;  // entries 0-4096

@@ -73,9 +73,7 @@ void JoypadUpdate() {
 }
 
 void CheckForLeftVButton() { ScanTouchButton(G().LeftButton, 0, 1.0 / 6, G().JoypadLeft); }
-void CheckForRightVButton() {
-  ScanTouchButton(G().RightButton, 1.0 / 6, 1.0 / 3, G().JoypadRight);
-}
+void CheckForRightVButton() { ScanTouchButton(G().RightButton, 1.0 / 6, 1.0 / 3, G().JoypadRight); }
 void CheckForJumpVButton() { ScanTouchButton(G().JumpButton, 1.0 / 3, 1.0, G().JoypadJump); }
 
 void CheckForQuit() {

@@ -13,7 +13,7 @@ namespace {
 struct LanguageRow {
   const char* code;
   const char* file;
-  const char* os_line;      // start-up choice
+  const char* os_line;       // start-up choice
   const char* loading_line;  // bank load
   const char* english_name;  // analytics text
 };

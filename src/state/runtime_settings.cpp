@@ -1,5 +1,7 @@
 #include "state/runtime_settings.h"
 
+#include "runtime/video/renderer.h"
+
 RuntimeRequests& Requests() {
   static RuntimeRequests r;
   return r;
@@ -17,11 +19,13 @@ void SetApplicationSurface(bool on) { Requests().application_surface = on; }
 void SetWindowSize(int width, int height) {
   Requests().window_width = width;
   Requests().window_height = height;
+  rt::GetRenderer().SetWindowSize(width, height);
   if (SettingHooks().set_window_size) SettingHooks().set_window_size(width, height);
 }
 
 void SetFullScreen(bool on) {
   Requests().full_screen = on ? 1 : 0;
+  rt::GetRenderer().SetFullScreen(on);
   if (SettingHooks().set_full_screen) SettingHooks().set_full_screen(on);
 }
 
@@ -29,6 +33,7 @@ void ResetDisplay(bool antialias, bool vsync) {
   ++Requests().display_resets;
   Requests().display_antialias = antialias;
   Requests().display_vsync = vsync;
+  rt::GetRenderer().SetVSync(vsync);  // no antialiasing is ever used
   if (SettingHooks().reset_display) SettingHooks().reset_display(antialias, vsync);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Settings that start-up and the options ask of the runtime (window, display,
 // power saving, sound channels, the tile vertex format). Each request is
-// recorded here, so headless runs and tests can see it, and passed on to the
-// hook that the program's window code installs (none in headless runs).
+// recorded here, so headless runs and tests can see it; window, full screen
+// and vertical sync go to the current renderer, and every request also to an
+// optional hook (power saving and channels have no runtime layer here).
 #include <functional>
 
 #include "state/global_state.h"

@@ -134,7 +134,8 @@ void ReadINIFile() {
       rt::Log("Reading Scores");
       for (int n = 0; n <= 50; ++n)
         g.LevelHighScores[n] = Whole(f.ReadReal("LevelScores", Key("Level_", n), 0));
-      for (int n = 0; n <= 9; ++n) g.PlayedAs[n] = Whole(f.ReadReal("PlayedAs", Key("Vuzera_", n), 0));
+      for (int n = 0; n <= 9; ++n)
+        g.PlayedAs[n] = Whole(f.ReadReal("PlayedAs", Key("Vuzera_", n), 0));
       rt::Log("INI FILE COMPLETE");
     }
   }

@@ -1,9 +1,8 @@
 #include "state/services.h"
 
 #include <cmath>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
@@ -154,7 +153,8 @@ void SteamDecryptLeaderboard(const rt::AsyncEvent& answer) {
     rt::Log(d.line);
     nlohmann::json decoded =
         nlohmann::json::parse(JsonText(map, "entries"), nullptr, /*allow_exceptions=*/false);
-    if (!decoded.is_object()) return;  // not a single object: the answer is dropped
+    // Not a single object (or the decoder's "default" form of one): dropped.
+    if (!decoded.is_object() || decoded.contains("default")) return;
     const auto it = decoded.find("entries");
     if (it == decoded.end() || !it->is_array()) return;
     auto& names = g.*d.names;

@@ -91,6 +91,8 @@ TEST(BootTest, StartValuesWhenTheMainMenuShows) {
   EXPECT_EQ(g.PlayedAs[0], 1);
   EXPECT_EQ(Requests().window_width, 1280);
   EXPECT_EQ(Requests().window_height, 720);
+  EXPECT_EQ(h.renderer().WindowWidth(), 1280);  // passed on to the renderer
+  EXPECT_EQ(h.renderer().WindowHeight(), 720);
   EXPECT_EQ(Requests().display_resets, 1);
   EXPECT_TRUE(Requests().display_vsync);
   EXPECT_FALSE(Requests().display_antialias);
@@ -108,12 +110,9 @@ TEST(BootTest, PlatformBranchesOfStartUp) {
     bool power_saving;
   };
   const Case cases[] = {
-      {rt::PlatformLinux, 1, 1280, -1, true},
-      {rt::PlatformWindows, 1, 1280, -1, true},
-      {rt::PlatformMacOS, 1, 1280, -1, true},
-      {rt::PlatformAndroid, 0, 1280, 0, false},
-      {rt::PlatformIOS, 0, 0, -1, false},
-      {rt::PlatformWindowsPhone, 0, 0, -1, false},
+      {rt::PlatformLinux, 1, 1280, -1, true},     {rt::PlatformWindows, 1, 1280, -1, true},
+      {rt::PlatformMacOS, 1, 1280, -1, true},     {rt::PlatformAndroid, 0, 1280, 0, false},
+      {rt::PlatformIOS, 0, 0, -1, false},         {rt::PlatformWindowsPhone, 0, 0, -1, false},
       {rt::PlatformWindowsStore, 0, 0, -1, true},
   };
   for (const Case& c : cases) {
@@ -166,6 +165,23 @@ TEST(BootTest, RoomFlowThroughTheStandInScreens) {
   h.Run(1);
   EXPECT_EQ(calls, 1);
   MainGameCreateRoom() = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BootTest, AndroidWindowIsSetThenTheOptionsDecideFullScreen) {
+  testing_support::Harness h;
+  rt::SetPlatform(rt::PlatformAndroid);
+  InstallGame(h.world());
+  h.world().StartRoom(StartRoomName());
+  // Boot switched full screen off and sized the window; the title then read
+  // the (new) options file, whose full-screen default is on.
+  EXPECT_EQ(Requests().window_width, 1280);
+  EXPECT_EQ(Requests().full_screen, 1);
+  EXPECT_EQ(G().gFullScreen, 1);
+  EXPECT_EQ(h.world().CurrentRoomName(), "NEW_wibRoom");
 }
 
 }  // namespace

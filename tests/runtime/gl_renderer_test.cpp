@@ -236,6 +236,38 @@ TEST_F(GlTest, ReplacingASlotFromPngShowsItAndAMissingPngKeepsTheOldOne) {
   EXPECT_RGB(At(64, 64), 0, 0, 255, 2);
 }
 
+TEST_F(GlTest, SpritePartsTiledImagesAndImmediateTriangles) {
+  // A 2x2 image tiled with an offset: one copy's top-left corner at (1, 0),
+  // each texel 1 px.
+  ASSERT_TRUE(
+      rt::Images().SetPixels(rt::AnimSheetImage, 2, 2,
+                             {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+  Begin(rt::View{0, 0, 32, 32, kSize, kSize});  // 4 window px per room px
+  gl_->DrawImageTiled(rt::AnimSheetImage, 1, 0, rt::kWhite, 1);
+  End();
+  EXPECT_RGB(At(2, 2), 0, 255, 0, 1);    // room (0, 0) is texel (1, 0) of the copy at x -1
+  EXPECT_RGB(At(6, 2), 255, 0, 0, 1);    // room (1, 0): texel (0, 0)
+  EXPECT_RGB(At(6, 6), 0, 0, 255, 1);    // room (1, 1): texel (0, 1)
+  EXPECT_RGB(At(122, 2), 0, 255, 0, 1);  // room (30, 0) repeats room (0, 0)
+
+  Begin();
+  // Pixels 4..12 of the 16x16 box at (10, 10), doubled: 10..26.
+  gl_->DrawSpritePart(Spr_WhiteBox, 0, 4, 4, 8, 8, 10, 10, 2, 2, rt::kWhite, 1);
+  // A two-triangle black overlay at half opacity over a white field.
+  gl_->DrawRect(64, 64, 128, 128, rt::kWhite, 1, false);
+  const rt::Vertex q[6] = {
+      rt::MakeVertex(64, 64, rt::kBlack, 0.5),   rt::MakeVertex(128, 64, rt::kBlack, 0.5),
+      rt::MakeVertex(128, 128, rt::kBlack, 0.5), rt::MakeVertex(64, 64, rt::kBlack, 0.5),
+      rt::MakeVertex(128, 128, rt::kBlack, 0.5), rt::MakeVertex(64, 128, rt::kBlack, 0.5)};
+  gl_->DrawTriangles(q, 6, rt::kNoImage);
+  End();
+  EXPECT_RGB(At(11, 11), 255, 255, 255, 1);
+  EXPECT_RGB(At(25, 25), 255, 255, 255, 1);
+  EXPECT_RGB(At(27, 20), 0, 0, 0, 1);
+  EXPECT_RGB(At(9, 20), 0, 0, 0, 1);
+  EXPECT_RGB(At(100, 100), 128, 128, 128, 2);
+}
+
 TEST_F(GlTest, FilteringNearestOrLinear) {
   ASSERT_TRUE(rt::Images().SetPixels(rt::PanelImage, 2, 1, {0, 0, 0, 255, 255, 255, 255, 255}));
   for (bool linear : {false, true}) {

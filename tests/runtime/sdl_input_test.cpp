@@ -115,7 +115,8 @@ TEST(SdlInputTest, GamepadHotPlug) {
     ASSERT_TRUE(rt::Input().pads[0].connected);
     SDL_Joystick* js = nullptr;
     for (int i = 0; i < SDL_NumJoysticks(); ++i)
-      if (SDL_JoystickIsVirtual(i)) js = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
+      if (SDL_JoystickIsVirtual(i))
+        js = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(i));
     ASSERT_NE(js, nullptr);
     SDL_JoystickSetVirtualButton(js, SDL_CONTROLLER_BUTTON_START, 1);
     SDL_JoystickSetVirtualAxis(js, SDL_CONTROLLER_AXIS_LEFTX, 32767);

@@ -19,8 +19,8 @@ TEST(DeviceMathTest, RotateAroundPoint) {
     double ux, uy, theta, x, y;
   };
   const Case cases[] = {
-      {1, 0, kPi / 2, 0, 1},   {0, 1, kPi / 2, -1, 0}, {3, 4, 0, 3, 4},
-      {3, 4, kPi, -3, -4},     {0, 200, -kPi / 2, 200, 0},
+      {1, 0, kPi / 2, 0, 1}, {0, 1, kPi / 2, -1, 0},     {3, 4, 0, 3, 4},
+      {3, 4, kPi, -3, -4},   {0, 200, -kPi / 2, 200, 0},
   };
   for (const Case& c : cases) {
     RotateAroundPoint(c.ux, c.uy, c.theta);
@@ -48,7 +48,8 @@ TEST(DeviceMathTest, AndroidScanSetsBothFlagsTogether) {
   };
   for (const ScanCase& c : cases) {
     rt::DeviceInfoMap map;
-    for (size_t i = 0; i < c.values.size(); ++i) map.emplace_back("k" + std::to_string(i), c.values[i]);
+    for (size_t i = 0; i < c.values.size(); ++i)
+      map.emplace_back("k" + std::to_string(i), c.values[i]);
     rt::SetDeviceInfo(map);
     G().gEnhanced = G().SHIELD_MODE = 0.5;
     GetOS_MapData();

@@ -67,9 +67,9 @@ TEST(InputPollTest, TouchZonesWithStrictBounds) {
     int left, right, jump;
   };
   const Case cases[] = {
-      {100, 600, 1, 0, 0}, {320, 600, 0, 0, 0}, {321, 600, 0, 1, 0}, {640, 600, 0, 0, 0},
-      {641, 600, 0, 0, 1}, {1919, 1000, 0, 0, 1}, {100, 540, 0, 0, 0}, {100, 541, 1, 0, 0},
-      {900, 100, 0, 0, 0},
+      {100, 600, 1, 0, 0}, {320, 600, 0, 0, 0}, {321, 600, 0, 1, 0},
+      {640, 600, 0, 0, 0}, {641, 600, 0, 0, 1}, {1919, 1000, 0, 0, 1},
+      {100, 540, 0, 0, 0}, {100, 541, 1, 0, 0}, {900, 100, 0, 0, 0},
   };
   for (const Case& c : cases) {
     G().UsingController = 1;
@@ -183,9 +183,9 @@ TEST(InputPollTest, TopTouchPausesOnPhonesOnly) {
     rt::PlatformKind platform;
     int menus;
   };
-  const Case cases[] = {{rt::PlatformAndroid, 1}, {rt::PlatformIOS, 1},
+  const Case cases[] = {{rt::PlatformAndroid, 1},      {rt::PlatformIOS, 1},
                         {rt::PlatformWindowsPhone, 1}, {rt::PlatformWindowsStore, 0},
-                        {rt::PlatformLinux, 0}, {rt::PlatformWindows, 0}};
+                        {rt::PlatformLinux, 0},        {rt::PlatformWindows, 0}};
   for (const Case& c : cases) {
     Harness h;
     rt::SetPlatform(c.platform);

@@ -14,18 +14,18 @@ using testing_support::Harness;
 
 struct LineCase {
   const char* line;
-  int number;           // entry expected to change, -1 none
-  const char* text;     // its text
+  int number;        // entry expected to change, -1 none
+  const char* text;  // its text
 };
 
 TEST(LanguageTest, EntryLineFormat) {
   const LineCase cases[] = {
       {"String_042 = Hello there\"", 42, "Hello there"},
       {"String 007xxxA#B;", 7, "A#B"},
-      {"String_100", -1, ""},           // exactly 10 characters: skipped
-      {"String_1001", 100, ""},         // 11 characters: empty text
-      {"String_100abc", 100, ""},       // 13 characters
-      {"String_100abcX", 100, ""},      // 14 characters: still empty
+      {"String_100", -1, ""},       // exactly 10 characters: skipped
+      {"String_1001", 100, ""},     // 11 characters: empty text
+      {"String_100abc", 100, ""},   // 13 characters
+      {"String_100abcX", 100, ""},  // 14 characters: still empty
       {"String_100abcXY", 100, "X"},
       {"string_042 = lower case\"", -1, ""},
       {"# String_042 comment", -1, ""},
@@ -64,8 +64,9 @@ TEST(LanguageTest, BankLoadsFileOverPlaceholdersAndLaterLinesWin) {
   EXPECT_EQ(GetTranslation(-1), "");
   EXPECT_TRUE(h.Logged(" --- CREATING LANAGUAGE BANK --- "));
   EXPECT_TRUE(h.Logged("LOADING LANGUAGE BANK - ENGLISH"));
-  EXPECT_TRUE(h.Logged(">// English texts\n\nString_001 = Hurry up!\"\r\nString_013 = Total\"\n"
-                       "String_013 = Total score\"\n"));
+  EXPECT_TRUE(
+      h.Logged(">// English texts\n\nString_001 = Hurry up!\"\r\nString_013 = Total\"\n"
+               "String_013 = Total score\"\n"));
 }
 
 TEST(LanguageTest, DiagnosticShowsTheFirstHundredBytes) {
@@ -126,8 +127,8 @@ TEST(LanguageTest, StartUpChoice) {
       {rt::PlatformMacOS, "ru", LangRussian, "Game Language->Russian", "OS Lang - Russian"},
       {rt::PlatformLinux, "pt", LangEnglish, "Game Language->Default English / OS Language->pt",
        "Default language->ENGLISH"},
-      {rt::PlatformAndroid, "de", LangEnglish,
-       "Game Language->Default English / OS Language->de", "Default language->ENGLISH"},
+      {rt::PlatformAndroid, "de", LangEnglish, "Game Language->Default English / OS Language->de",
+       "Default language->ENGLISH"},
       {rt::PlatformAndroid, "fi", LangFinnish, "Game Language->Finnish", "OS Lang - Finnish"},
       {rt::PlatformIOS, "sv", LangSwedish, "Game Language->Swedish", "OS Lang - SWEDISH"},
       {rt::PlatformWindowsStore, "fr", LangEnglish, nullptr, nullptr},
@@ -158,12 +159,18 @@ TEST(LanguageTest, FontMagicByLanguage) {
     const char* font;
   };
   const Case cases[] = {
-      {LangRussian, 0, "RUFont1"},           {LangRussian, 1, "RUCrapHighScoreFont"},
-      {LangRussian, 2, "RUCrapHighScoreFont"}, {LangRussian, 4, "RUCrapHighScoreFont"},
-      {LangFrench, 4, "CrapHighscoreFont"},  {LangFrench, 0, "BaseFont0"},
-      {LangFinnish, 2, "BaseFont2"},         {LangKorean, 0, "Korean_font1"},
-      {LangKorean, 1, "Korean"},             {LangKorean, 2, "Korean_MapScreenFont"},
-      {LangKorean, 4, "Korean_MapScreenFont"}, {LangEnglish, 3, "BaseFont3"},
+      {LangRussian, 0, "RUFont1"},
+      {LangRussian, 1, "RUCrapHighScoreFont"},
+      {LangRussian, 2, "RUCrapHighScoreFont"},
+      {LangRussian, 4, "RUCrapHighScoreFont"},
+      {LangFrench, 4, "CrapHighscoreFont"},
+      {LangFrench, 0, "BaseFont0"},
+      {LangFinnish, 2, "BaseFont2"},
+      {LangKorean, 0, "Korean_font1"},
+      {LangKorean, 1, "Korean"},
+      {LangKorean, 2, "Korean_MapScreenFont"},
+      {LangKorean, 4, "Korean_MapScreenFont"},
+      {LangEnglish, 3, "BaseFont3"},
   };
   for (const Case& c : cases) {
     G().GameLanguage = c.language;

@@ -14,6 +14,10 @@ struct StarCase {
   int stars;
 };
 
+void PrintTo(const StarCase& c, std::ostream* os) {
+  *os << "set " << c.dlc << " level " << c.level << " best " << c.best << " -> " << c.stars;
+}
+
 std::string CaseName(const ::testing::TestParamInfo<StarCase>& info) {
   const StarCase& c = info.param;
   return (c.dlc ? std::string("Football") : std::string("Main")) + "Level" +

@@ -53,9 +53,11 @@ TEST(SavesTest, EmptySaveFolderAfterTheFirstMainMenu) {
   EXPECT_EQ(opt.ReadReal("Other", "Strip", -1), 14);
 
   auto game = SaveFile(h, "GameData.ini");
-  for (int n = 0; n <= 50; ++n) EXPECT_EQ(game.ReadReal("LevelScores", "Level_" + std::to_string(n), -1), 0);
+  for (int n = 0; n <= 50; ++n)
+    EXPECT_EQ(game.ReadReal("LevelScores", "Level_" + std::to_string(n), -1), 0);
   EXPECT_EQ(game.ReadReal("PlayedAs", "Vuzera_0", -1), 1);
-  for (int n = 1; n <= 9; ++n) EXPECT_EQ(game.ReadReal("PlayedAs", "Vuzera_" + std::to_string(n), -1), 0);
+  for (int n = 1; n <= 9; ++n)
+    EXPECT_EQ(game.ReadReal("PlayedAs", "Vuzera_" + std::to_string(n), -1), 0);
   auto moll = SaveFile(h, "Mollusks.ini");
   auto balls = SaveFile(h, "Balls.ini");
   for (int n = 0; n <= 50; ++n) {
@@ -63,7 +65,8 @@ TEST(SavesTest, EmptySaveFolderAfterTheFirstMainMenu) {
     EXPECT_EQ(balls.ReadReal("Cups", "Level_" + std::to_string(n), -1), 0);
   }
   auto oxa = SaveFile(h, "OxaData2.ini");
-  for (int n = 0; n <= 20; ++n) EXPECT_EQ(oxa.ReadReal("LevelScores", "Oxa_" + std::to_string(n), -1), 0);
+  for (int n = 0; n <= 20; ++n)
+    EXPECT_EQ(oxa.ReadReal("LevelScores", "Oxa_" + std::to_string(n), -1), 0);
 
   EXPECT_EQ(CountLogged(h, std::string(rt::kAnalyticsPrefix) + "New or Reinstall"), 1);
   EXPECT_EQ(G().StripNumber, 14);
@@ -104,13 +107,15 @@ TEST(SavesTest, OnlyMollusksMissingKeepsBallsAndFootballScores) {
 
 TEST(SavesTest, ReadingRules) {
   Harness h;
-  h.WriteSaveFile("GameData.ini",
-                  "[Exists]\nexists=YES\n[LevelScores]\nLevel_5=12345.75\n[PlayedAs]\nVuzera_3=2.9\n");
+  h.WriteSaveFile(
+      "GameData.ini",
+      "[Exists]\nexists=YES\n[LevelScores]\nLevel_5=12345.75\n[PlayedAs]\nVuzera_3=2.9\n");
   h.WriteSaveFile("Mollusks.ini", "[Exists]\nexists=YES\n");
   // No marker in Balls.ini: read all the same.
   h.WriteSaveFile("Balls.ini", "[Cups]\nLevel_12=1\n");
   h.WriteSaveFile("OxaData2.ini", "[LevelScores]\nOxa_6=30500.5\n");
-  h.WriteSaveFile("Options.ini", "[Exists]\nexists=YES\n[Graphics]\nPixelSmooth=0\n[Other]\nOxm=0\n");
+  h.WriteSaveFile("Options.ini",
+                  "[Exists]\nexists=YES\n[Graphics]\nPixelSmooth=0\n[Other]\nOxm=0\n");
   ReadINIFile();
   EXPECT_EQ(G().LevelHighScores[5], 12345);  // rounded down
   EXPECT_EQ(G().PlayedAs[3], 2);
@@ -130,8 +135,8 @@ TEST(SavesTest, StripIsAWholeKitNumber) {
     const char* value;
     double kit;
   };
-  const Case cases[] = {{"3", 3}, {"5.7", 5}, {"31", 31}, {"32", 31}, {"400", 31},
-                        {"-2", 0}, {"abc", 0}, {"nan", 0}};
+  const Case cases[] = {{"3", 3},    {"5.7", 5}, {"31", 31}, {"32", 31},
+                        {"400", 31}, {"-2", 0},  {"abc", 0}, {"nan", 0}};
   for (const Case& c : cases) {
     Harness h;
     h.WriteSaveFile("Options.ini",

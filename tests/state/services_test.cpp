@@ -156,6 +156,7 @@ TEST(ServicesTest, DownloadEdgeCases) {
   SteamDecryptLeaderboard(Download(5, nlohmann::json::array({1, 2})));
   SteamDecryptLeaderboard(rt::AsyncEvent{{{"id", 5}, {"entries", "{not json"}}});
   SteamDecryptLeaderboard(rt::AsyncEvent{{{"id", 5}}});
+  SteamDecryptLeaderboard(Download(5, {{"default", "x"}, {"entries", Entries(2)["entries"]}}));
   EXPECT_EQ(g.HS_Name[0], " ");
 }
 

@@ -14,9 +14,11 @@ inline constexpr int kMaxPads = 4;
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
 
+// clang-format off
 enum class PadButton {
   DpadUp, DpadDown, DpadLeft, DpadRight, FaceA, FaceB, FaceX, FaceY, Start, Select, Count
 };
+// clang-format on
 
 struct PadState {
   bool connected = false;
