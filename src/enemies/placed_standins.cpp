@@ -9,11 +9,11 @@ namespace {
 
 constexpr rt::Colour kEnemyColour = 0x2020FF;
 
-#define ENEMY_STANDIN(Name)                          \
+#define ENEMY_STANDIN(Name)                             \
   class Name : public StandInKind<Name, kEnemyColour> { \
-   public:                                           \
-    static constexpr const char* kName = #Name;      \
-  };                                                 \
+   public:                                              \
+    static constexpr const char* kName = #Name;         \
+  };                                                    \
   RT_REGISTER_KIND(Name)
 
 // Walkers keep copies of their facing and speeds to return to on respawn.
@@ -39,19 +39,19 @@ class WalkerStandIn : public StandInKind<T, kEnemyColour> {
   }
 };
 
-#define WALKER_STANDIN(Name, Speed)                                        \
-  class Name : public WalkerStandIn<Name> {                                \
-   public:                                                                 \
-    static constexpr const char* kName = #Name;                            \
-    void Create() override { StartWalker(Speed); }                         \
-  };                                                                       \
-  RT_REGISTER_KIND(Name);                                                  \
-  LEVEL_FIELD(Name, Direction);                                            \
-  LEVEL_FIELD(Name, WalkSpeed);                                            \
-  LEVEL_FIELD(Name, TargetSpeed);                                          \
-  LEVEL_FIELD(Name, StartDirection);                                       \
-  LEVEL_FIELD(Name, StartWalkSpeed);                                       \
-  LEVEL_FIELD(Name, StartTargetSpeed);                                     \
+#define WALKER_STANDIN(Name, Speed)                \
+  class Name : public WalkerStandIn<Name> {        \
+   public:                                         \
+    static constexpr const char* kName = #Name;    \
+    void Create() override { StartWalker(Speed); } \
+  };                                               \
+  RT_REGISTER_KIND(Name);                          \
+  LEVEL_FIELD(Name, Direction);                    \
+  LEVEL_FIELD(Name, WalkSpeed);                    \
+  LEVEL_FIELD(Name, TargetSpeed);                  \
+  LEVEL_FIELD(Name, StartDirection);               \
+  LEVEL_FIELD(Name, StartWalkSpeed);               \
+  LEVEL_FIELD(Name, StartTargetSpeed);             \
   LEVEL_FIELD(Name, Start_XScale)
 
 WALKER_STANDIN(Enemy_Mouse, 1);

@@ -42,16 +42,26 @@ struct AttrName {
   std::string_view name;
 };
 inline constexpr AttrName kAttrNames[] = {
-    {AttrEmpty, "empty"},          {AttrSolid, "solid"},
-    {AttrPlatform, "platform"},    {AttrPlayerStart, "start"},
-    {AttrPlayerSolid, "playersolid"}, {AttrTrackH, "trackh"},
-    {AttrTrackV, "trackv"},        {AttrExit, "exit"},
-    {AttrForeground, "foreground"}, {AttrCheckpoint, "checkpoint"},
-    {AttrHazard, "hazard"},        {AttrBatTurn, "batturn"},
-    {AttrPathLeft, "pathleft"},    {AttrPathRight, "pathright"},
-    {AttrPathUp, "pathup"},        {AttrPathDown, "pathdown"},
-    {AttrSolidSeeThru, "solidseethru"}, {AttrFullBright, "fullbright"},
-    {AttrSeeThru, "seethru"},      {AttrGiantMollusk, "giantmollusk"},
+    {AttrEmpty, "empty"},
+    {AttrSolid, "solid"},
+    {AttrPlatform, "platform"},
+    {AttrPlayerStart, "start"},
+    {AttrPlayerSolid, "playersolid"},
+    {AttrTrackH, "trackh"},
+    {AttrTrackV, "trackv"},
+    {AttrExit, "exit"},
+    {AttrForeground, "foreground"},
+    {AttrCheckpoint, "checkpoint"},
+    {AttrHazard, "hazard"},
+    {AttrBatTurn, "batturn"},
+    {AttrPathLeft, "pathleft"},
+    {AttrPathRight, "pathright"},
+    {AttrPathUp, "pathup"},
+    {AttrPathDown, "pathdown"},
+    {AttrSolidSeeThru, "solidseethru"},
+    {AttrFullBright, "fullbright"},
+    {AttrSeeThru, "seethru"},
+    {AttrGiantMollusk, "giantmollusk"},
 };
 
 inline constexpr bool AttrCodeKnown(int code) {

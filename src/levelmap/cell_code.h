@@ -9,8 +9,8 @@ namespace levelfile {
 inline constexpr int kRows = 128;
 inline constexpr int kCols = 512;
 inline constexpr int kCellSize = 32;
-inline constexpr int kMapWidth = kCols * kCellSize;   // 16384 px
-inline constexpr int kMapHeight = kRows * kCellSize;  // 4096 px
+inline constexpr int kMapWidth = kCols * kCellSize;    // 16384 px
+inline constexpr int kMapHeight = kRows * kCellSize;   // 4096 px
 inline constexpr int kLayerBytes = kRows * kCols * 2;  // 131,072
 inline constexpr int kLayerCount = 5;
 inline constexpr int kFileBytes = kLayerBytes * kLayerCount;  // 655,360

@@ -1,19 +1,19 @@
 #include "levelmap/level_fields.h"
 
 #include <map>
-#include <utility>
 
 namespace {
 
-using FieldMap = std::map<std::pair<std::string, std::string>, FieldAccessor, std::less<>>;
+using FieldMap =
+    std::map<std::string, std::map<std::string, FieldAccessor, std::less<>>, std::less<>>;
 
 FieldMap& Fields() {
   static FieldMap fields;
   return fields;
 }
 
-constexpr std::string_view kBuiltIn[] = {"x",           "y",           "image_xscale", "image_yscale",
-                                         "image_angle", "image_index", "depth"};
+constexpr std::string_view kBuiltIn[] = {
+    "x", "y", "image_xscale", "image_yscale", "image_angle", "image_index", "depth"};
 
 bool IsBuiltIn(std::string_view field) {
   for (auto b : kBuiltIn)
@@ -35,18 +35,21 @@ FieldRef BuiltIn(rt::Instance& i, std::string_view f) {
 }  // namespace
 
 bool RegisterLevelField(std::string_view kind, std::string_view field, FieldAccessor access) {
-  Fields()[{std::string(kind), std::string(field)}] = access;
+  Fields()[std::string(kind)][std::string(field)] = access;
   return true;
 }
 
 FieldRef FindLevelField(rt::Instance& inst, std::string_view field) {
   if (IsBuiltIn(field)) return BuiltIn(inst, field);
-  const auto it = Fields().find(std::pair<std::string, std::string>(inst.KindName(), field));
-  if (it == Fields().end()) return {};
+  const auto kind = Fields().find(inst.KindName());
+  if (kind == Fields().end()) return {};
+  const auto it = kind->second.find(field);
+  if (it == kind->second.end()) return {};
   return it->second(inst);
 }
 
 bool LevelFieldKnown(std::string_view kind, std::string_view field) {
   if (IsBuiltIn(field)) return true;
-  return Fields().count(std::pair<std::string, std::string>(kind, field)) != 0;
+  const auto k = Fields().find(kind);
+  return k != Fields().end() && k->second.find(field) != k->second.end();
 }

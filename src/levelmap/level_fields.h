@@ -31,6 +31,6 @@ FieldRef FindLevelField(rt::Instance& inst, std::string_view field);
 // The same, answered by kind name only (for checks that no instance is needed).
 bool LevelFieldKnown(std::string_view kind, std::string_view field);
 
-#define LEVEL_FIELD(T, F)                                                                  \
-  [[maybe_unused]] static const bool level_field_##T##_##F = RegisterLevelField(           \
+#define LEVEL_FIELD(T, F)                                                        \
+  [[maybe_unused]] static const bool level_field_##T##_##F = RegisterLevelField( \
       T::kName, #F, [](::rt::Instance& i) { return MakeFieldRef(static_cast<T&>(i).F); })

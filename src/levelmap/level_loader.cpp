@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <unordered_map>
 
 #include "levelmap/attr_codes.h"
 #include "levelmap/cell_code.h"
@@ -14,7 +15,9 @@
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 #include "runtime/real.h"
+#include "state/audio.h"
 #include "state/global_state.h"
+#include "state/language.h"
 
 using rt::Log;
 using rt::NumStr;
@@ -32,26 +35,55 @@ int TableLevel() {
   return static_cast<int>(std::clamp<int64_t>(rt::Whole(G().LevelToLoad), 0, 50));
 }
 
-int ReadCell() {
-  const int lo = Magic_Read();
-  const int hi = Magic_Read();
-  return lo + 256 * hi;
-}
+// Reads the load's buffer one byte at a time, as Magic_Read does, without a
+// call per byte: the loop below makes 655,360 of them.
+class CellReader {
+ public:
+  CellReader() {
+    if (g_buffer) {
+      data_ = g_buffer->Bytes().data();
+      size_ = g_buffer->Size();
+      pos_ = g_buffer->Tell();
+    }
+  }
+  ~CellReader() {
+    if (g_buffer) g_buffer->Seek(pos_);
+  }
+  int Byte() { return pos_ < size_ ? data_[pos_++] : (++pos_, 0); }
+  int Cell() {
+    const int lo = Byte();
+    return lo + 256 * Byte();
+  }
+
+ private:
+  const uint8_t* data_ = nullptr;
+  size_t size_ = 0, pos_ = 0;
+};
 
 double& TotalOf(LevelTotal t) {
   static double none = 0;
   auto& g = G();
   switch (t) {
-    case LevelTotal::RedGems: return g.TotalRedGems;
-    case LevelTotal::BlueGems: return g.TotalBlueGems;
-    case LevelTotal::GreenGems: return g.TotalGreenGems;
-    case LevelTotal::Chests: return g.TotalChests;
-    case LevelTotal::Food: return g.TotalFood;
-    case LevelTotal::Coins: return g.TotalCoins;
-    case LevelTotal::Bombs: return g.TotalBombs;
-    case LevelTotal::PlasmaBalls: return g.TotalPlasmaBalls;
-    case LevelTotal::Targets: return g.TotalTargets;
-    case LevelTotal::None: break;
+    case LevelTotal::RedGems:
+      return g.TotalRedGems;
+    case LevelTotal::BlueGems:
+      return g.TotalBlueGems;
+    case LevelTotal::GreenGems:
+      return g.TotalGreenGems;
+    case LevelTotal::Chests:
+      return g.TotalChests;
+    case LevelTotal::Food:
+      return g.TotalFood;
+    case LevelTotal::Coins:
+      return g.TotalCoins;
+    case LevelTotal::Bombs:
+      return g.TotalBombs;
+    case LevelTotal::PlasmaBalls:
+      return g.TotalPlasmaBalls;
+    case LevelTotal::Targets:
+      return g.TotalTargets;
+    case LevelTotal::None:
+      break;
   }
   return none;
 }
@@ -65,11 +97,16 @@ std::string FormatLog(std::string_view text, double x, double y, int code, int n
       const size_t end = text.find('}', i);
       if (end != std::string_view::npos) {
         const std::string_view key = text.substr(i + 1, end - i - 1);
-        if (key == "x") out += NumStr(x);
-        else if (key == "y") out += NumStr(y);
-        else if (key == "y-32") out += NumStr(y - 32);
-        else if (key == "code") out += NumStr(code);
-        else if (key == "n") out += NumStr(n);
+        if (key == "x")
+          out += NumStr(x);
+        else if (key == "y")
+          out += NumStr(y);
+        else if (key == "y-32")
+          out += NumStr(y - 32);
+        else if (key == "code")
+          out += NumStr(code);
+        else if (key == "n")
+          out += NumStr(n);
         i = end + 1;
         continue;
       }
@@ -104,8 +141,22 @@ void LeftFacing(rt::Instance& inst) {
   SetNumber(inst, "Start_XScale", inst.image_xscale);
 }
 
+// Kind ids by name, looked up once per name rather than once per cell.
+rt::KindId KindIdOf(const char* name) {
+  static std::unordered_map<const char*, rt::KindId> ids;
+  auto it = ids.find(name);
+  if (it == ids.end() || it->second == rt::kNoKind)
+    it = ids.insert_or_assign(name, rt::KindRegistry::Get().Find(name)).first;
+  return it->second;
+}
+
+rt::Instance* CreateNamed(const char* kind, double x, double y) {
+  const rt::KindId id = KindIdOf(kind);
+  return id == rt::kNoKind ? rt::W().CreateByName(kind, x, y) : rt::W().CreateKind(id, x, y);
+}
+
 void Marker(double x, double y, const std::string& text) {
-  rt::Instance* q = rt::W().CreateByName(kUnknownCodeKind, x, y);
+  rt::Instance* q = CreateNamed(kUnknownCodeKind, x, y);
   if (!q) return;
   const FieldRef f = FindLevelField(*q, "strn");
   if (f.str) *f.str = text;
@@ -119,9 +170,10 @@ void ApplyRow(const PlacementRow& row, int code, int r, int c) {
   for (const PlacedSpawn& s : row.spawns) {
     if (!s.kind) continue;
     const char* kind = s.kind;
-    if (row.bombs_level_kind && static_cast<int>(G().LevelTypes[static_cast<size_t>(TableLevel())]) == BombsLevel)
+    if (row.bombs_level_kind &&
+        static_cast<int>(G().LevelTypes[static_cast<size_t>(TableLevel())]) == BombsLevel)
       kind = row.bombs_level_kind;
-    rt::Instance* inst = rt::W().CreateByName(kind, x + s.dx, y + s.dy);
+    rt::Instance* inst = CreateNamed(kind, x + s.dx, y + s.dy);
     if (!inst) continue;
     for (const PlacedFieldInit& f : row.fields)
       if (f.name) SetNumber(*inst, f.name, f.base + f.per_code * (code - row.first));
@@ -220,12 +272,13 @@ void LoadMungedData() {
   Magic_Allocate(kBufferBytes);
   Log("--->>> MAGIC --->>" + name);
   Magic_Open(name);
+  CellReader in;
 
   // 5. Static tiles.
   Log("Loading Blocks from MUNGE FILE");
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      g.BlockArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = ReadCell();
+      g.BlockArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = in.Cell();
       g.ColourArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = kNoLightKey;
     }
   Log("Blocks Loaded from MUNGE FILE");
@@ -235,7 +288,7 @@ void LoadMungedData() {
   double exit_x = 0, exit_y = 0;
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      const int v = ReadCell();
+      const int v = in.Cell();
       int stored = 0;
       if (v != 0) {
         const int code = CellCodeTransform(v);
@@ -294,14 +347,14 @@ void LoadMungedData() {
   Log("Loading Pickups - FROM MUNGEFILE");
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      const int v = ReadCell();
+      const int v = in.Cell();
       if ((v & 255) != 0) PlacePickupCode(CellCodeTransform(v), r, c);
     }
 
   // 10. Objects.
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      const int v = ReadCell();
+      const int v = in.Cell();
       if (v != 0) PlaceObjectCode(CellCodeTransform(v), r, c);
     }
 
@@ -315,7 +368,7 @@ void LoadMungedData() {
   };
   for (int r = 0; r < kRows; ++r)
     for (int c = 0; c < kCols; ++c) {
-      const int v = ReadCell();
+      const int v = in.Cell();
       if (v == 0) {
         g.AnimArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = 0;
         continue;
@@ -375,20 +428,28 @@ void LoadMungedData() {
   Log("Tiles - " + NumStr(tiles));
 
   // 17. The start message.
-  auto text = [&](int n) {
-    if (hooks.GetTranslation) return hooks.GetTranslation(n);
-    return g.Language_Text[static_cast<size_t>(n)];
-  };
+  auto text = [](int n) { return GetTranslation(n); };
   g.MessageTimer = 300;
   g.MessageString = text(0);
   g.MessageString2 = " ";
   switch (static_cast<int>(g.LevelTypes[static_cast<size_t>(lev)])) {
-    case GemsLevel: g.MessageString2 = text(15); break;
-    case BombsLevel: g.MessageString2 = text(16); break;
-    case PlasmaLevel: g.MessageString2 = text(19); break;
-    case ChestsLevel: g.MessageString2 = text(20); break;
-    case CoinsLevel: g.MessageString2 = text(22); break;
-    default: break;
+    case GemsLevel:
+      g.MessageString2 = text(15);
+      break;
+    case BombsLevel:
+      g.MessageString2 = text(16);
+      break;
+    case PlasmaLevel:
+      g.MessageString2 = text(19);
+      break;
+    case ChestsLevel:
+      g.MessageString2 = text(20);
+      break;
+    case CoinsLevel:
+      g.MessageString2 = text(22);
+      break;
+    default:
+      break;
   }
 
   // 18. Positional sound channels.
@@ -402,7 +463,7 @@ void LoadMungedData() {
 
   // 20-22. Created last: the giant mollusk, the vortex sound, the ball.
   if (mollusk_wanted) rt::W().CreateByName("GIANTENDGAMEMOLLUSK", g.MExitPosX, g.MExitPosY + 32);
-  if (hooks.PlaySFX) hooks.PlaySFX(12);
+  PlaySFX(12);
   if (rt::Eq(g.OXALUNE_DLC, 1))
     rt::W().CreateByName("Obj_Football", g.Player_start_x + 50, g.Player_start_y - 50);
 }

@@ -12,21 +12,26 @@
 // Light key of a corner that no animated cell lit.
 inline constexpr int kNoLightKey = 12632256;
 
+// Light keys by anim type; types no range lists have none.
+struct LightKeyRange {
+  int first, last, key;
+};
+inline constexpr LightKeyRange kLightKeyRanges[] = {
+    {0, 7, 4235519},       // orange
+    {8, 15, 16777215},     // white
+    {16, 31, 65535},       // yellow
+    {56, 63, 65535},       // yellow
+    {64, 103, 16711680},   // blue
+    {104, 119, 8388736},   // purple
+    {120, 127, 16777215},  // white
+};
+
 // Light key of each anim type, -1 for none.
 inline constexpr std::array<int, 256> BlockCols = [] {
   std::array<int, 256> k{};
-  for (int t = 0; t < 256; ++t) {
-    int key = -1;
-    if (t <= 7) key = 4235519;                      // orange
-    else if (t <= 15) key = 16777215;               // white
-    else if (t <= 31) key = 65535;                  // yellow
-    else if (t <= 55) key = -1;
-    else if (t <= 63) key = 65535;                  // yellow
-    else if (t <= 103) key = 16711680;              // blue
-    else if (t <= 119) key = 8388736;               // purple
-    else if (t <= 127) key = 16777215;              // white
-    k[static_cast<size_t>(t)] = key;
-  }
+  k.fill(-1);
+  for (const LightKeyRange& r : kLightKeyRanges)
+    for (int t = r.first; t <= r.last; ++t) k[static_cast<size_t>(t)] = r.key;
   return k;
 }();
 

@@ -9,6 +9,8 @@
 #include "runtime/core/world.h"
 #include "runtime/log.h"
 #include "runtime/real.h"
+#include "runtime/video/renderer.h"
+#include "state/audio.h"
 #include "state/global_state.h"
 
 using rt::Log;
@@ -57,7 +59,7 @@ void CreateRoom() {
   auto& world = rt::W();
 
   // 1. Texture sampling from the smoothing option.
-  if (hooks.SetTextureSmoothing) hooks.SetTextureSmoothing(rt::Eq(g.gPixelSmooth, 1));
+  rt::GetRenderer().SetFiltering(rt::Eq(g.gPixelSmooth, 1));
 
   // 2. The per-level reset.
   g.OneStar = 300;
@@ -110,7 +112,7 @@ void CreateRoom() {
   CreateIfKnown("VBAnimBuffer");
 
   // 11. The level tune.
-  if (hooks.Audio_StartLevelMusic) hooks.Audio_StartLevelMusic(0);
+  Audio_StartLevelMusic(0);
 
   // 12. The full length of the time bar.
   g.LevelStartTime = g.LevelTimer;

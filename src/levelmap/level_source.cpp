@@ -242,7 +242,8 @@ class Compiler {
         return Error(ln, vcol, "unknown object '" + std::string(val) + "'");
       set(ObjectLayer, EncodeCellCode(*code));
     } else {
-      Error(ln, tok.col, "unknown key '" + std::string(key) + "' (tile, attr, pickup, object, anim)");
+      Error(ln, tok.col,
+            "unknown key '" + std::string(key) + "' (tile, attr, pickup, object, anim)");
     }
   }
 
@@ -327,13 +328,13 @@ class Compiler {
             start_col = c;
           }
         }
-        if (grid_[AnimLayer][static_cast<size_t>(kCols * r + c)] != 0 && ++anims == kMaxAnimCells + 1)
+        if (grid_[AnimLayer][static_cast<size_t>(kCols * r + c)] != 0 &&
+            ++anims == kMaxAnimCells + 1)
           Error(From(AnimLayer, r, c).line, From(AnimLayer, r, c).col,
                 "more than 4096 animated cells");
       }
     }
-    if (starts == 0)
-      Error(first_layer_line(), 1, "no start cell: give one cell attr=start");
+    if (starts == 0) Error(first_layer_line(), 1, "no start cell: give one cell attr=start");
     if (out_.set == LevelSet::Football && starts == 1) CheckGoalReachable(start_row, start_col);
   }
 
@@ -357,19 +358,21 @@ class Compiler {
       for (int c = 0; c < kCols; ++c) {
         const int a = Code(AttrLayer, r, c);
         // What the ball's collision query reports as solid once the level is loaded.
-        if (a == AttrSolid || a == AttrPlatform || a == AttrPlayerSolid ||
-            a == AttrCheckpoint || a == AttrSolidSeeThru)
+        if (a == AttrSolid || a == AttrPlatform || a == AttrPlayerSolid || a == AttrCheckpoint ||
+            a == AttrSolidSeeThru)
           blocked[static_cast<size_t>(kCols * r + c)] = 1;
         const int o = Code(ObjectLayer, r, c);
         if (o == 127 || o == 128) goals.push_back({r, c, o == 127 ? 1 : -1});
       }
     if (goals.empty()) {
-      Error(set_line_, 1, "a football level needs a goal mouth (object=GoalEnemy, code 127 or 128)");
+      Error(set_line_, 1,
+            "a football level needs a goal mouth (object=GoalEnemy, code 127 or 128)");
       return;
     }
     // A goal turns its back column solid on its third step.
     auto block = [&](int r, int c) {
-      if (r >= 0 && r < kRows && c >= 0 && c < kCols) blocked[static_cast<size_t>(kCols * r + c)] = 1;
+      if (r >= 0 && r < kRows && c >= 0 && c < kCols)
+        blocked[static_cast<size_t>(kCols * r + c)] = 1;
     };
     for (const Goal& g : goals)
       for (int k = 1; k <= 3; ++k) block(g.row + k, g.dir == 1 ? g.col + 1 : g.col - 2);

@@ -54,9 +54,10 @@ inline constexpr const char* kUnknownCodeKind = "QuestionMark";
 
 // Fields the left-facing walker recipe writes, in order (image_xscale is negated).
 inline constexpr const char* kLeftFacingFields[] = {
-    "Direction",    "WalkSpeed",        "TargetSpeed",      "image_xscale",
+    "Direction",      "WalkSpeed",      "TargetSpeed",      "image_xscale",
     "StartDirection", "StartWalkSpeed", "StartTargetSpeed", "Start_XScale"};
 
+// clang-format off
 inline constexpr PlacementRow kPickupTable[] = {
     {.first = 1, .last = 1, .spawns = {{"Obj_RedGem", 16, 29}}, .total = LevelTotal::RedGems, .log_after = "Pickup - red gem"},
     {.first = 2, .last = 2, .spawns = {{"Obj_Chest", 32, 32}}, .total = LevelTotal::Chests, .log_after = "Pickup - Closed chest"},
@@ -193,6 +194,8 @@ inline constexpr PlacementRow kObjectTable[] = {
     {.first = 160, .last = 160, .spawns = {{"Zombie_Mushy", 0, 32}}, .log_after = "-- SHROOOOOOMZ --"},
 };
 
+// clang-format on
+
 // Code 1..256 to its row, built at compile time; null for unlisted codes.
 template <size_t N>
 struct PlacementIndex {
@@ -200,7 +203,8 @@ struct PlacementIndex {
   constexpr explicit PlacementIndex(const PlacementRow (&table)[N]) {
     for (auto& r : row) r = -1;
     for (size_t i = 0; i < N; ++i)
-      for (int c = table[i].first; c <= table[i].last; ++c) row[static_cast<size_t>(c)] = static_cast<int16_t>(i);
+      for (int c = table[i].first; c <= table[i].last; ++c)
+        row[static_cast<size_t>(c)] = static_cast<int16_t>(i);
   }
 };
 

@@ -14,21 +14,21 @@ constexpr rt::Colour kPlatformColour = 0x40A040;
 constexpr rt::Colour kFootballColour = 0xFFFFFF;
 
 // A stand-in with no fields of its own.
-#define PLAY_STANDIN(Name, Colour)                                      \
-  class Name : public StandInKind<Name, Colour> {                      \
-   public:                                                              \
-    static constexpr const char* kName = #Name;                         \
-  };                                                                    \
+#define PLAY_STANDIN(Name, Colour)                \
+  class Name : public StandInKind<Name, Colour> { \
+   public:                                        \
+    static constexpr const char* kName = #Name;   \
+  };                                              \
   RT_REGISTER_KIND(Name)
 
 // A stand-in with one number field and its start value.
-#define PLAY_STANDIN_FIELD(Name, Colour, Field, Start)                  \
-  class Name : public StandInKind<Name, Colour> {                      \
-   public:                                                              \
-    static constexpr const char* kName = #Name;                         \
-    double Field = Start;                                               \
-  };                                                                    \
-  RT_REGISTER_KIND(Name);                                               \
+#define PLAY_STANDIN_FIELD(Name, Colour, Field, Start) \
+  class Name : public StandInKind<Name, Colour> {      \
+   public:                                             \
+    static constexpr const char* kName = #Name;        \
+    double Field = Start;                              \
+  };                                                   \
+  RT_REGISTER_KIND(Name);                              \
   LEVEL_FIELD(Name, Field)
 
 // --- what the level room creates ---------------------------
