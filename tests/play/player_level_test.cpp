@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "levelmap/level_loader.h"
+#include "levelmap/level_room.h"
 #include "levelmap/tile_queries.h"
 #include "play/player_fixture.h"
 #include "runtime/core/world.h"
@@ -59,3 +60,23 @@ TEST_P(PlayerLevel, RunsFromTheStartToTheLastCheckpointUnhurt) {
 
 INSTANTIATE_TEST_SUITE_P(FootballLevels, PlayerLevel,
                          testing::Values(LevelRun{3, 52}, LevelRun{4, 42}));
+
+TEST(PlayerLevelRoom, EntersTheLevelRoomHopsAndStandsOnTheStartCell) {
+  testing_support::Harness h;
+  rt::SetDataDir(VELMORA_DATA_DIR);
+  G().OXALUNE_DLC = 1;
+  G().LevelToLoad = 3;
+  h.world().AddRoom(MainGameRoom());
+  h.world().StartRoom(kMainGameRoom);
+  Player* p = h.world().First<Player>();
+  ASSERT_NE(p, nullptr);
+  const double sx = G().Player_start_x, sy = G().Player_start_y;
+  h.Run(1, kNone);
+  EXPECT_TRUE(h.Logged(">>>>>> PLAYER SET<<<<<<<"));
+  EXPECT_LT(p->y, sy);  // the entry hop
+  h.Run(60, kNone);
+  EXPECT_EQ(p->x, sx + 16);
+  EXPECT_EQ(p->Landed, 1);
+  EXPECT_NEAR(p->y, sy - 0.001, 1e-9);  // standing on the row below the start cell
+  EXPECT_EQ(G().PlayerEnergy, 100);
+}
