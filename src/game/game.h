@@ -11,8 +11,3 @@ void InstallGame(rt::World& world);
 // The room a run starts in.
 const char* StartRoomName();
 
-// The level room comes from the level subsystem's MainGameRoom() when that is
-// linked in; otherwise a stand-in room runs this script, which only logs
-// unless something is installed here.
-bool LevelRoomInstalled();
-std::function<void()>& MainGameCreateRoom();

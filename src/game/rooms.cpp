@@ -2,14 +2,11 @@
 // creation script.
 #include "frontend/room_scripts.h"
 #include "game/game.h"
+#include "levelmap/level_room.h"
 #include "runtime/log.h"
 #include "state/boot.h"
 #include "state/runtime_settings.h"
 
-// The level room as the level subsystem defines it (placed player and
-// controller, CreateRoom as its script). Weak: until that subsystem is linked
-// in, the room table builds a stand-in room of its own.
-rt::RoomDef MainGameRoom() __attribute__((weak));
 // The light-ray table builder of the level renderer, likewise optional.
 void CreateGodRays() __attribute__((weak));
 
@@ -23,13 +20,6 @@ rt::RoomDef Room(const char* name, std::function<void()> creation) {
 }
 
 }  // namespace
-
-bool LevelRoomInstalled() { return &MainGameRoom != nullptr; }
-
-std::function<void()>& MainGameCreateRoom() {
-  static std::function<void()> create_room = [] { rt::Log("MainGame: no level set-up installed"); };
-  return create_room;
-}
 
 void InstallGame(rt::World& world) {
   // Seams start-up calls into higher subsystems.
@@ -49,16 +39,8 @@ void InstallGame(rt::World& world) {
   loading.placed.push_back({"Obj_Loading", 0, 0, nullptr});
   world.AddRoom(std::move(loading));
 
-  if (LevelRoomInstalled()) {
-    world.AddRoom(MainGameRoom());
-  } else {
-    rt::RoomDef level = Room("MainGame", [] {
-      if (MainGameCreateRoom()) MainGameCreateRoom()();
-    });
-    level.width = 16384;  // 512 x 128 cells of 32 pixels
-    level.height = 4096;
-    world.AddRoom(std::move(level));
-  }
+  // The level room: placed player and controller, CreateRoom as its script.
+  world.AddRoom(MainGameRoom());
 }
 
 const char* StartRoomName() { return "FrontEnd"; }

@@ -116,6 +116,15 @@ std::string FormatLog(std::string_view text, double x, double y, int code, int n
   return out;
 }
 
+// Most table lines are plain text: they go out without a copy.
+void LogRowLine(std::string_view text, double x, double y, int code, int n) {
+  if (text.find('{') == std::string_view::npos) {
+    Log(text);
+  } else {
+    Log(FormatLog(text, x, y, code, n));
+  }
+}
+
 void SetNumber(rt::Instance& inst, std::string_view field, double v) {
   const FieldRef f = FindLevelField(inst, field);
   if (f.num) {
@@ -166,7 +175,7 @@ void ApplyRow(const PlacementRow& row, int code, int r, int c) {
   const double x = 32.0 * c, y = 32.0 * r;
   const int n = code - row.log_base;
   for (const char* line : row.log_first)
-    if (line) Log(FormatLog(line, x, y, code, n));
+    if (line) LogRowLine(line, x, y, code, n);
   for (const PlacedSpawn& s : row.spawns) {
     if (!s.kind) continue;
     const char* kind = s.kind;
@@ -181,7 +190,7 @@ void ApplyRow(const PlacementRow& row, int code, int r, int c) {
   }
   if (row.total != LevelTotal::None) TotalOf(row.total) += 1;
   if (row.radar_love) G().RadarLove = 1;
-  if (row.log_after) Log(FormatLog(row.log_after, x, y, code, n));
+  if (row.log_after) LogRowLine(row.log_after, x, y, code, n);
 }
 
 }  // namespace

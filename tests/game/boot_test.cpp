@@ -155,16 +155,7 @@ TEST(BootTest, RoomFlowThroughTheStandInScreens) {
   EXPECT_EQ(G().LevelTypes[0], ExitLevel);  // the loading screen set the football table
   h.Run(20);
   EXPECT_EQ(h.world().CurrentRoomName(), "MainGame");
-  if (LevelRoomInstalled()) return;  // the level's own room is in place
-  EXPECT_TRUE(h.Logged("MainGame: no level set-up installed"));
-
-  // The level's own set-up can be plugged in.
-  int calls = 0;
-  MainGameCreateRoom() = [&calls] { ++calls; };
-  h.world().GotoRoom("MainGame");
-  h.Run(1);
-  EXPECT_EQ(calls, 1);
-  MainGameCreateRoom() = nullptr;
+  EXPECT_TRUE(h.Logged("---- Creating Room ----"));
 }
 
 }  // namespace
