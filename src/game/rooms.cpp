@@ -2,13 +2,12 @@
 // creation script.
 #include "frontend/room_scripts.h"
 #include "game/game.h"
+#include "levelmap/god_rays.h"
 #include "levelmap/level_room.h"
 #include "runtime/log.h"
 #include "state/boot.h"
 #include "state/runtime_settings.h"
 
-// The light-ray table builder of the level renderer, likewise optional.
-void CreateGodRays() __attribute__((weak));
 
 namespace {
 
@@ -23,7 +22,7 @@ rt::RoomDef Room(const char* name, std::function<void()> creation) {
 
 void InstallGame(rt::World& world) {
   // Seams start-up calls into higher subsystems.
-  if (&CreateGodRays != nullptr) Seams().CreateGodRays = CreateGodRays;
+  Seams().CreateGodRays = CreateGodRays;
 
   rt::RoomDef boot = Room("FrontEnd", BootLoader);
   boot.placed.push_back({Obj_FrontEnd::kName, 0, 0, nullptr});

@@ -10,6 +10,7 @@
 #include "levelmap/level_fields.h"
 #include "levelmap/level_hooks.h"
 #include "levelmap/level_names.h"
+#include "levelmap/tile_buffers.h"
 #include "runtime/clock.h"
 #include "runtime/core/world.h"
 #include "runtime/files/files.h"
@@ -411,7 +412,9 @@ void LoadMungedData() {
   }
 
   // 12. Tile buffers, baked while see-through solids still hold their own code.
+  // A hook set (tests) stands in for the bake.
   if (hooks.MungeBuilder) hooks.MungeBuilder();
+  else MungeBuilder();
 
   // 13.
   Magic_Close();

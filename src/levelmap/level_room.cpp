@@ -5,6 +5,7 @@
 #include "levelmap/cell_code.h"
 #include "levelmap/level_fields.h"
 #include "levelmap/level_hooks.h"
+#include "levelmap/level_images.h"
 #include "levelmap/level_loader.h"
 #include "runtime/core/world.h"
 #include "runtime/log.h"
@@ -99,6 +100,7 @@ void CreateRoom() {
   // 8.
   Log(">>> LOADING BACKGROUND <<<");
   if (hooks.mungeLoader_Background) hooks.mungeLoader_Background();
+  else mungeLoader_Background();
 
   // 9.
   Log(world.CurrentRoomName());

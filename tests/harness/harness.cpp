@@ -9,6 +9,7 @@
 #include "runtime/random.h"
 #include "runtime/video/image_slots.h"
 #include "sprite_ids.h"
+#include "state/global_state.h"
 #include "state/reset.h"
 
 namespace testing_support {

@@ -352,9 +352,9 @@ void Rays(Ctx& k) {
 // painted: body (the default), shorts, shirt, stripes (white kit layers that
 // the game tints) or white (a flat silhouette). extra= adds a skin's mark.
 struct HeroPose {
-  float bob = 0, lean = 0;            // px up, radians (negative leans back)
-  float swing[2] = {0, 0};            // foot x offsets of the far and near leg
-  float lift[2] = {0, 0};             // foot lifts
+  float bob = 0, lean = 0;  // px up, radians (negative leans back)
+  float swing[2] = {0, 0};  // foot x offsets of the far and near leg
+  float lift[2] = {0, 0};   // foot lifts
   float arm = 0, arm_up = 0, tail = 0, head_up = 0;
   bool shut = false, hurt = false;
 };
@@ -424,17 +424,13 @@ void HeroDino(Ctx& k) {
     k.c.Shape(all, white, 0, white);
     return;
   }
-  auto below = [&](float yline) {
-    return T([=](float, float y) { return yline - y; });
-  };
+  auto below = [&](float yline) { return T([=](float, float y) { return yline - y; }); };
   if (layer == "shirt" || layer == "stripes") {
-    const Sdf shirt = Union(Intersect(body, [&, b = below(Y(43))](float x, float y) {
-                              return -b(x, y);
-                            }),
-                            // the sleeve follows the arm
-                            T(Capsule({X(37), Y(36)},
-                                      {X(38 + 0.4f * (4 + p.arm)), Y(37 + 0.4f * (6 - p.arm_up))},
-                                      3.2f * S)));
+    const Sdf shirt =
+        Union(Intersect(body, [&, b = below(Y(43))](float x, float y) { return -b(x, y); }),
+              // the sleeve follows the arm
+              T(Capsule({X(37), Y(36)}, {X(38 + 0.4f * (4 + p.arm)), Y(37 + 0.4f * (6 - p.arm_up))},
+                        3.2f * S)));
     if (layer == "shirt") {
       k.c.Shape(shirt, white, o * 0.8f, Ink());
     } else {
@@ -488,11 +484,11 @@ void HeroDino(Ctx& k) {
   if (!p.hurt)
     k.c.Shape(T(Capsule({X(47), Y(hy + 5.5f)}, {X(51), Y(hy + 5)}, 0.6f * S)), Ink(), 0, Ink());
   if (extra == "afro")
-    k.c.Shape(T(Union(Circle(X(37), Y(hy - 8), 6 * S), Circle(X(43), Y(hy - 9), 6 * S))),
-              accent, o, Ink());
+    k.c.Shape(T(Union(Circle(X(37), Y(hy - 8), 6 * S), Circle(X(43), Y(hy - 9), 6 * S))), accent, o,
+              Ink());
   else if (extra == "hat")
-    k.c.Shape(T(Polygon({{X(34), Y(hy - 5)}, {X(40), Y(hy - 20)}, {X(47), Y(hy - 5)}})), accent,
-              o, Ink());
+    k.c.Shape(T(Polygon({{X(34), Y(hy - 5)}, {X(40), Y(hy - 20)}, {X(47), Y(hy - 5)}})), accent, o,
+              Ink());
   else if (extra == "bow")
     k.c.Shape(T(Union(Polygon({{X(38), Y(hy - 9)}, {X(33), Y(hy - 13)}, {X(33), Y(hy - 5)}}),
                       Polygon({{X(38), Y(hy - 9)}, {X(43), Y(hy - 13)}, {X(43), Y(hy - 5)}}))),
@@ -516,9 +512,13 @@ void HeroDino(Ctx& k) {
 void Arrow(Ctx& k) {
   const float w = k.w, h = k.h;
   const float pulse = 0.04f * std::sin(k.t * 2 * kPi);
-  k.c.Shape(Polygon({{0.08f * w, 0.38f * h}, {0.55f * w, 0.38f * h}, {0.55f * w, 0.16f * h},
-                     {(0.94f + pulse) * w, 0.5f * h}, {0.55f * w, 0.84f * h},
-                     {0.55f * w, 0.62f * h}, {0.08f * w, 0.62f * h}}),
+  k.c.Shape(Polygon({{0.08f * w, 0.38f * h},
+                     {0.55f * w, 0.38f * h},
+                     {0.55f * w, 0.16f * h},
+                     {(0.94f + pulse) * w, 0.5f * h},
+                     {0.55f * w, 0.84f * h},
+                     {0.55f * w, 0.62f * h},
+                     {0.08f * w, 0.62f * h}}),
             k.C(0), k.ow, Ink());
 }
 
@@ -526,13 +526,25 @@ void Arrow(Ctx& k) {
 void Key(Ctx& k) {
   const float w = k.w, h = k.h;
   const Rgb c = k.C(0);
-  k.c.Shape(Union(Subtract(Circle(0.28f * w, 0.5f * h, 0.22f * h), Circle(0.28f * w, 0.5f * h, 0.1f * h)),
-                  Union(RoundBox(0.42f * w, 0.43f * h, 0.92f * w, 0.57f * h, 0.03f * w),
-                        Union(RoundBox(0.72f * w, 0.55f * h, 0.8f * w, 0.75f * h, 0.02f * w),
-                              RoundBox(0.84f * w, 0.55f * h, 0.92f * w, 0.7f * h, 0.02f * w)))),
-            c, k.ow, Ink());
+  k.c.Shape(
+      Union(Subtract(Circle(0.28f * w, 0.5f * h, 0.22f * h), Circle(0.28f * w, 0.5f * h, 0.1f * h)),
+            Union(RoundBox(0.42f * w, 0.43f * h, 0.92f * w, 0.57f * h, 0.03f * w),
+                  Union(RoundBox(0.72f * w, 0.55f * h, 0.8f * w, 0.75f * h, 0.02f * w),
+                        RoundBox(0.84f * w, 0.55f * h, 0.92f * w, 0.7f * h, 0.02f * w)))),
+      c, k.ow, Ink());
   const float gx = 0.3f * w + 0.5f * w * k.t;
   k.c.Shape(Circle(gx, 0.45f * h, 0.05f * h), Lighter(c, 0.7f), 0, Ink(), 0.8f);
+}
+
+// A soft beam of light hanging from the top edge: brightest along the middle,
+// fading to the sides and towards the bottom.
+void Beam(Ctx& k) {
+  for (int y = 0; y < k.c.H(); ++y)
+    for (int x = 0; x < k.c.W(); ++x) {
+      const float u = std::fabs((x + 0.5f) / k.w * 2 - 1), v = (y + 0.5f) / k.h;
+      const float a = (1 - u * u) * (1 - v) * (1 - v);
+      k.c.Blend(x, y, k.C(0), std::max(a, 0.f));
+    }
 }
 
 using StyleFn = void (*)(Ctx&);
@@ -546,8 +558,8 @@ constexpr StyleRow kStyles[] = {
     {"hourglass", Hourglass}, {"pointer", Pointer}, {"ball", Ball},
     {"spark", Spark},         {"dino", Dino},       {"text", Text},
     {"plaque", Plaque},       {"button", Button},   {"blob", Blob},
-    {"mist", Mist},           {"rays", Rays},       {"hero", HeroDino},
-    {"arrow", Arrow},         {"key", Key},
+    {"mist", Mist},           {"rays", Rays},       {"beam", Beam},
+    {"hero", HeroDino},       {"arrow", Arrow},     {"key", Key},
 };
 
 }  // namespace

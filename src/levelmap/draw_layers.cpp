@@ -1,0 +1,202 @@
+#include "levelmap/draw_layers.h"
+
+#include <cmath>
+#include <vector>
+
+#include "levelmap/level_images.h"
+#include "levelmap/tile_buffers.h"
+#include "runtime/core/world.h"
+#include "state/global_state.h"
+#include "state/kind_lookup.h"
+
+namespace {
+
+constexpr double kBlockPixels = 2048;
+size_t U(int v) { return static_cast<size_t>(v); }
+
+void Submit(int64_t handle, double count, rt::ImageSlot slot) {
+  if (count == 0) return;
+  rt::GetRenderer().SubmitVertexBuffer(BufferOf(handle), slot);
+}
+
+bool BlockInRange(int by, int bx) {
+  return by >= 0 && by < kBlockRows && bx >= 0 && bx < kBlockCols;
+}
+
+const rt::View& View() { return rt::W().View0(); }
+
+template <typename F>
+void ForEachBlock(F&& f) {
+  for (int by = 0; by < kBlockRows; ++by)
+    for (int bx = 0; bx < kBlockCols; ++bx) f(by, bx);
+}
+
+}  // namespace
+
+bool BlockVisible(int by, int bx, const rt::View& v) {
+  const double x0 = kBlockPixels * bx, y0 = kBlockPixels * by;
+  return !(x0 > v.x + v.w || x0 + kBlockPixels < v.x || y0 > v.y + v.h || y0 + kBlockPixels < v.y);
+}
+
+void RenderBackgroundBlock(int by, int bx) {
+  if (!BlockInRange(by, bx) || !BlockVisible(by, bx, View())) return;
+  auto& g = G();
+  rt::Renderer& r = rt::GetRenderer();
+  r.SetAlphaBlend(true);
+  Submit(g.TileVBArray[U(by)][U(bx)], g.TileVBAllocated[U(by)][U(bx)], rt::TilesetImage);
+}
+
+void RenderForegroundBlock(int by, int bx) {
+  if (!BlockInRange(by, bx) || !BlockVisible(by, bx, View())) return;
+  auto& g = G();
+  rt::Renderer& r = rt::GetRenderer();
+  // The opaque family replaces what lies beneath, whatever its alpha.
+  if (g.TileVBForegroundAllocated[U(by)][U(bx)] != 0) {
+    r.SetAlphaBlend(false);
+    Submit(g.TileVBArrayForeground[U(by)][U(bx)], g.TileVBForegroundAllocated[U(by)][U(bx)],
+           rt::TilesetImage);
+  }
+  r.SetAlphaBlend(true);
+  Submit(g.TileVBArrayForegroundSeeThru[U(by)][U(bx)],
+         g.TileVBForegroundAllocatedSeeThru[U(by)][U(bx)], rt::TilesetImage);
+}
+
+void RenderJustBackTile(int by, int bx) {
+  if (!BlockInRange(by, bx) || !BlockVisible(by, bx, View())) return;
+  auto& g = G();
+  if (g.TileVBForegroundAllocated[U(by)][U(bx)] == 0) return;
+  rt::Renderer& r = rt::GetRenderer();
+  r.SetAlphaBlend(false);
+  Submit(g.TileVBArrayForeground[U(by)][U(bx)], g.TileVBForegroundAllocated[U(by)][U(bx)],
+         rt::BackdropImage);
+  r.SetAlphaBlend(true);
+}
+
+void RenderAnimBlock(int frame) {
+  if (frame < 0 || frame >= kAnimFrames) return;
+  rt::Renderer& r = rt::GetRenderer();
+  r.SetAlphaBlend(true);
+  r.SetBlendMode(rt::BlendMode::Normal);
+  EnsureAnimSheet();
+  Submit(G().AnimVBArray[U(frame)], G().AnimVBArrayAllocated[U(frame)], rt::AnimSheetImage);
+}
+
+void RenderAnimBlockForeground(int frame) {
+  if (frame < 0 || frame >= kAnimFrames) return;
+  rt::Renderer& r = rt::GetRenderer();
+  r.SetAlphaBlend(true);
+  r.SetBlendMode(rt::BlendMode::Normal);
+  EnsureAnimSheet();
+  Submit(G().AnimVBArrayForeground[U(frame)], G().AnimVBArrayAllocatedForeground[U(frame)],
+         rt::AnimSheetImage);
+}
+
+// --- the layer objects --------------------------------------------------------
+
+void VBTileBuffer::Create() { depth = kDepthTileBuffer; }
+void VBTileBuffer::Step() { AnimBlockFrame += 1; }
+void VBTileBuffer::Draw() {
+  rt::Renderer& r = rt::GetRenderer();
+  const rt::View& v = View();
+  r.SetAlphaBlend(false);
+  r.DrawImageStretched(rt::BackdropImage, v.x, v.y, v.w, v.h, rt::kWhite, 1);
+  r.SetAlphaBlend(true);
+  ForEachBlock(RenderBackgroundBlock);
+  RenderAnimBlock(static_cast<int>(AnimBlockFrame) & 7);
+}
+
+void VBAnimBuffer::Create() { depth = kDepthAnimForeground; }
+void VBAnimBuffer::Step() {
+  AnimBlockFrame = static_cast<double>((static_cast<int>(AnimBlockFrame) + 1) & 31);
+}
+void VBAnimBuffer::Draw() { RenderAnimBlockForeground(static_cast<int>(AnimBlockFrame) >> 2); }
+
+void VBTileBufferForeground::Create() { depth = kDepthTileForeground; }
+void VBTileBufferForeground::Draw() { ForEachBlock(RenderForegroundBlock); }
+
+void VBTileBufferJustBackground::Create() { depth = kDepthTileJustBackground; }
+void VBTileBufferJustBackground::Draw() { ForEachBlock(RenderJustBackTile); }
+
+void Disable_ABLEND_minus4::Draw() { rt::GetRenderer().SetAlphaBlend(false); }
+void Enable_ABLEND_minus6::Draw() { rt::GetRenderer().SetAlphaBlend(true); }
+
+void BackGroundDrawing::Draw() {
+  rt::Renderer& r = rt::GetRenderer();
+  const rt::View& v = View();
+  r.SetAlphaBlend(false);
+  r.DrawImageTiled(rt::BackdropImage, v.x * 0.5, v.y, rt::kWhite, 1);
+  r.SetAlphaBlend(true);
+}
+
+// The game runs without a frame surface (it is switched off at start-up), so
+// there is never one to stretch over the display here.
+void AppSurfDraw::PostDraw() {
+  rt::Renderer& r = rt::GetRenderer();
+  if (!r.AppSurfaceEnabled()) return;
+  r.SetAppSurfaceEnabled(false);
+}
+
+RT_REGISTER_KIND(VBTileBuffer);
+RT_REGISTER_KIND(VBAnimBuffer);
+RT_REGISTER_KIND(VBTileBufferForeground);
+RT_REGISTER_KIND(VBTileBufferJustBackground);
+RT_REGISTER_KIND(Disable_ABLEND_minus4);
+RT_REGISTER_KIND(Enable_ABLEND_minus6);
+RT_REGISTER_KIND(BackGroundDrawing);
+RT_REGISTER_KIND(AppSurfDraw);
+
+// --- the controller's tile services -------------------------------------------
+
+namespace {
+size_t g_immediate_triangles = 0;
+}
+
+void TileAnimator(double frame_counter) {
+  if (KindExists("PauseMenu")) return;
+  const int fc = static_cast<int>(std::floor(frame_counter));
+  const int one = ((fc - 1) >> 1) & 7, two = (fc >> 1) & 7;
+  // The level room keeps no runtime tile layers at depths -20 to -27, so the
+  // flip from layer one to layer two (and hiding both while the tally runs)
+  // has nothing to act on.
+  (void)one;
+  (void)two;
+}
+
+int GetAnimTileType(int row, int column) {
+  if (row < 0 || row >= kMapRows || column < 0 || column >= kMapCols) return 0;
+  return G().AnimArray[U(row)][U(column)];
+}
+
+double GetTileX(int n) { return ((n - 1) & 15) * 32.0 / 512.0; }
+double GetTileY(int n) { return (((n - 1) & 240) >> 4) * 32.0 / 512.0; }
+
+void TileRenderer() {
+  const rt::View& v = View();
+  const int row0 = static_cast<int>(std::floor(v.y / 32)),
+            col0 = static_cast<int>(std::floor(v.x / 32));
+  static std::vector<rt::Vertex> tris;
+  g_immediate_triangles = 0;
+  auto& g = G();
+  for (int r = row0; r < row0 + 20; ++r) {
+    tris.clear();
+    for (int c = col0; c < col0 + 30; ++c) {
+      const int m = GetAnimTileType(r, c);
+      if (m == 0) continue;
+      const int n = static_cast<int>(g.AnimLookup[U(m & 511)]);
+      const int cell = ((n - 1) & 255) + 1;
+      const double u = GetTileX(cell), w = GetTileY(cell), s = 32.0 / 512.0;
+      const double x0 = 32.0 * c, y0 = 32.0 * r;
+      tris.push_back(rt::MakeVertex(x0, y0, rt::kWhite, 1, u, w));
+      tris.push_back(rt::MakeVertex(x0 + 32, y0, rt::kWhite, 1, u + s, w));
+      tris.push_back(rt::MakeVertex(x0, y0 + 32, rt::kWhite, 1, u, w + s));
+      tris.push_back(rt::MakeVertex(x0 + 32, y0, rt::kWhite, 1, u + s, w));
+      tris.push_back(rt::MakeVertex(x0 + 32, y0 + 32, rt::kWhite, 1, u + s, w + s));
+      tris.push_back(rt::MakeVertex(x0, y0 + 32, rt::kWhite, 1, u, w + s));
+    }
+    // Issued in the step, outside every Draw: the list never reaches the
+    // frame, so it is built and dropped here.
+    g_immediate_triangles += tris.size() / 3;
+  }
+}
+
+size_t TileRendererTriangles() { return g_immediate_triangles; }

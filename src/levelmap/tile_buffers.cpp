@@ -1,0 +1,392 @@
+#include "levelmap/tile_buffers.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "runtime/clock.h"
+#include "runtime/core/world.h"
+#include "runtime/log.h"
+#include "state/global_state.h"
+
+using rt::Log;
+using rt::NumStr;
+
+namespace {
+
+constexpr int kBlockCells = 64;
+constexpr int kCell = 32;
+const std::string kHashLine(34, '#');
+
+// Attribute codes the builders sort by.
+constexpr int kAttrSolid = 1, kAttrPlatform = 2, kAttrPlayerSolid = 4, kAttrForeground = 8,
+              kAttrSolidSeeThru = 16, kAttrFullBright = 30, kAttrSeeThru = 31;
+
+size_t U(int v) { return static_cast<size_t>(v); }
+
+int64_t Now() { return rt::GetClock().Micros(); }
+std::string Seconds(int64_t us) { return NumStr(static_cast<double>(us) / 1000000.0); }
+
+bool Foreground(int a) { return a == kAttrSolid || a == kAttrPlayerSolid || a == kAttrForeground; }
+bool SeeThru(int a) { return a == kAttrSolidSeeThru || a == kAttrSeeThru; }
+int AnimTypeAt(int r, int c) { return (G().AnimArray[U(r)][U(c)] - 1) & 255; }
+bool PlatformSeeThru(int r, int c) {
+  const int t = AnimTypeAt(r, c);
+  return t >= 64 && t <= 87;
+}
+
+// One quad over cell (r, c), corners top-left, top-right, bottom-left,
+// bottom-right, in the fixed vertex order.
+void Quad(std::vector<rt::Vertex>& out, int r, int c, const int col[4], double u0, double v0,
+          double u1, double v1) {
+  const double x0 = kCell * c, y0 = kCell * r, x1 = x0 + kCell, y1 = y0 + kCell;
+  const rt::Vertex tl = rt::MakeVertex(x0, y0, static_cast<rt::Colour>(col[0]), 1, u0, v0);
+  const rt::Vertex tr = rt::MakeVertex(x1, y0, static_cast<rt::Colour>(col[1]), 1, u1, v0);
+  const rt::Vertex bl = rt::MakeVertex(x0, y1, static_cast<rt::Colour>(col[2]), 1, u0, v1);
+  const rt::Vertex br = rt::MakeVertex(x1, y1, static_cast<rt::Colour>(col[3]), 1, u1, v1);
+  out.insert(out.end(), {tl, tr, bl, tr, br, bl});
+}
+
+// Texture rectangle of tileset tile t (32 x 32 tiles, half-texel inset).
+void TileQuad(std::vector<rt::Vertex>& out, int r, int c, int v, const int col[4]) {
+  const int t = v - 1;
+  const double u = (t & 31) / 32.0, w = ((t & 992) >> 5) / 32.0;
+  Quad(out, r, c, col, u + 1 / 2048.0, w + 1 / 2048.0, u + 63 / 2048.0, w + 63 / 2048.0);
+}
+
+// Texture rectangle of animation sheet cell s (16 x 16 cells, one-texel inset).
+void SheetQuad(std::vector<rt::Vertex>& out, int r, int c, int s) {
+  static constexpr int kWhite4[4] = {kWhiteCorner, kWhiteCorner, kWhiteCorner, kWhiteCorner};
+  const double u = (s & 15) / 16.0, w = ((s & 240) >> 4) / 16.0;
+  Quad(out, r, c, kWhite4, u + 1 / 512.0, w + 1 / 512.0, u + 31 / 512.0, w + 31 / 512.0);
+}
+
+// Keeps the vertices as a frozen buffer when there are any; returns the
+// stored handle (0 for none) and the count through `count`.
+int64_t Keep(const std::vector<rt::Vertex>& verts, double& count) {
+  count = static_cast<double>(verts.size());
+  if (verts.empty()) return 0;
+  rt::Renderer& r = rt::GetRenderer();
+  const rt::VertexBufferId id = r.CreateVertexBuffer();
+  r.BeginVertexBuffer(id);
+  for (const rt::Vertex& v : verts) r.AppendVertex(id, v);
+  r.EndVertexBuffer(id);
+  r.FreezeVertexBuffer(id);
+  return static_cast<int64_t>(id) + 1;
+}
+
+void Release(int64_t& handle, double& count, const std::string& line) {
+  if (count == 0) return;
+  if (handle > 0) rt::GetRenderer().DeleteVertexBuffer(BufferOf(handle));
+  handle = 0;
+  count = 0;
+  Log(line);
+}
+
+// Reused between builders so a bake allocates little.
+std::vector<rt::Vertex>& Scratch() {
+  static std::vector<rt::Vertex> v;
+  v.clear();
+  return v;
+}
+
+void CreateIfKnown(const char* kind, double x, double y) {
+  if (rt::KindRegistry::Get().Find(kind) != rt::kNoKind) rt::W().CreateByName(kind, x, y);
+}
+
+}  // namespace
+
+int GetMapCol(int row, int column) {
+  if (row < 0 || row >= kMapRows || column < 0 || column >= kMapCols) return -1;
+  switch (G().ColourArray[U(row)][U(column)]) {
+    case 65535:
+      return 65535;  // yellow stays yellow
+    case 16777215:
+      return 4235519;  // white gives orange
+    case 4235519:
+      return 255;  // orange gives red
+    case 16711680:
+      return 8421376;  // blue gives teal
+    case 8388736:
+      return kDarkGrey;  // purple gives dark grey
+    default:
+      return -1;
+  }
+}
+
+void SetMapCol(int row, int column, int key) {
+  G().ColourArray[U(row & 127)][U(column & 511)] = key;
+}
+
+void FillTileVBs(int by, int bx) {
+  if (by < 0 || by >= kBlockRows || bx < 0 || bx >= kBlockCols) return;
+  auto& g = G();
+  const int64_t start = Now();
+  std::vector<rt::Vertex>& verts = Scratch();
+  double zero = 0, fore = 0, sixteen = 0;
+  auto open = [&](int r, int c) {
+    return g.AttrColourTable[U(g.AttrArray[U(r & 127)][U(c & 511)] & 255)];
+  };
+  for (int r = by * kBlockCells; r < (by + 1) * kBlockCells; ++r)
+    for (int c = bx * kBlockCells; c < (bx + 1) * kBlockCells; ++c) {
+      const int v = g.BlockArray[U(r)][U(c)];
+      const int a = g.AttrArray[U(r)][U(c)];
+      int col[4] = {kSilver, kSilver, kSilver, kSilver};
+      if (v != 0) {
+        // A corner where any of its four cells casts a shadow is shaded.
+        if (open(r - 1, c - 1) + open(r - 1, c) + open(r, c - 1) + open(r, c) != 4)
+          col[0] = kDarkGrey;
+        if (open(r - 1, c) + open(r - 1, c + 1) + open(r, c) + open(r, c + 1) != 4)
+          col[1] = kDarkGrey;
+        if (open(r, c - 1) + open(r, c) + open(r + 1, c - 1) + open(r + 1, c) != 4)
+          col[2] = kDarkGrey;
+        if (open(r, c) + open(r, c + 1) + open(r + 1, c) + open(r + 1, c + 1) != 4)
+          col[3] = kDarkGrey;
+      } else {
+        ++zero;
+      }
+      const int tint[4] = {GetMapCol(r, c), GetMapCol(r, c + 1), GetMapCol(r + 1, c),
+                           GetMapCol(r + 1, c + 1)};
+      for (int k = 0; k < 4; ++k)
+        if (tint[k] != -1) col[k] = tint[k];
+      bool in_foreground = false;
+      if (Foreground(a)) {
+        in_foreground = true;
+        ++fore;
+      } else if (a == kAttrPlatform) {
+        for (int& k : col) k = kSilver;
+        if (PlatformSeeThru(r, c)) ++sixteen;
+      } else if (SeeThru(a)) {
+        in_foreground = true;
+        ++sixteen;
+      } else if (a == kAttrFullBright) {
+        for (int& k : col) k = kWhiteCorner;
+      }
+      if (v != 0 && !in_foreground) TileQuad(verts, r, c, v, col);
+    }
+  g.TotalZeroTiles[U(by)][U(bx)] = zero;
+  g.TotalForeTiles[U(by)][U(bx)] = fore;
+  g.Total16Tiles[U(by)][U(bx)] = sixteen;
+  Log(" ENDING VB - y" + NumStr(by) + " x" + NumStr(bx) + " verts " + NumStr(double(verts.size())));
+  Log(" TOTAL ZERO TILES " + NumStr(zero));
+  Log(" TOTAL FWD TILES " + NumStr(fore));
+  Log(" TOTAL 16 TILES " + NumStr(sixteen));
+  g.TileVBArray[U(by)][U(bx)] = Keep(verts, g.TileVBAllocated[U(by)][U(bx)]);
+  const int64_t us = Now() - start;
+  Log("TOTAL #TILEVB BUILD TIME - " + NumStr(double(us)) + " - " + Seconds(us));
+}
+
+void FillForegroundVBs(int by, int bx) {
+  if (by < 0 || by >= kBlockRows || bx < 0 || bx >= kBlockCols) return;
+  auto& g = G();
+  const int64_t start = Now();
+  auto done = [&] {
+    const int64_t us = Now() - start;
+    Log("TOTAL #ForeGroundVB BUILD TIME - " + NumStr(double(us)) + " - " + Seconds(us));
+  };
+  if (g.TotalForeTiles[U(by)][U(bx)] == 0) {
+    Log("foreground tiles skipped");
+    g.TileVBForegroundAllocated[U(by)][U(bx)] = 0;
+    g.TileVBArrayForeground[U(by)][U(bx)] = 0;
+    done();
+    return;
+  }
+  static constexpr int kWhite4[4] = {kWhiteCorner, kWhiteCorner, kWhiteCorner, kWhiteCorner};
+  std::vector<rt::Vertex>& verts = Scratch();
+  for (int r = by * kBlockCells; r < (by + 1) * kBlockCells; ++r)
+    for (int c = bx * kBlockCells; c < (bx + 1) * kBlockCells; ++c) {
+      const int v = g.BlockArray[U(r)][U(c)];
+      if (v != 0 && Foreground(g.AttrArray[U(r)][U(c)])) TileQuad(verts, r, c, v, kWhite4);
+    }
+  Log("FORE ENDING VB - y" + NumStr(by) + " x" + NumStr(bx) + " verts " +
+      NumStr(double(verts.size())));
+  g.TileVBArrayForeground[U(by)][U(bx)] = Keep(verts, g.TileVBForegroundAllocated[U(by)][U(bx)]);
+  done();
+}
+
+void FillForegroundVBsSeeThru(int by, int bx) {
+  if (by < 0 || by >= kBlockRows || bx < 0 || bx >= kBlockCols) return;
+  auto& g = G();
+  if (g.Total16Tiles[U(by)][U(bx)] == 0) {
+    Log("foreground See thru tiles skipped");
+    g.TileVBForegroundAllocatedSeeThru[U(by)][U(bx)] = 0;
+    g.TileVBArrayForegroundSeeThru[U(by)][U(bx)] = 0;
+    return;
+  }
+  static constexpr int kWhite4[4] = {kWhiteCorner, kWhiteCorner, kWhiteCorner, kWhiteCorner};
+  std::vector<rt::Vertex>& verts = Scratch();
+  for (int r = by * kBlockCells; r < (by + 1) * kBlockCells; ++r)
+    for (int c = bx * kBlockCells; c < (bx + 1) * kBlockCells; ++c) {
+      const int a = g.AttrArray[U(r)][U(c)];
+      bool taken = SeeThru(a);
+      if (a == kAttrPlatform && PlatformSeeThru(r, c)) {
+        taken = true;
+        Log("WOOF - handshake atile - " + NumStr(AnimTypeAt(r, c)));
+      }
+      const int v = g.BlockArray[U(r)][U(c)];
+      if (taken && v != 0) TileQuad(verts, r, c, v, kWhite4);
+    }
+  Log("FORE ENDING VB - y" + NumStr(by) + " x" + NumStr(bx) + " verts " +
+      NumStr(double(verts.size())));
+  g.TileVBArrayForegroundSeeThru[U(by)][U(bx)] =
+      Keep(verts, g.TileVBForegroundAllocatedSeeThru[U(by)][U(bx)]);
+}
+
+void FillVBBlank(int by, int bx) {
+  if (by < 0 || by >= kBlockRows || bx < 0 || bx >= kBlockCols) return;
+  auto& g = G();
+  const int64_t start = Now();
+  if (g.TotalZeroTiles[U(by)][U(bx)] == kBlockCells * kBlockCells) {
+    Log("zero tiles skipped");
+    g.ZeroVBArrayAllocated[U(by)][U(bx)] = 0;
+    g.ZeroVBArray[U(by)][U(bx)] = 0;
+    const int64_t us = Now() - start;
+    Log(kHashLine);
+    Log("######### TOTAL EMPTY TILES BUILD TIME 'special'- " + NumStr(double(us)) + " - " +
+        Seconds(us));
+    Log(kHashLine);
+    return;
+  }
+  static constexpr int kWhite4[4] = {kWhiteCorner, kWhiteCorner, kWhiteCorner, kWhiteCorner};
+  std::vector<rt::Vertex>& verts = Scratch();
+  for (int r = by * kBlockCells; r < (by + 1) * kBlockCells; ++r)
+    for (int c = bx * kBlockCells; c < (bx + 1) * kBlockCells; ++c)
+      if (g.BlockArray[U(r)][U(c)] == 0) Quad(verts, r, c, kWhite4, 0, 1, 0, 1);
+  Log("Zero ENDING VB - y" + NumStr(by) + " x" + NumStr(bx) + " verts " +
+      NumStr(double(verts.size())));
+  g.ZeroVBArray[U(by)][U(bx)] = Keep(verts, g.ZeroVBArrayAllocated[U(by)][U(bx)]);
+  const int64_t us = Now() - start;
+  Log(kHashLine);
+  Log("######### TOTAL EMPTY TILES BUILD TIME - " + NumStr(double(us)) + " - " + Seconds(us));
+  Log(kHashLine);
+}
+
+namespace {
+
+// Both animation builders: the cells of one side (foreground or background)
+// as they look in the given frame.
+void FillAnim(int frame, bool foreground, std::vector<rt::Vertex>& verts) {
+  auto& g = G();
+  const int count = static_cast<int>(std::min<double>(g.AnimBuffCount, kAnimBuffSize - 1));
+  for (int i = 0; i < count; ++i) {
+    const int value = static_cast<int>(g.AnimBuffType[U(i)]);
+    if (value == 0) continue;
+    const int c = static_cast<int>(g.AnimBuffX[U(i)]), r = static_cast<int>(g.AnimBuffY[U(i)]);
+    const int t = (value - 1) & 255;
+    if (!foreground && frame == 0) {
+      // Ambient-sound markers at the cell's corner, foreground lava included.
+      const double x = kCell * c, y = kCell * r;
+      if (t <= 7 || (t >= 32 && t <= 39))
+        CreateIfKnown("LAVA_EMITTER", x, y);
+      else if (t >= 8 && t <= 23)
+        CreateIfKnown("FLAME_EMITTER", x, y);
+      else if (t >= 72 && t <= 79)
+        CreateIfKnown("WATERFALL_EMITTER", x, y);
+    }
+    if ((g.AnimFrontBackList[U(t)] != 0) != foreground) continue;
+    SheetQuad(verts, r, c, AnimSheetCell(t, frame));
+  }
+}
+
+}  // namespace
+
+void FillAnimVBs(int frame) {
+  if (frame < 0 || frame >= kAnimFrames) return;
+  auto& g = G();
+  const int64_t start = Now();
+  if (g.AnimBuffCount > 0) Log("---------ANIM BUFFS---------");
+  std::vector<rt::Vertex>& verts = Scratch();
+  FillAnim(frame, false, verts);
+  Log(" ANIMs BACKGROUND VB - y" + NumStr(frame) + " x" + " verts " + NumStr(double(verts.size())));
+  g.AnimVBArray[U(frame)] = Keep(verts, g.AnimVBArrayAllocated[U(frame)]);
+  const int64_t us = Now() - start;
+  Log(kHashLine);
+  Log("######### TOTAL ANIM BUILD TIME - " + NumStr(double(us)) + " - " + Seconds(us));
+  Log(kHashLine);
+}
+
+void FillAnimVBsForeground(int frame) {
+  if (frame < 0 || frame >= kAnimFrames) return;
+  auto& g = G();
+  const int64_t start = Now();
+  std::vector<rt::Vertex>& verts = Scratch();
+  FillAnim(frame, true, verts);
+  Log(" ANIMs Foreground VB - y" + NumStr(frame) + " x" + " verts " + NumStr(double(verts.size())));
+  g.AnimVBArrayForeground[U(frame)] = Keep(verts, g.AnimVBArrayAllocatedForeground[U(frame)]);
+  const int64_t us = Now() - start;
+  Log(kHashLine);
+  Log("TOTAL ANIM BUILD TIME (foreground) - " + NumStr(double(us)) + " - " + Seconds(us));
+  Log(kHashLine);
+}
+
+void DestroyTileVBArray() {
+  auto& g = G();
+  if (g.TilesAllocated == 1) {
+    for (int by = 0; by < kBlockRows; ++by)
+      for (int bx = 0; bx < kBlockCols; ++bx)
+        Release(g.TileVBArray[U(by)][U(bx)], g.TileVBAllocated[U(by)][U(bx)],
+                "TILES BACKGROUND " + NumStr(by) + " " + NumStr(bx) + " Destroyed");
+    for (int by = 0; by < kBlockRows; ++by)
+      for (int bx = 0; bx < kBlockCols; ++bx)
+        Release(g.TileVBArrayForeground[U(by)][U(bx)], g.TileVBForegroundAllocated[U(by)][U(bx)],
+                "TILES FOREGROUND " + NumStr(by) + " " + NumStr(bx) + " Destroyed");
+    for (int by = 0; by < kBlockRows; ++by)
+      for (int bx = 0; bx < kBlockCols; ++bx)
+        Release(g.TileVBArrayForegroundSeeThru[U(by)][U(bx)],
+                g.TileVBForegroundAllocatedSeeThru[U(by)][U(bx)],
+                "TILES FOREGROUND SEETHRU" + NumStr(by) + " " + NumStr(bx) + " Destroyed");
+    for (int f = 0; f < kAnimFrames; ++f)
+      Release(g.AnimVBArray[U(f)], g.AnimVBArrayAllocated[U(f)],
+              "TILES ANIMS " + NumStr(f) + " Destroyed");
+    for (int f = 0; f < kAnimFrames; ++f)
+      Release(g.AnimVBArrayForeground[U(f)], g.AnimVBArrayAllocatedForeground[U(f)],
+              "TILES ANIMS Foreground" + NumStr(f) + " Destroyed");
+    for (int by = 0; by < kBlockRows; ++by)
+      for (int bx = 0; bx < kBlockCols; ++bx)
+        Release(g.ZeroVBArray[U(by)][U(bx)], g.ZeroVBArrayAllocated[U(by)][U(bx)],
+                "ZERO TILE VB ARRAY" + NumStr(by) + " " + NumStr(bx) + " Destroyed");
+    g.TilesAllocated = 0;
+  }
+  // Whatever was allocated: every count and counter back to 0. A handle whose
+  // count was already 0 holds no buffer.
+  for (int by = 0; by < kBlockRows; ++by)
+    for (int bx = 0; bx < kBlockCols; ++bx) {
+      g.TileVBAllocated[U(by)][U(bx)] = g.TileVBForegroundAllocated[U(by)][U(bx)] = 0;
+      g.TileVBForegroundAllocatedSeeThru[U(by)][U(bx)] = g.ZeroVBArrayAllocated[U(by)][U(bx)] = 0;
+      g.TotalZeroTiles[U(by)][U(bx)] = g.TotalForeTiles[U(by)][U(bx)] = 0;
+      g.Total16Tiles[U(by)][U(bx)] = 0;
+    }
+  for (int f = 0; f < kAnimFrames; ++f)
+    g.AnimVBArrayAllocated[U(f)] = g.AnimVBArrayAllocatedForeground[U(f)] = 0;
+}
+
+void MungeBuilder() {
+  auto& g = G();
+  DestroyTileVBArray();
+  const int64_t t0 = Now();
+  for (int by = 0; by < kBlockRows; ++by)
+    for (int bx = 0; bx < kBlockCols; ++bx) FillTileVBs(by, bx);
+  const int64_t t1 = Now();
+  for (int by = 0; by < kBlockRows; ++by)
+    for (int bx = 0; bx < kBlockCols; ++bx) FillVBBlank(by, bx);
+  const int64_t t2 = Now();
+  for (int by = 0; by < kBlockRows; ++by)
+    for (int bx = 0; bx < kBlockCols; ++bx) FillForegroundVBs(by, bx);
+  for (int by = 0; by < kBlockRows; ++by)
+    for (int bx = 0; bx < kBlockCols; ++bx) FillForegroundVBsSeeThru(by, bx);
+  g.TilesAllocated = 1;
+  const int64_t t3 = Now();
+  for (int f = 0; f < kAnimFrames; ++f) FillAnimVBs(f);
+  for (int f = 0; f < kAnimFrames; ++f) FillAnimVBsForeground(f);
+  const int64_t t4 = Now();
+  const std::string underscores(52, '_');
+  Log(underscores);
+  Log("Vital Stats");
+  Log(" ");
+  Log("BLocks VB Building : " + Seconds(t1 - t0));
+  Log("Zero Blocks VB Building : " + Seconds(t2 - t1));
+  Log("Anims VB Building : " + Seconds(t4 - t3));
+  Log("Total Anims : " + NumStr(g.AnimBuffCount));
+  Log(" ");
+  Log(underscores);
+}
