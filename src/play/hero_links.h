@@ -1,12 +1,9 @@
 #pragma once
-// What the hero calls in subsystems that have not landed yet: the camera's
-// screen shake and the in-level display's fade and circle zoom. Each goes
-// when its owner's header arrives; hero_links_standins.cpp holds the
-// stand-ins.
+// What the hero calls in the in-level display, which has not landed yet: the
+// game-over fade and the circle zoom. hero_links_standins.cpp holds stand-ins;
+// when the display's own definitions arrive, delete that file and this one
+// and include the display's header instead.
 
-// Camera: a short shake of the view.
-void AddScreenShake();
-
-// In-level display: black over the whole view at opacity 1 - a.
+// Black over the whole view at opacity 1 - a.
 void DrawFade(double a);
 void CircleZoom();

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "effects/effects.h"
-#include "play/hero_links.h"
+#include "levelmap/camera.h"
 #include "play/player.h"
 #include "runtime/core/world.h"
 #include "runtime/log.h"

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "levelmap/camera.h"
 #include "play/player_fixture.h"
 #include "runtime/core/world.h"
 
@@ -310,4 +311,16 @@ TEST(PlayerStep, StartPlacementAndExitDrift) {
   h.Run(10, kNone);
   EXPECT_EQ(p->x, tx);
   EXPECT_EQ(p->y, ty);
+}
+
+TEST(PlayerStep, CreatesItsCameraAndShowsItsSpeedToIt) {
+  testing_support::Harness h;
+  PaintLevel(kFlat);
+  Player* p = PlaceHero(h, 400, StandingY(kFloorTop));
+  EXPECT_EQ(h.world().Count<CameraTracker>(), 1);
+  EXPECT_TRUE(h.Logged("--- PLAYER CREATING ----"));
+  EXPECT_TRUE(h.Logged("--- Player CREATED ----"));
+  h.Run(10, Right());
+  EXPECT_EQ(PlayerXVelReader()(*p), p->XVel);
+  EXPECT_GT(h.world().First<CameraTracker>()->LookAheadX, 0);
 }
