@@ -31,15 +31,7 @@ constexpr rt::Colour kFootballColour = 0xFFFFFF;
   RT_REGISTER_KIND(Name);                              \
   LEVEL_FIELD(Name, Field)
 
-// --- the player and what the level room creates ---------------------------
-class Player : public StandInKind<Player, 0x00FF00> {
- public:
-  static constexpr const char* kName = "Player";
-  double LastGround = 0;
-};
-RT_REGISTER_KIND(Player);
-LEVEL_FIELD(Player, LastGround);
-
+// --- what the level room creates ---------------------------
 // The start message removes itself at once: no banner shows.
 class Message_GetGoing : public rt::Kind<Message_GetGoing> {
  public:

@@ -105,7 +105,9 @@ class CameraTest : public ::testing::Test {
     PlayerXVelReader() = [this](rt::Instance&) { return xvel_; };
     player_ = h_.world().CreateByName("Player", 4000, 2000);
     ASSERT_NE(player_, nullptr);
-    cam_ = h_.world().Create<CameraTracker>(4000, 2000);
+    // The hero creates its own camera target.
+    cam_ = h_.world().First<CameraTracker>();
+    if (!cam_) cam_ = h_.world().Create<CameraTracker>(4000, 2000);
   }
   void TearDown() override { PlayerXVelReader() = saved_reader_; }
   std::function<double(rt::Instance&)> saved_reader_;
