@@ -15,7 +15,7 @@ struct SpriteLine {
   int mask_left = 0, mask_top = 0, mask_right = 0, mask_bottom = 0;  // right/bottom exclusive
   std::string style;
   std::vector<std::string> colours;           // palette names
-  std::map<std::string, std::string> params;  // key=value extras (text=WIBWIB)
+  std::map<std::string, std::string> params;  // key=value extras (text=VELMORA)
   int line = 0;
 };
 
