@@ -7,6 +7,9 @@
 
 namespace levelart {
 
+// The level art paints on the painter's canvas, with its shapes and palette.
+using namespace painter;
+
 enum class Top { Grass, Snow, Sand, Ash, Turf };
 
 struct Theme {

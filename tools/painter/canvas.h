@@ -1,27 +1,102 @@
 #pragma once
 // A small RGBA canvas with anti-aliased signed-distance shapes: every shape is
 // filled and outlined in the shared ink colour, which gives the flat-vector
-// look of the game's art.
+// look of the game's art. The sprites and the level art both paint on it; a
+// shape given its bounding box visits only the pixels inside it, so large
+// pictures stay quick to paint.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 namespace painter {
+
+constexpr float kPi = 3.14159265f;
 
 struct Rgb {
   float r = 0, g = 0, b = 0;
 };
 
-inline Rgb Hex(uint32_t rgb) {
+constexpr Rgb Hex(uint32_t rgb) {
   return {((rgb >> 16) & 255) / 255.f, ((rgb >> 8) & 255) / 255.f, (rgb & 255) / 255.f};
 }
-inline Rgb Mix(Rgb a, Rgb b, float t) {
+constexpr Rgb Mix(Rgb a, Rgb b, float t) {
   return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t};
 }
-inline Rgb Lighter(Rgb a, float t) { return Mix(a, {1, 1, 1}, t); }
-inline Rgb Darker(Rgb a, float t) { return Mix(a, {0, 0, 0}, t); }
+constexpr Rgb Lighter(Rgb a, float t) { return Mix(a, {1, 1, 1}, t); }
+constexpr Rgb Darker(Rgb a, float t) { return Mix(a, {0, 0, 0}, t); }
+
+// The shared palette: the colours a sprite manifest names, and the ones the
+// level art paints with, so tiles and sprites sit in one picture.
+struct PaletteEntry {
+  const char* name;
+  uint32_t rgb;
+};
+inline constexpr PaletteEntry kPalette[] = {
+    {"ink", 0x231c34},   {"white", 0xfbf8ef},  {"cream", 0xf4e3b5},  {"yellow", 0xffd93d},
+    {"gold", 0xf2a516},  {"orange", 0xf26b1d}, {"red", 0xe0303a},    {"crimson", 0xa8183a},
+    {"pink", 0xf77fbe},  {"purple", 0x8d4bd6}, {"violet", 0xb995f2}, {"blue", 0x2f6fe0},
+    {"sky", 0x6cc6f5},   {"cyan", 0x4be3e0},   {"teal", 0x1c9e8f},   {"green", 0x2fb24a},
+    {"lime", 0x9be34a},  {"leaf", 0x4f8a2b},   {"brown", 0x8a5530},  {"tan", 0xd5a06a},
+    {"sand", 0xe8c77a},  {"grey", 0x9aa0ad},   {"slate", 0x4d5569},  {"black", 0x111111},
+    {"glass", 0xc9eef7}, {"pure", 0xffffff},
+};
+
+// A palette colour by name; false for a name the palette lacks.
+constexpr bool PaletteColour(std::string_view name, Rgb& out) {
+  for (const auto& e : kPalette)
+    if (name == e.name) {
+      out = Hex(e.rgb);
+      return true;
+    }
+  return false;
+}
+
+namespace pal {
+// A colour the palette must have (a missing name stops the build).
+consteval Rgb Named(std::string_view name) {
+  Rgb c;
+  if (!PaletteColour(name, c)) throw "no such palette colour";
+  return c;
+}
+inline constexpr Rgb ink = Named("ink"), white = Named("white"), cream = Named("cream"),
+                     yellow = Named("yellow"), gold = Named("gold"), orange = Named("orange"),
+                     red = Named("red"), crimson = Named("crimson"), pink = Named("pink"),
+                     purple = Named("purple"), violet = Named("violet"), blue = Named("blue"),
+                     sky = Named("sky"), cyan = Named("cyan"), teal = Named("teal"),
+                     green = Named("green"), lime = Named("lime"), leaf = Named("leaf"),
+                     brown = Named("brown"), tan = Named("tan"), sand = Named("sand"),
+                     grey = Named("grey"), slate = Named("slate"), black = Named("black"),
+                     glass = Named("glass");
+}  // namespace pal
+
+// Deterministic hash noise in [0, 1).
+inline float Hash(int x, int y, int seed) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
+               static_cast<uint32_t>(seed) * 2246822519u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  h ^= h >> 16;
+  return (h & 0xffffff) / 16777216.f;
+}
+
+// Smooth value noise; period (in lattice cells) wraps when > 0.
+inline float Noise(float x, float y, int seed, int period = 0) {
+  const int ix = static_cast<int>(std::floor(x)), iy = static_cast<int>(std::floor(y));
+  const float fx = x - ix, fy = y - iy;
+  auto h = [&](int a, int b) {
+    if (period > 0) {
+      a = ((a % period) + period) % period;
+      b = ((b % period) + period) % period;
+    }
+    return Hash(a, b, seed);
+  };
+  const float sx = fx * fx * (3 - 2 * fx), sy = fy * fy * (3 - 2 * fy);
+  const float a = h(ix, iy) + (h(ix + 1, iy) - h(ix, iy)) * sx;
+  const float b = h(ix, iy + 1) + (h(ix + 1, iy + 1) - h(ix, iy + 1)) * sx;
+  return a + (b - a) * sy;
+}
 
 struct P {
   float x = 0, y = 0;
@@ -29,6 +104,10 @@ struct P {
 
 // Signed distance: negative inside.
 using Sdf = std::function<float(float, float)>;
+
+struct Box {
+  float x0, y0, x1, y1;
+};
 
 class Canvas {
  public:
@@ -46,12 +125,28 @@ class Canvas {
     p[2] = c.b * a + p[2] * (1 - a);
     p[3] = a + p[3] * (1 - a);
   }
+  // Straight colour of a pixel (black where empty) and its alpha.
+  Rgb At(int x, int y) const {
+    x = std::clamp(x, 0, w_ - 1);
+    y = std::clamp(y, 0, h_ - 1);
+    const float* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
+    return p[3] > 0 ? Rgb{p[0] / p[3], p[1] / p[3], p[2] / p[3]} : Rgb{};
+  }
+  float AlphaAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= w_ || y >= h_) return 0;
+    return px_[(static_cast<size_t>(y) * w_ + x) * 4 + 3];
+  }
 
-  // Fills the shape, then draws an ink outline of the given width inside its
-  // edge. alpha scales both.
-  void Shape(const Sdf& d, Rgb fill, float outline, Rgb ink, float alpha = 1.f) {
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) {
+  // Fills the shape, then an ink outline of the given width inside its edge;
+  // alpha scales both. Only pixels inside the box (and a 2-pixel margin) are
+  // visited.
+  void Shape(const Sdf& d, Box b, Rgb fill, float outline, Rgb ink = pal::ink, float alpha = 1.f) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 - 2)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 - 2)));
+    const int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1 + 2)));
+    const int y1 = std::min(h_, static_cast<int>(std::ceil(b.y1 + 2)));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) {
         const float v = d(x + 0.5f, y + 0.5f);
         if (v > 1.f) continue;
         const float cover = std::clamp(0.5f - v, 0.f, 1.f);
@@ -65,29 +160,76 @@ class Canvas {
         Blend(x, y, fill, inner * alpha);
       }
   }
+  // The same over the whole canvas.
+  void Shape(const Sdf& d, Rgb fill, float outline, Rgb ink, float alpha = 1.f) {
+    Shape(d, Box{0, 0, static_cast<float>(w_), static_cast<float>(h_)}, fill, outline, ink, alpha);
+  }
+
+  // Pixel-exact rectangle [x0, x1) x [y0, y1).
+  void Rect(int x0, int y0, int x1, int y1, Rgb c, float a = 1.f) {
+    for (int y = std::max(0, y0); y < std::min(h_, y1); ++y)
+      for (int x = std::max(0, x0); x < std::min(w_, x1); ++x) Blend(x, y, c, a);
+  }
+
+  // Every pixel from a function giving colour and coverage.
+  void Paint(const std::function<void(int, int, Rgb&, float&)>& f) {
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        Rgb c;
+        float a = 0;
+        f(x, y, c, a);
+        Blend(x, y, c, a);
+      }
+  }
 
   // A soft glow: alpha falls from the centre to the radius.
   void Glow(float cx, float cy, float r, Rgb c, float alpha) {
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) {
+    for (int y = std::max(0, int(cy - r)); y < std::min(h_, int(cy + r) + 1); ++y)
+      for (int x = std::max(0, int(cx - r)); x < std::min(w_, int(cx + r) + 1); ++x) {
         const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / r;
         if (d >= 1) continue;
         Blend(x, y, c, alpha * (1 - d) * (1 - d));
       }
   }
 
-  // Copies into 8-bit straight-alpha RGBA.
-  void ToRgba(std::vector<uint8_t>& out) const {
-    out.resize(static_cast<size_t>(w_) * h_ * 4);
+  // Copies another canvas in with its top-left corner at (dx, dy), replacing
+  // what lies there.
+  void Put(const Canvas& src, int dx, int dy) {
+    for (int y = 0; y < src.h_; ++y)
+      for (int x = 0; x < src.w_; ++x) {
+        const int tx = dx + x, ty = dy + y;
+        if (tx < 0 || ty < 0 || tx >= w_ || ty >= h_) continue;
+        for (int k = 0; k < 4; ++k)
+          px_[(static_cast<size_t>(ty) * w_ + tx) * 4 + k] =
+              src.px_[(static_cast<size_t>(y) * src.w_ + x) * 4 + k];
+      }
+  }
+
+  // Every pixel fully opaque (for tiles that are drawn with blending off).
+  void MakeOpaque(Rgb under) {
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        float* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
+        const float a = std::min(p[3], 1.f);
+        p[0] += under.r * (1 - a);
+        p[1] += under.g * (1 - a);
+        p[2] += under.b * (1 - a);
+        p[3] = 1;
+      }
+  }
+
+  // 8-bit straight-alpha RGBA.
+  std::vector<uint8_t> ToRgba() const {
+    std::vector<uint8_t> out(static_cast<size_t>(w_) * h_ * 4);
     for (size_t i = 0; i < static_cast<size_t>(w_) * h_; ++i) {
-      const float a = px_[i * 4 + 3];
+      const float a = std::clamp(px_[i * 4 + 3], 0.f, 1.f);
       for (int k = 0; k < 3; ++k) {
         const float v = a > 0 ? px_[i * 4 + k] / a : 0.f;
         out[i * 4 + k] = static_cast<uint8_t>(std::clamp(v, 0.f, 1.f) * 255.f + 0.5f);
       }
-      out[i * 4 + 3] = static_cast<uint8_t>(std::clamp(a, 0.f, 1.f) * 255.f + 0.5f);
+      out[i * 4 + 3] = static_cast<uint8_t>(a * 255.f + 0.5f);
     }
-    Bleed(out);
+    return out;
   }
 
   // Clear pixels take the colour of a coloured neighbour, so linear filtering
@@ -129,12 +271,12 @@ class Canvas {
 inline Sdf Circle(float cx, float cy, float r) {
   return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
 }
+inline Box CircleBox(float cx, float cy, float r) { return {cx - r, cy - r, cx + r, cy + r}; }
 
 inline Sdf Ellipse(float cx, float cy, float rx, float ry) {
   return [=](float x, float y) {
     const float nx = (x - cx) / rx, ny = (y - cy) / ry;
-    const float k = std::hypot(nx, ny);
-    return (k - 1.f) * std::min(rx, ry);
+    return (std::hypot(nx, ny) - 1.f) * std::min(rx, ry);
   };
 }
 
@@ -157,8 +299,12 @@ inline Sdf Capsule(P a, P b, float r) {
     return std::hypot(x - a.x - bx * t, y - a.y - by * t) - r;
   };
 }
+inline Box CapsuleBox(P a, P b, float r) {
+  return {std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::max(a.x, b.x) + r,
+          std::max(a.y, b.y) + r};
+}
 
-// A closed polygon (any winding, even-odd inside test).
+// A closed polygon (even-odd inside test).
 inline Sdf Polygon(std::vector<P> pts) {
   return [pts = std::move(pts)](float x, float y) {
     float d = 1e9f;
@@ -175,15 +321,25 @@ inline Sdf Polygon(std::vector<P> pts) {
     return inside ? -d : d;
   };
 }
+inline Box PolyBox(const std::vector<P>& pts) {
+  Box b{1e9f, 1e9f, -1e9f, -1e9f};
+  for (const P& p : pts) {
+    b.x0 = std::min(b.x0, p.x);
+    b.y0 = std::min(b.y0, p.y);
+    b.x1 = std::max(b.x1, p.x);
+    b.y1 = std::max(b.y1, p.y);
+  }
+  return b;
+}
 
 inline Sdf Union(Sdf a, Sdf b) {
   return [=](float x, float y) { return std::min(a(x, y), b(x, y)); };
 }
-inline Sdf Subtract(Sdf a, Sdf b) {
-  return [=](float x, float y) { return std::max(a(x, y), -b(x, y)); };
-}
 inline Sdf Intersect(Sdf a, Sdf b) {
   return [=](float x, float y) { return std::max(a(x, y), b(x, y)); };
+}
+inline Sdf Subtract(Sdf a, Sdf b) {
+  return [=](float x, float y) { return std::max(a(x, y), -b(x, y)); };
 }
 
 // The shape turned by angle (radians, counterclockwise on screen) about c.
@@ -201,10 +357,27 @@ inline std::vector<P> StarPoints(float cx, float cy, int n, float ro, float ri, 
   std::vector<P> p;
   for (int i = 0; i < n * 2; ++i) {
     const float r = (i % 2 == 0) ? ro : ri;
-    const float a = a0 + static_cast<float>(M_PI) * i / n;
+    const float a = a0 + kPi * i / n;
     p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
   }
   return p;
+}
+
+// Convenience: a shape with its own box, outlined in ink.
+inline void Disc(Canvas& c, float cx, float cy, float r, Rgb fill, float outline = 1.5f,
+                 float alpha = 1.f) {
+  c.Shape(Circle(cx, cy, r), CircleBox(cx, cy, r), fill, outline, pal::ink, alpha);
+}
+inline void RBox(Canvas& c, float x0, float y0, float x1, float y1, float r, Rgb fill,
+                 float outline = 1.5f, float alpha = 1.f) {
+  c.Shape(RoundBox(x0, y0, x1, y1, r), {x0, y0, x1, y1}, fill, outline, pal::ink, alpha);
+}
+inline void Poly(Canvas& c, std::vector<P> pts, Rgb fill, float outline = 1.5f, float alpha = 1.f) {
+  const Box b = PolyBox(pts);
+  c.Shape(Polygon(std::move(pts)), b, fill, outline, pal::ink, alpha);
+}
+inline void Stick(Canvas& c, P a, P b, float r, Rgb fill, float outline = 1.f, float alpha = 1.f) {
+  c.Shape(Capsule(a, b, r), CapsuleBox(a, b, r), fill, outline, pal::ink, alpha);
 }
 
 }  // namespace painter

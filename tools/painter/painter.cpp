@@ -119,7 +119,10 @@ int main(int argc, char** argv) {
       for (size_t i = t; i < frames.size(); i += threads) {
         const auto& s = sprites[frames[i].sprite];
         painter::Canvas c(s.width, s.height);
-        if (painter::PaintFrame(c, s, frames[i].index, errors[i])) c.ToRgba(frames[i].rgba);
+        if (painter::PaintFrame(c, s, frames[i].index, errors[i])) {
+          frames[i].rgba = c.ToRgba();
+          c.Bleed(frames[i].rgba);
+        }
       }
     });
   for (auto& th : pool) th.join();

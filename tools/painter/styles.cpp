@@ -11,24 +11,6 @@ namespace painter {
 
 namespace {
 
-constexpr float kPi = 3.14159265f;
-
-struct PaletteEntry {
-  const char* name;
-  uint32_t rgb;
-};
-
-// One palette for all art, so every sprite sits in the same picture.
-constexpr PaletteEntry kPalette[] = {
-    {"ink", 0x231c34},   {"white", 0xfbf8ef},  {"cream", 0xf4e3b5},  {"yellow", 0xffd93d},
-    {"gold", 0xf2a516},  {"orange", 0xf26b1d}, {"red", 0xe0303a},    {"crimson", 0xa8183a},
-    {"pink", 0xf77fbe},  {"purple", 0x8d4bd6}, {"violet", 0xb995f2}, {"blue", 0x2f6fe0},
-    {"sky", 0x6cc6f5},   {"cyan", 0x4be3e0},   {"teal", 0x1c9e8f},   {"green", 0x2fb24a},
-    {"lime", 0x9be34a},  {"leaf", 0x4f8a2b},   {"brown", 0x8a5530},  {"tan", 0xd5a06a},
-    {"sand", 0xe8c77a},  {"grey", 0x9aa0ad},   {"slate", 0x4d5569},  {"black", 0x111111},
-    {"glass", 0xc9eef7}, {"pure", 0xffffff},
-};
-
 struct Ctx {
   Canvas& c;
   const SpriteLine& s;
@@ -564,16 +546,7 @@ constexpr StyleRow kStyles[] = {
 
 }  // namespace
 
-bool PaletteColour(const std::string& name, Rgb& out) {
-  for (const auto& e : kPalette)
-    if (name == e.name) {
-      out = Hex(e.rgb);
-      return true;
-    }
-  return false;
-}
-
-Rgb Ink() { return Hex(0x231c34); }
+Rgb Ink() { return pal::ink; }
 
 bool LoadLabelFont(const std::string& ttf_path) {
   std::ifstream in(ttf_path, std::ios::binary);

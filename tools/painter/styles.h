@@ -9,8 +9,8 @@
 
 namespace painter {
 
-// The shared palette: every colour in the manifest is one of these names.
-bool PaletteColour(const std::string& name, Rgb& out);
+// The ink colour of every outline (every manifest colour is a palette name,
+// see PaletteColour in canvas.h).
 Rgb Ink();
 
 // Text rendering for the text style: the painter loads one TTF for labels.
