@@ -2,13 +2,12 @@
 // the backdrop shows through the open sky, background tiles carry their corner
 // shade, and an animated cell changes frame from one step to the next. The
 // frame is written next to the test output for a person to look at.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <memory>
 
+#include "harness/gl_fixture.h"
 #include "harness/harness.h"
 #include "levelmap/draw_layers.h"
 #include "levelmap/level_images.h"
@@ -16,7 +15,6 @@
 #include "levelmap/level_source.h"
 #include "levelmap/tile_buffers.h"
 #include "runtime/files/files.h"
-#include "runtime/video/gl_renderer.h"
 #include "state/global_state.h"
 
 namespace {
@@ -59,24 +57,11 @@ struct Px {
 
 class LevelRenderGlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    rt::GlOptions o;
-    o.width = kW;
-    o.height = kH;
-    o.hidden = true;
-    o.vsync = false;
-    o.assets_dir = VELMORA_DATA_DIR;
-    gl_ = rt::GlRenderer::Create(o);
-    ASSERT_NE(gl_, nullptr) << "no OpenGL 3.3 context; is SDL_VIDEODRIVER=offscreen set?";
-    rt::SetRenderer(gl_.get());
-  }
+  void SetUp() override { gl_.Open(kW, kH, /*make_current=*/true); }
   void TearDown() override {
     DestroyTileVBArray();
     h_.world().EndAllInstances();
-    rt::SetRenderer(nullptr);
-    gl_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gl_.Close();
   }
   void Frame() {
     h_.Run(1);
@@ -93,7 +78,7 @@ class LevelRenderGlTest : public ::testing::Test {
   Px Room(int x, int y) const { return At(x, y - 1920); }
 
   testing_support::Harness h_;
-  std::unique_ptr<rt::GlRenderer> gl_;
+  testing_support::GlWindow gl_;
   std::vector<uint8_t> px_;
 };
 

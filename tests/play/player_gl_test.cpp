@@ -1,12 +1,11 @@
 // The hero drawn by the GL backend on a real football level: its pixels stand
 // on the ground at its position, in the kit's shirt colour. The frame is
 // written next to the test output for a person to look at.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
+#include "harness/gl_fixture.h"
 #include "levelmap/camera.h"
 #include "levelmap/draw_layers.h"
 #include "levelmap/level_images.h"
@@ -15,7 +14,6 @@
 #include "play/player_fixture.h"
 #include "runtime/core/world.h"
 #include "runtime/files/files.h"
-#include "runtime/video/gl_renderer.h"
 
 using namespace hero_test;
 
@@ -25,27 +23,14 @@ constexpr int kW = 640, kH = 360;
 
 class PlayerGlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    rt::GlOptions o;
-    o.width = kW;
-    o.height = kH;
-    o.hidden = true;
-    o.vsync = false;
-    o.assets_dir = VELMORA_DATA_DIR;
-    gl_ = rt::GlRenderer::Create(o);
-    ASSERT_NE(gl_, nullptr) << "no OpenGL 3.3 context; is SDL_VIDEODRIVER=offscreen set?";
-    rt::SetRenderer(gl_.get());
-  }
+  void SetUp() override { gl_.Open(kW, kH, /*make_current=*/true); }
   void TearDown() override {
     DestroyTileVBArray();
     h_.world().EndAllInstances();
-    rt::SetRenderer(nullptr);
-    gl_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    gl_.Close();
   }
   testing_support::Harness h_;
-  std::unique_ptr<rt::GlRenderer> gl_;
+  testing_support::GlWindow gl_;
 };
 
 TEST_F(PlayerGlTest, HeroInKitStandsOnTheGround) {

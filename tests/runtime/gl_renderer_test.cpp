@@ -2,12 +2,11 @@
 // ctest runs these with SDL_VIDEODRIVER=offscreen (Mesa llvmpipe over EGL).
 #include "runtime/video/gl_renderer.h"
 
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
-#include <memory>
 
+#include "harness/gl_fixture.h"
 #include "harness/harness.h"
 #include "runtime/video/image_slots.h"
 #include "sprite_ids.h"
@@ -22,21 +21,8 @@ struct Rgb {
 
 class GlTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    rt::GlOptions o;
-    o.width = kSize;
-    o.height = kSize;
-    o.hidden = true;
-    o.vsync = false;
-    o.assets_dir = VELMORA_DATA_DIR;
-    gl_ = rt::GlRenderer::Create(o);
-    ASSERT_NE(gl_, nullptr) << "no OpenGL 3.3 context; is SDL_VIDEODRIVER=offscreen set?";
-  }
-  void TearDown() override {
-    gl_.reset();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-  }
+  void SetUp() override { gl_.Open(kSize, kSize, /*make_current=*/false); }
+  void TearDown() override { gl_.Close(); }
 
   void Begin(rt::View v = {0, 0, kSize, kSize, kSize, kSize}) { gl_->BeginFrame(v); }
   void End() {
@@ -67,7 +53,7 @@ class GlTest : public ::testing::Test {
   }
 
   testing_support::Harness h_;
-  std::unique_ptr<rt::GlRenderer> gl_;
+  testing_support::GlWindow gl_;
   std::vector<uint8_t> pixels_;
 };
 
