@@ -72,24 +72,27 @@ void RenderJustBackTile(int by, int bx) {
   r.SetAlphaBlend(true);
 }
 
-void RenderAnimBlock(int frame) {
+namespace {
+// One frame's buffer of animated cells (behind or in front of the hero),
+// blended over what is drawn.
+void RenderAnimFrame(int frame, bool foreground) {
   if (frame < 0 || frame >= kAnimFrames) return;
   rt::Renderer& r = rt::GetRenderer();
   r.SetAlphaBlend(true);
   r.SetBlendMode(rt::BlendMode::Normal);
   EnsureAnimSheet();
-  Submit(G().AnimVBArray[U(frame)], G().AnimVBArrayAllocated[U(frame)], rt::AnimSheetImage);
+  auto& g = G();
+  if (foreground)
+    Submit(g.AnimVBArrayForeground[U(frame)], g.AnimVBArrayAllocatedForeground[U(frame)],
+           rt::AnimSheetImage);
+  else
+    Submit(g.AnimVBArray[U(frame)], g.AnimVBArrayAllocated[U(frame)], rt::AnimSheetImage);
 }
+}  // namespace
 
-void RenderAnimBlockForeground(int frame) {
-  if (frame < 0 || frame >= kAnimFrames) return;
-  rt::Renderer& r = rt::GetRenderer();
-  r.SetAlphaBlend(true);
-  r.SetBlendMode(rt::BlendMode::Normal);
-  EnsureAnimSheet();
-  Submit(G().AnimVBArrayForeground[U(frame)], G().AnimVBArrayAllocatedForeground[U(frame)],
-         rt::AnimSheetImage);
-}
+void RenderAnimBlock(int frame) { RenderAnimFrame(frame, /*foreground=*/false); }
+
+void RenderAnimBlockForeground(int frame) { RenderAnimFrame(frame, /*foreground=*/true); }
 
 // --- the layer objects --------------------------------------------------------
 

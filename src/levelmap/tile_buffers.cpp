@@ -290,34 +290,34 @@ void FillAnim(int frame, bool foreground, std::vector<rt::Vertex>& verts) {
 
 }  // namespace
 
-void FillAnimVBs(int frame) {
+namespace {
+// Builds one frame's buffer of animated cells behind or in front of the hero
+// and logs its size and build time.
+void FillAnimFrame(int frame, bool foreground) {
   if (frame < 0 || frame >= kAnimFrames) return;
   auto& g = G();
   const int64_t start = Now();
-  if (g.AnimBuffCount > 0) Log("---------ANIM BUFFS---------");
+  if (!foreground && g.AnimBuffCount > 0) Log("---------ANIM BUFFS---------");
   std::vector<rt::Vertex>& verts = Scratch();
-  FillAnim(frame, false, verts);
-  Log(" ANIMs BACKGROUND VB - y" + NumStr(frame) + " x" + " verts " + NumStr(double(verts.size())));
-  g.AnimVBArray[U(frame)] = Keep(verts, g.AnimVBArrayAllocated[U(frame)]);
+  FillAnim(frame, foreground, verts);
+  Log(std::string(foreground ? " ANIMs Foreground VB - y" : " ANIMs BACKGROUND VB - y") +
+      NumStr(frame) + " x" + " verts " + NumStr(double(verts.size())));
+  if (foreground)
+    g.AnimVBArrayForeground[U(frame)] = Keep(verts, g.AnimVBArrayAllocatedForeground[U(frame)]);
+  else
+    g.AnimVBArray[U(frame)] = Keep(verts, g.AnimVBArrayAllocated[U(frame)]);
   const int64_t us = Now() - start;
   Log(kHashLine);
-  Log("######### TOTAL ANIM BUILD TIME - " + NumStr(double(us)) + " - " + Seconds(us));
+  Log(std::string(foreground ? "TOTAL ANIM BUILD TIME (foreground) - "
+                             : "######### TOTAL ANIM BUILD TIME - ") +
+      NumStr(double(us)) + " - " + Seconds(us));
   Log(kHashLine);
 }
+}  // namespace
 
-void FillAnimVBsForeground(int frame) {
-  if (frame < 0 || frame >= kAnimFrames) return;
-  auto& g = G();
-  const int64_t start = Now();
-  std::vector<rt::Vertex>& verts = Scratch();
-  FillAnim(frame, true, verts);
-  Log(" ANIMs Foreground VB - y" + NumStr(frame) + " x" + " verts " + NumStr(double(verts.size())));
-  g.AnimVBArrayForeground[U(frame)] = Keep(verts, g.AnimVBArrayAllocatedForeground[U(frame)]);
-  const int64_t us = Now() - start;
-  Log(kHashLine);
-  Log("TOTAL ANIM BUILD TIME (foreground) - " + NumStr(double(us)) + " - " + Seconds(us));
-  Log(kHashLine);
-}
+void FillAnimVBs(int frame) { FillAnimFrame(frame, /*foreground=*/false); }
+
+void FillAnimVBsForeground(int frame) { FillAnimFrame(frame, /*foreground=*/true); }
 
 void DestroyTileVBArray() {
   auto& g = G();
