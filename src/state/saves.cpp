@@ -108,6 +108,15 @@ bool Broken(const rt::IniFile& f, const char* name) {
 
 double Whole(double v) { return std::floor(v); }
 
+// A save file that is not there yet: the start values are written as a new
+// installation.
+void StartNewInstallation() {
+  rt::Log("NO INI FILE EXISTS");
+  rt::Log("ASSUME DEFAULTS");
+  WriteNewInstallation();
+  DataGather("New or Reinstall");
+}
+
 }  // namespace
 
 void WriteINIFile() {
@@ -126,10 +135,7 @@ void ReadINIFile() {
   {
     auto f = Open(kGameData);
     if (!f.Existed()) {
-      rt::Log("NO INI FILE EXISTS");
-      rt::Log("ASSUME DEFAULTS");
-      WriteNewInstallation();
-      DataGather("New or Reinstall");
+      StartNewInstallation();
     } else if (!Broken(f, kGameData)) {
       rt::Log("Reading Scores");
       for (int n = 0; n <= 50; ++n)
@@ -142,10 +148,7 @@ void ReadINIFile() {
   {
     auto f = Open(kMollusks);
     if (!f.Existed()) {
-      rt::Log("NO INI FILE EXISTS");
-      rt::Log("ASSUME DEFAULTS");
-      WriteNewInstallation();
-      DataGather("New or Reinstall");
+      StartNewInstallation();
     } else if (!Broken(f, kMollusks)) {
       for (int n = 0; n <= 50; ++n)
         g.MolluskList[n] = Whole(f.ReadReal("Mollusks", Key("Level_", n), 0));
