@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 
@@ -48,18 +49,27 @@ bool Fail(const std::string& path, int line, const std::string& why) {
   return false;
 }
 
+// Calls row(line number, words) for every line with words left once comments
+// are cut; false when the file cannot be opened or a row answers false.
+bool ForEachRow(const std::string& path,
+                const std::function<bool(int, const std::vector<std::string>&)>& row) {
+  std::ifstream in(path);
+  if (!in) return Fail(path, 0, "cannot open");
+  int n = 0;
+  for (std::string raw; std::getline(in, raw);) {
+    ++n;
+    const auto t = Tokens(raw);
+    if (!t.empty() && !row(n, t)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 // name frames WxH ox,oy l,t,r,b style [colour ...] [key=value ...]
 bool ReadSprites(const std::string& path, std::vector<SpriteLine>& out) {
-  std::ifstream in(path);
-  if (!in) return Fail(path, 0, "cannot open");
   std::set<std::string> seen;
-  int n = 0;
-  for (std::string raw; std::getline(in, raw);) {
-    ++n;
-    auto t = Tokens(raw);
-    if (t.empty()) continue;
+  const bool ok = ForEachRow(path, [&](int n, const std::vector<std::string>& t) {
     if (t.size() < 6) return Fail(path, n, "expected name frames WxH ox,oy l,t,r,b style");
     SpriteLine s;
     s.line = n;
@@ -90,21 +100,17 @@ bool ReadSprites(const std::string& path, std::vector<SpriteLine>& out) {
         s.colours.push_back(t[i]);
     }
     out.push_back(std::move(s));
-  }
+    return true;
+  });
+  if (!ok) return false;
   if (out.empty()) return Fail(path, 0, "no sprites");
   return true;
 }
 
 // name file size
 bool ReadFonts(const std::string& path, std::vector<FontLine>& out) {
-  std::ifstream in(path);
-  if (!in) return Fail(path, 0, "cannot open");
   std::set<std::string> seen;
-  int n = 0;
-  for (std::string raw; std::getline(in, raw);) {
-    ++n;
-    auto t = Tokens(raw);
-    if (t.empty()) continue;
+  return ForEachRow(path, [&](int n, const std::vector<std::string>& t) {
     if (t.size() != 3) return Fail(path, n, "expected name file size");
     FontLine f;
     f.line = n;
@@ -117,8 +123,8 @@ bool ReadFonts(const std::string& path, std::vector<FontLine>& out) {
     if (!Ints(t[2], ',', v, 1) || v[0] < 4 || v[0] > 256) return Fail(path, n, "bad pixel size");
     f.size = v[0];
     out.push_back(std::move(f));
-  }
-  return true;
+    return true;
+  });
 }
 
 }  // namespace painter
