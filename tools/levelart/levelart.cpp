@@ -1,7 +1,6 @@
 // Paints the level art into the data folder: the seven tilesets, the
 // animation sheet, the level backdrops, the loading maps and the front-end
 // backgrounds. Usage: velmora_levelart <data folder>
-#include <stb_image_write.h>
 
 #include <algorithm>
 #include <atomic>
@@ -13,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "png_file.h"
 #include "themes.h"
 
 namespace levelart {
@@ -51,16 +51,6 @@ const Theme kThemes[] = {
    Hex(0x1a2050), Hex(0x4a4a8a), Hex(0x3a3a6a), Hex(0x2a4a3a)},
 };
 // clang-format on
-
-bool WritePng(const std::filesystem::path& p, int w, int h, const std::vector<uint8_t>& rgba) {
-  std::error_code ec;
-  std::filesystem::create_directories(p.parent_path(), ec);
-  if (!stbi_write_png(p.string().c_str(), w, h, 4, rgba.data(), w * 4)) {
-    std::fprintf(stderr, "levelart: cannot write %s\n", p.string().c_str());
-    return false;
-  }
-  return true;
-}
 
 struct Job {
   std::string file;
@@ -137,7 +127,7 @@ int main(int argc, char** argv) {
     workers.emplace_back([&] {
       for (size_t i = next++; i < jobs.size(); i = next++) {
         const auto& j = jobs[i];
-        if (!levelart::WritePng(out / j.file, j.w, j.h, j.paint())) ok = false;
+        if (!painter::WritePng(out / j.file, j.w, j.h, j.paint(), "levelart")) ok = false;
       }
     });
   for (auto& w : workers) w.join();

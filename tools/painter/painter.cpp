@@ -1,7 +1,6 @@
 // Paints every sprite frame of assets/sprites.txt, packs the frames into
 // atlas pages (stb_rect_pack) and writes the pages with their index
 // (sprites/atlas.json), plus the fixed overlay and panel images.
-#include <stb_image_write.h>
 #include <stb_rect_pack.h>
 
 #include <cmath>
@@ -15,6 +14,7 @@
 
 #include "canvas.h"
 #include "manifest.h"
+#include "png_file.h"
 #include "styles.h"
 
 namespace {
@@ -28,15 +28,6 @@ struct Frame {
   std::vector<uint8_t> rgba;
   int page = -1, x = 0, y = 0;
 };
-
-bool WritePng(const std::filesystem::path& p, int w, int h, const std::vector<uint8_t>& rgba) {
-  std::filesystem::create_directories(p.parent_path());
-  if (!stbi_write_png(p.string().c_str(), w, h, 4, rgba.data(), w * 4)) {
-    std::fprintf(stderr, "painter: cannot write %s\n", p.string().c_str());
-    return false;
-  }
-  return true;
-}
 
 // The darkening vignette, drawn with subtractive blending: clear in the
 // middle, a grey that grows towards the edges and corners.
@@ -179,7 +170,7 @@ int main(int argc, char** argv) {
   index["pages"] = nlohmann::json::array();
   for (size_t p = 0; p < pages.size(); ++p) {
     const std::string name = "atlas_" + std::to_string(p) + ".png";
-    if (!WritePng(out / "sprites" / name, kPage, kPage, pages[p])) return 1;
+    if (!painter::WritePng(out / "sprites" / name, kPage, kPage, pages[p], "painter")) return 1;
     index["pages"].push_back(name);
   }
   nlohmann::json sj = nlohmann::json::object();
@@ -189,9 +180,10 @@ int main(int argc, char** argv) {
   }
   index["sprites"] = sj;
 
-  if (!WritePng(out / "images" / "darken_overlay.png", 640, 360, Vignette(640, 360)) ||
-      !WritePng(out / "images" / "panel.png", 512, 512, Panel(512, 512)) ||
-      !WritePng(out / "images" / "tally_pattern.png", 128, 128, Stripes(128)))
+  if (!painter::WritePng(out / "images" / "darken_overlay.png", 640, 360, Vignette(640, 360),
+                         "painter") ||
+      !painter::WritePng(out / "images" / "panel.png", 512, 512, Panel(512, 512), "painter") ||
+      !painter::WritePng(out / "images" / "tally_pattern.png", 128, 128, Stripes(128), "painter"))
     return 1;
 
   // The index goes last: it is the build's output stamp.
