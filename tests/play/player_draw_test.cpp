@@ -168,7 +168,8 @@ TEST(PlayerDraw, ArrowToTheBallOnlyBeyond120AndTheBombHint) {
   ASSERT_NE(ball, nullptr);
   EXPECT_EQ(Find(DrawHero(h, *p), Spr_UpArrow), nullptr);  // close: no arrow
   ball->x = 900;
-  const rt::DrawCommand* arrow = Find(DrawHero(h, *p), Spr_UpArrow);
+  const auto far_cmds = DrawHero(h, *p);
+  const rt::DrawCommand* arrow = Find(far_cmds, Spr_UpArrow);
   ASSERT_NE(arrow, nullptr);
   EXPECT_NEAR(arrow->args[2], 248, 1e-9);  // 48 px toward the ball
   EXPECT_NEAR(arrow->args[3], 200, 1e-9);
