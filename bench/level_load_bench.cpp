@@ -8,6 +8,7 @@
 
 #include "harness/harness.h"
 #include "levelmap/cell_code.h"
+#include "levelmap/level_hooks.h"
 #include "levelmap/level_loader.h"
 #include "runtime/files/files.h"
 #include "runtime/log.h"
@@ -54,8 +55,11 @@ void BM_ReadLevelFile(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadLevelFile)->Unit(benchmark::kMicrosecond);
 
-void LoadBench(benchmark::State& state, bool placed) {
+// with_bake: the load as the game runs it, tile buffers baked at its end;
+// without, the bake (which has a benchmark of its own) is left out.
+void LoadBench(benchmark::State& state, bool placed, bool with_bake) {
   testing_support::Harness h;
+  if (!with_bake) GetLevelHooks().MungeBuilder = [] {};
   G().OXALUNE_DLC = 0;
   G().LevelToLoad = 1;
   h.WriteDataFile("M1_01.d", FullLevel(placed));
@@ -88,11 +92,14 @@ void LoadBench(benchmark::State& state, bool placed) {
   state.counters["raw_read_us"] = g_raw_ns / 1000;
   state.counters["ratio"] = load_ns / g_raw_ns;
   state.counters["instances"] = placed ? 2.0 * kRows * kCols : 0;
+  GetLevelHooks().MungeBuilder = nullptr;
 }
 
-void BM_LoadMungedData_Full(benchmark::State& state) { LoadBench(state, true); }
-void BM_LoadMungedData_GridsOnly(benchmark::State& state) { LoadBench(state, false); }
+void BM_LoadMungedData_Full(benchmark::State& state) { LoadBench(state, true, true); }
+void BM_LoadMungedData_GridsOnly(benchmark::State& state) { LoadBench(state, false, true); }
+void BM_LoadMungedData_GridsOnlyNoBake(benchmark::State& state) { LoadBench(state, false, false); }
 BENCHMARK(BM_LoadMungedData_Full)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadMungedData_GridsOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMungedData_GridsOnlyNoBake)->Unit(benchmark::kMillisecond);
 
 }  // namespace
