@@ -11,6 +11,8 @@
 #include "sprite_ids.h"
 
 std::unique_ptr<GameRuntime> StartGame(const StartupOptions& options) {
+  // The sound device probe forks: do it before SDL starts any thread.
+  if (options.sound) rt::AudioSystem::ProbeDefaultDevice();
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER) != 0) {
     rt::Log(std::string("video: cannot start SDL: ") + SDL_GetError());
     return nullptr;

@@ -51,13 +51,18 @@ bool ChildFindsDefaultDevice() {
 
 AudioSystem::~AudioSystem() { Close(); }
 
+bool AudioSystem::ProbeDefaultDevice() {
+  static bool probed = false, found = true;
+  if (probed || g_alc_touched || std::getenv("ALSOFT_DRIVERS")) return found;
+  probed = true;
+  found = ChildFindsDefaultDevice();
+  if (!found) setenv("ALSOFT_DRIVERS", "null", 1);
+  return found;
+}
+
 bool AudioSystem::OpenDevice() {
   Close();
-  bool found = true;
-  if (!g_alc_touched && !std::getenv("ALSOFT_DRIVERS")) {
-    found = ChildFindsDefaultDevice();
-    if (!found) setenv("ALSOFT_DRIVERS", "null", 1);
-  }
+  const bool found = ProbeDefaultDevice();
   g_alc_touched = true;
   ALCdevice* dev = alcOpenDevice(nullptr);
   if (dev && found) return MakeContext(dev, AudioDevice::Real, nullptr);

@@ -34,6 +34,10 @@ class AudioSystem {
   // Opens the default sound device; without one, the null device (one log
   // line). Never fails the game: false only when even that cannot open.
   bool OpenDevice();
+  // Finds out once, in a short-lived child process, whether the default device
+  // opens, and chooses the null backend when it does not. Call it while the
+  // process has one thread (before SDL starts its own); OpenDevice calls it too.
+  static bool ProbeDefaultDevice();
   // Opens the loopback device: nothing is mixed until RenderLoopback asks.
   // Output is interleaved stereo 32-bit float at the given rate.
   bool OpenLoopback(int rate = 44100);
