@@ -34,7 +34,8 @@ void mungeLoader_Background() {
   rt::Log(">>> LOADING BACKGROUND <<<");
   const auto& g = G();
   const double level = std::floor(g.LevelToLoad);
-  if (level < 1 || level > 50) return;
+  // Written so a level number that is not a number is skipped too.
+  if (!(level >= 1 && level <= 50)) return;
   const LevelImageFiles files = LevelImagesFor(static_cast<int>(level), rt::Eq(g.OXALUNE_DLC, 1));
   rt::Images().ReplaceFromPng(rt::TilesetImage, files.tileset);
   rt::Images().ReplaceFromPng(rt::BackdropImage, files.backdrop);

@@ -115,10 +115,15 @@ TEST(LevelImages, FilesByLevelAndSet) {
 }
 
 TEST_F(GodRaysTest, BackgroundLoaderLogsAndSkipsLevelZero) {
-  G().LevelToLoad = 0;
-  mungeLoader_Background();
-  EXPECT_TRUE(h_.Logged(">>> LOADING BACKGROUND <<<"));
-  EXPECT_EQ(h_.Log().size(), 1u);
+  // Levels outside 1-50, not-a-number included, log the banner and load nothing.
+  for (double level : {0.0, 51.0, std::nan(""), -HUGE_VAL}) {
+    SCOPED_TRACE(level);
+    const size_t before = h_.Log().size();
+    G().LevelToLoad = level;
+    mungeLoader_Background();
+    ASSERT_EQ(h_.Log().size(), before + 1);
+    EXPECT_EQ(h_.Log().back(), ">>> LOADING BACKGROUND <<<");
+  }
   // A level whose files are missing keeps the old images (one line each).
   G().LevelToLoad = 14;
   G().OXALUNE_DLC = 0;
