@@ -1,7 +1,7 @@
 #include "levelmap/draw_layers.h"
 
+#include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "levelmap/level_images.h"
 #include "levelmap/tile_buffers.h"
@@ -173,33 +173,26 @@ int GetAnimTileType(int row, int column) {
 double GetTileX(int n) { return ((n - 1) & 15) * 32.0 / 512.0; }
 double GetTileY(int n) { return (((n - 1) & 240) >> 4) * 32.0 / 512.0; }
 
+namespace {
+// The cell of a view coordinate, held in a band around the map so that any
+// view, far off or not a number, gives a usable int (and no cells).
+int ViewCell(double px) {
+  const double c = std::floor(px / 32);
+  if (std::isnan(c)) return -64;
+  return static_cast<int>(std::clamp(c, -64.0, 1024.0));
+}
+}  // namespace
+
 void TileRenderer() {
+  // The immediate lists are issued in the step, outside every Draw, so they
+  // never reach the frame: only their size is kept, two triangles for each
+  // animated cell of the 20 x 30 cells from the view's top-left cell.
   const rt::View& v = View();
-  const int row0 = static_cast<int>(std::floor(v.y / 32)),
-            col0 = static_cast<int>(std::floor(v.x / 32));
-  static std::vector<rt::Vertex> tris;
+  const int row0 = ViewCell(v.y), col0 = ViewCell(v.x);
   g_immediate_triangles = 0;
-  auto& g = G();
-  for (int r = row0; r < row0 + 20; ++r) {
-    tris.clear();
-    for (int c = col0; c < col0 + 30; ++c) {
-      const int m = GetAnimTileType(r, c);
-      if (m == 0) continue;
-      const int n = static_cast<int>(g.AnimLookup[U(m & 511)]);
-      const int cell = ((n - 1) & 255) + 1;
-      const double u = GetTileX(cell), w = GetTileY(cell), s = 32.0 / 512.0;
-      const double x0 = 32.0 * c, y0 = 32.0 * r;
-      tris.push_back(rt::MakeVertex(x0, y0, rt::kWhite, 1, u, w));
-      tris.push_back(rt::MakeVertex(x0 + 32, y0, rt::kWhite, 1, u + s, w));
-      tris.push_back(rt::MakeVertex(x0, y0 + 32, rt::kWhite, 1, u, w + s));
-      tris.push_back(rt::MakeVertex(x0 + 32, y0, rt::kWhite, 1, u + s, w));
-      tris.push_back(rt::MakeVertex(x0 + 32, y0 + 32, rt::kWhite, 1, u + s, w + s));
-      tris.push_back(rt::MakeVertex(x0, y0 + 32, rt::kWhite, 1, u, w + s));
-    }
-    // Issued in the step, outside every Draw: the list never reaches the
-    // frame, so it is built and dropped here.
-    g_immediate_triangles += tris.size() / 3;
-  }
+  for (int r = row0; r < row0 + 20; ++r)
+    for (int c = col0; c < col0 + 30; ++c)
+      if (GetAnimTileType(r, c) != 0) g_immediate_triangles += 2;
 }
 
 size_t TileRendererTriangles() { return g_immediate_triangles; }

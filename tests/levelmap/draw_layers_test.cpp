@@ -2,6 +2,8 @@
 // with which blending, and the animation frame counters.
 #include "levelmap/draw_layers.h"
 
+#include <cmath>
+
 #include "levelmap/tile_buffers.h"
 #include "render_fixture.h"
 #include "runtime/core/world.h"
@@ -164,6 +166,13 @@ TEST_F(DrawLayersTest, ImmediatePassCoversTheCellsAroundTheView) {
   EXPECT_DOUBLE_EQ(GetTileX(18), 1 * 32.0 / 512);
   EXPECT_DOUBLE_EQ(GetTileY(18), 1 * 32.0 / 512);
   EXPECT_TRUE(peek_.Commands().empty());  // nothing reaches the picture
+  // A view far off the map, or not a number, covers no cells.
+  for (double at : {std::nan(""), 1e300, -1e300}) {
+    SCOPED_TRACE(at);
+    SetView(at, at, 1100, 710);
+    TileRenderer();
+    EXPECT_EQ(TileRendererTriangles(), 0u);
+  }
 }
 
 }  // namespace
