@@ -1,7 +1,9 @@
 // The hero's Draw: the skin or football kit, immunity tint and flashing,
 // the skin-power glow, pointer arrows, level-start stars, keys and the
 // game-over fade.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "play/hero_links.h"
 #include "play/player.h"
@@ -47,6 +49,12 @@ rt::Instance* FirstOf(const char* kind) {
   return id == rt::kNoKind ? nullptr : rt::W().First(id);
 }
 
+// A table index from a number of the game's state: whole, within 0..last,
+// and 0 for a value that is not a number.
+size_t TableIndex(double v, int last) {
+  return static_cast<size_t>(std::clamp<int64_t>(rt::Whole(v), 0, last));
+}
+
 rt::Colour KitColour(double v) { return static_cast<rt::Colour>(static_cast<int64_t>(v)); }
 
 }  // namespace
@@ -64,8 +72,7 @@ void Player::DrawBodyAndKit(double xscale, double yscale) {
   r.DrawSprite(sprite_index, frame, x, y, xscale, yscale, image_angle, image_blend, image_alpha);
   const GlobalState& g = G();
   if (g.OXALUNE_DLC != 1) return;
-  const auto& kit = g.StripColours[static_cast<size_t>(
-      std::clamp(static_cast<int>(g.StripNumber), 0, kKitCount - 1))];
+  const auto& kit = g.StripColours[TableIndex(g.StripNumber, kKitCount - 1)];
   r.DrawSprite(DinoShorts, frame, x, y, xscale, yscale, image_angle, KitColour(kit[1]),
                image_alpha);
   r.DrawSprite(DinoShirt, frame, x, y, xscale, yscale, image_angle, KitColour(kit[0]), image_alpha);
@@ -99,7 +106,7 @@ void Player::Draw() {
       image_alpha = 1;
       r.SetAlphaTest(true, kAlphaCut);
     }
-    const int skin = std::clamp(static_cast<int>(g.PlayerSkin), 0, 7);
+    const int skin = static_cast<int>(TableIndex(g.PlayerSkin, 7));
     sprite_index = kSkinSprites[skin];
     if (skin == SkinCorvane) SteamAwardAchievement(AchCorvane);
     if (g.OXALUNE_DLC == 1) sprite_index = DinoFooty;
@@ -131,7 +138,7 @@ void Player::Draw() {
     if (target && rt::Gap(GetBox(), target->GetBox()) > 120)
       DrawArrow(target->x, target->y, rt::kWhite);
     const bool exit_open = FirstOf("EXIT_LevelExit") != nullptr;
-    const size_t level = static_cast<size_t>(std::clamp(g.LevelToLoad, 0.0, 59.0));
+    const size_t level = TableIndex(g.LevelToLoad, 59);
     if (g.PlayerSkin == static_cast<double>(SkinDino) && exit_open &&
         g.LevelTypes[level] != static_cast<double>(ExitLevel))
       DrawArrow(g.ExitPosX, g.ExitPosY, rt::kWhite);

@@ -43,6 +43,23 @@ TEST(PlayerDraw, EachSkinHasItsSprite) {
   }
 }
 
+TEST(PlayerDraw, NumbersThatAreNotNumbersReadTheFirstTableEntry) {
+  testing_support::Harness h;
+  Player* p = PlaceHero(h, 200, 200);
+  p->Framecount = 500;
+  G().PlayerSkin = std::nan("");
+  G().StripNumber = std::nan("");
+  G().LevelToLoad = std::nan("");
+  G().OXALUNE_DLC = 0;
+  auto cmds = DrawHero(h, *p);
+  ASSERT_EQ(cmds.size(), 1u);
+  EXPECT_EQ(cmds[0].args[0], Dino);
+  G().OXALUNE_DLC = 1;
+  cmds = DrawHero(h, *p);
+  ASSERT_GE(cmds.size(), 3u);
+  EXPECT_EQ(cmds[1].args[7], G().StripColours[0][1]);
+}
+
 TEST(PlayerDraw, FootballKitLayersTakeTheKitColours) {
   testing_support::Harness h;
   G().OXALUNE_DLC = 1;
