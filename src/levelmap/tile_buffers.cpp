@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "levelmap/attr_codes.h"
+#include "levelmap/cell_code.h"
 #include "runtime/clock.h"
 #include "runtime/core/world.h"
 #include "runtime/log.h"
@@ -18,18 +20,14 @@ constexpr int kBlockCells = 64;
 constexpr int kCell = 32;
 const std::string kHashLine(34, '#');
 
-// Attribute codes the builders sort by.
-constexpr int kAttrSolid = 1, kAttrPlatform = 2, kAttrPlayerSolid = 4, kAttrForeground = 8,
-              kAttrSolidSeeThru = 16, kAttrFullBright = 30, kAttrSeeThru = 31;
-
 size_t U(int v) { return static_cast<size_t>(v); }
 
 int64_t Now() { return rt::GetClock().Micros(); }
 std::string Seconds(int64_t us) { return NumStr(static_cast<double>(us) / 1000000.0); }
 
-bool Foreground(int a) { return a == kAttrSolid || a == kAttrPlayerSolid || a == kAttrForeground; }
-bool SeeThru(int a) { return a == kAttrSolidSeeThru || a == kAttrSeeThru; }
-int AnimTypeAt(int r, int c) { return (G().AnimArray[U(r)][U(c)] - 1) & 255; }
+bool Foreground(int a) { return a == AttrSolid || a == AttrPlayerSolid || a == AttrForeground; }
+bool SeeThru(int a) { return a == AttrSolidSeeThru || a == AttrSeeThru; }
+int AnimTypeAt(int r, int c) { return AnimTypeOf(G().AnimArray[U(r)][U(c)]); }
 bool PlatformSeeThru(int r, int c) {
   const int t = AnimTypeAt(r, c);
   return t >= 64 && t <= 87;
@@ -153,13 +151,13 @@ void FillTileVBs(int by, int bx) {
       if (Foreground(a)) {
         in_foreground = true;
         ++fore;
-      } else if (a == kAttrPlatform) {
+      } else if (a == AttrPlatform) {
         for (int& k : col) k = kSilver;
         if (PlatformSeeThru(r, c)) ++sixteen;
       } else if (SeeThru(a)) {
         in_foreground = true;
         ++sixteen;
-      } else if (a == kAttrFullBright) {
+      } else if (a == AttrFullBright) {
         for (int& k : col) k = kWhiteCorner;
       }
       if (v != 0 && !in_foreground) TileQuad(verts, r, c, v, col);
@@ -219,7 +217,7 @@ void FillForegroundVBsSeeThru(int by, int bx) {
     for (int c = bx * kBlockCells; c < (bx + 1) * kBlockCells; ++c) {
       const int a = g.AttrArray[U(r)][U(c)];
       bool taken = SeeThru(a);
-      if (a == kAttrPlatform && PlatformSeeThru(r, c)) {
+      if (a == AttrPlatform && PlatformSeeThru(r, c)) {
         taken = true;
         Log("WOOF - handshake atile - " + NumStr(AnimTypeAt(r, c)));
       }
@@ -272,15 +270,15 @@ void FillAnim(int frame, bool foreground, std::vector<rt::Vertex>& verts) {
     const int value = static_cast<int>(g.AnimBuffType[U(i)]);
     if (value == 0) continue;
     const int c = static_cast<int>(g.AnimBuffX[U(i)]), r = static_cast<int>(g.AnimBuffY[U(i)]);
-    const int t = (value - 1) & 255;
+    const int t = AnimTypeOf(value);
     if (!foreground && frame == 0) {
       // Ambient-sound markers at the cell's corner, foreground lava included.
       const double x = kCell * c, y = kCell * r;
-      if (t <= 7 || (t >= 32 && t <= 39))
+      if (AnimTypeLava(t))
         CreateIfKnown("LAVA_EMITTER", x, y);
-      else if (t >= 8 && t <= 23)
+      else if (AnimTypeFlame(t))
         CreateIfKnown("FLAME_EMITTER", x, y);
-      else if (t >= 72 && t <= 79)
+      else if (AnimTypeWaterfall(t))
         CreateIfKnown("WATERFALL_EMITTER", x, y);
     }
     if ((g.AnimFrontBackList[U(t)] != 0) != foreground) continue;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "effects/effects.h"
+#include "levelmap/cell_code.h"
 #include "levelmap/tile_queries.h"
 #include "play/player.h"
 #include "runtime/audio/audio.h"
@@ -173,7 +174,7 @@ void Player::LivingStep() {
   double f = 1;
   const int v = GetAnimAtTile(y, x);
   if (v != 0) {
-    const int t = (v - 1) & 255;
+    const int t = AnimTypeOf(v);
     if (AnimTypeWater(t)) {
       f = g.PlayerSkin == static_cast<double>(SkinDina) ? 1 : WaterFactor;
       if (rt::irandom(29) == 0) {
