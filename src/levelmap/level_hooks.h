@@ -1,7 +1,7 @@
 #pragma once
-// Services the level load and the level room call that the tile renderer and
-// the per-level images provide. src/game/ installs them at start-up; an empty
-// hook does nothing.
+// Stand-ins for the tile bake and the per-level images that the level load and
+// the level room call. An empty hook calls the levelmap's own MungeBuilder or
+// mungeLoader_Background; tests and benchmarks set them to record or skip.
 #include <functional>
 
 struct LevelHooks {
