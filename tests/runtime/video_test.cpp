@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "harness/harness.h"
@@ -136,6 +137,10 @@ TEST(VideoSprites, EveryFrameIsInTheAtlasAndFramesWrap) {
   EXPECT_EQ(atlas.Frame(Spr_HourGlass, 9), atlas.Frame(Spr_HourGlass, 1));
   EXPECT_EQ(atlas.Frame(Spr_HourGlass, -1), atlas.Frame(Spr_HourGlass, 7));
   EXPECT_EQ(atlas.Frame(Spr_HourGlass, 2.7), atlas.Frame(Spr_HourGlass, 2));
+  // Indices no integer can hold still give a frame.
+  for (double bad : {1e300, -1e300, HUGE_VAL, -HUGE_VAL, std::nan("")})
+    EXPECT_LT(rt::WrapFrame(bad, 8), 8) << bad;
+  EXPECT_EQ(rt::WrapFrame(8e15 + 3, 8), 3);
 }
 
 // A hand-edited atlas: entries of the wrong type are skipped, not thrown on,
