@@ -520,6 +520,8 @@ void GlRenderer::OnFreeSurface(SurfaceId id) {
   Execute();  // recorded draws may still use it
   if (state_.target == id) state_.target = -1;
   if (s->fbo) glDeleteFramebuffers(1, &s->fbo);
+  // GL may hand the name out again; its new texture starts with nearest.
+  filter_of_.erase(s->texture);
   if (s->texture) glDeleteTextures(1, &s->texture);
   s->fbo = s->texture = 0;
   applied_valid_ = false;
