@@ -27,8 +27,6 @@ constexpr int kTitleSteps = 300;
 constexpr int kEndGameSteps = 2000;
 constexpr int kLoadingFrames = 20;
 constexpr int kPauseChoiceDelay = 20;
-constexpr int kTuneFrontEnd = 4;
-constexpr int kTuneMapScreen = 6;
 
 void Caption(const std::string& text) {
   FontMagic(0);
@@ -56,7 +54,7 @@ class TitleScreens : public rt::Kind<TitleScreens> {
     G().GooglePlayGS = 0;
     READ_OPTIONS_FILE();
     Android_login();
-    Audio_StartLevelMusic(kTuneFrontEnd);
+    Audio_StartLevelMusic(TuneFrontEnd);
     AddAreaStars();
   }
   void Step() override {
@@ -119,7 +117,7 @@ class FrontEnd_MapScreen : public rt::Kind<FrontEnd_MapScreen> {
     else
       for (int n = 1; n <= 50; ++n) total += g.LevelHighScores[n];
     SteamUpdateLeaderboard(total);
-    Audio_StartLevelMusic(kTuneMapScreen);
+    Audio_StartLevelMusic(TuneMapScreen);
   }
   void Step() override {
     JoypadUpdate();

@@ -164,8 +164,8 @@ rt::SoundId LoadSound(const std::string& file) { return rt::Audio().Load(file); 
 
 int LevelMusicTrack() {
   if (G().OXALUNE_DLC == 1) return kFootballTrack;
-  const int level = static_cast<int>(G().LevelToLoad);
-  if (level < 0 || level >= static_cast<int>(G().LevelTypes.size())) return kOtherLevelTrack;
+  const double level = G().LevelToLoad;  // held to the table before the cast
+  if (!(level >= 0 && level < static_cast<double>(G().LevelTypes.size()))) return kOtherLevelTrack;
   const int type = static_cast<int>(G().LevelTypes[static_cast<size_t>(level)]);
   for (const LevelTrack& t : kLevelTracks)
     if (t.type == type) return t.track;

@@ -55,9 +55,8 @@ rt::KindId KindByName(size_t loop, size_t k) {
 // The gap from the player's box to the box of the instance nearest to the
 // player's position, over the loop's kinds; on equal gaps the kind listed
 // first wins. Infinite when none exists.
-double NearestGap(const rt::Instance& player, size_t loop) {
+double NearestGap(const rt::Instance& player, const rt::Box& mine, size_t loop) {
   double best = std::numeric_limits<double>::infinity();
-  const rt::Box mine = player.GetBox();
   for (size_t k = 0; k < 3 && kLoops[loop].kinds[k]; ++k) {
     const rt::KindId kind = KindByName(loop, k);
     if (kind == rt::kNoKind) continue;
@@ -110,9 +109,10 @@ void ProcessAudioPositional(const rt::Instance& player) {
     g.CurrentTune = -1;
     return;
   }
+  const rt::Box mine = player.GetBox();  // once for the ten loops
   for (size_t i = 0; i < kLoopCount; ++i) {
     const LoopKind& loop = kLoops[i];
-    const double d = NearestGap(player, i);
+    const double d = NearestGap(player, mine, i);
     Handle& h = g.*loop.handle;
     // The loop this script started last: if its handle was dropped elsewhere
     // without stopping it (a level load clearing the fields), stop it now

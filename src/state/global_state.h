@@ -305,6 +305,7 @@ struct GlobalState {
 // The record of the run.
 GlobalState& G();
 
-// Replaces the record with a fresh one holding the member start values
-// (tables empty until GlobalDefine runs). For tests.
+// Replaces the record with a fresh one holding the member start values and
+// the tables the constructor builds (GlobalDefine's runtime steps do not run).
+// For tests.
 void ResetGlobalState();

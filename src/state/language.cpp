@@ -53,6 +53,12 @@ size_t Utf8Len(unsigned char b) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The row of kLanguages for a GameLanguage value; -1 unless it is a whole 0-8.
+int LanguageRow(double language) {
+  if (!(language >= 0 && language < kLanguageCount) || language != std::floor(language)) return -1;
+  return static_cast<int>(language);
+}
+
 }  // namespace
 
 const char* LanguageFileName(int language) {
@@ -85,10 +91,9 @@ void SetupLanguageText() {
   rt::Log(" --- CREATING LANAGUAGE BANK --- ");
   for (int n = 0; n < kLanguageTexts; ++n) g.Language_Text[n] = "Text " + std::to_string(n);
 
-  const int lang = static_cast<int>(std::floor(g.GameLanguage));
-  const bool known = lang >= 0 && lang < kLanguageCount && lang == g.GameLanguage;
-  const char* file = known ? kLanguages[lang].file : kLanguages[0].file;
-  if (known) rt::Log(kLanguages[lang].loading_line);
+  const int lang = LanguageRow(g.GameLanguage);
+  const char* file = kLanguages[lang < 0 ? 0 : lang].file;
+  if (lang >= 0) rt::Log(kLanguages[lang].loading_line);
 
   const auto path = rt::DataPath(file);
   const auto bytes = path ? rt::ReadFileBytes(*path, false) : std::nullopt;
@@ -124,9 +129,9 @@ std::string FontForSlot(int slot, int language) {
 }
 
 void FontMagic(double slot) {
-  const double lang = G().GameLanguage;
-  if (!(lang >= 0 && lang < kLanguageCount) || lang != std::floor(lang)) return;
-  std::string font = FontForSlot(static_cast<int>(std::floor(slot)), static_cast<int>(lang));
+  const int lang = LanguageRow(G().GameLanguage);
+  if (lang < 0) return;
+  std::string font = FontForSlot(static_cast<int>(std::floor(slot)), lang);
   if (!font.empty()) CurrentFontStore() = std::move(font);
 }
 

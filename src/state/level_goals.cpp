@@ -86,8 +86,9 @@ void SetLevelPars() {
 
 int StarsForScore(double score, double level) {
   const GlobalState& g = G();
-  int n = static_cast<int>(std::floor(level));
-  if (n < 0 || n >= 100) return 0;
+  // Held to the grid before the cast: a level of NaN or beyond int is no row.
+  if (!(level >= 0 && level < 100)) return 0;
+  const int n = static_cast<int>(std::floor(level));
   const auto& row = g.OXALUNE_DLC == 1 ? g.OxaPars[n] : g.RoomPars[n];
   if (score < row[1]) return 0;
   if (score < row[2]) return 1;
@@ -96,7 +97,7 @@ int StarsForScore(double score, double level) {
 }
 
 int GetStarCount(double level) {
-  if (level < 1 || level > 50) return 0;
+  if (!(level >= 1 && level <= 50)) return 0;  // NaN is no level either
   const GlobalState& g = G();
   int n = static_cast<int>(std::floor(level));
   double best = g.OXALUNE_DLC == 1 ? g.OxaHighScores[n] : g.LevelHighScores[n];

@@ -65,16 +65,26 @@ void WriteBalls() {
   Save(f, kBalls);
 }
 
+struct Options {
+  double full_screen, pixel_smooth, enhanced, music, sfx, oxm;
+};
+
+// The marker and the option keys every write of the options file puts.
+void PutOptions(rt::IniFile& f, const Options& o) {
+  Marker(f);
+  f.WriteReal("Graphics", "Fullscreen", o.full_screen);
+  f.WriteReal("Graphics", "PixelSmooth", o.pixel_smooth);
+  f.WriteReal("Graphics", "Enhanced", o.enhanced);
+  f.WriteReal("Audio", "Music", o.music);
+  f.WriteReal("Audio", "SFX", o.sfx);
+  f.WriteReal("Other", "Oxm", o.oxm);
+}
+
 void WriteOptions() {
   const GlobalState& g = G();
   auto f = Open(kOptions);
-  Marker(f);
-  f.WriteReal("Graphics", "Fullscreen", g.gFullScreen);
-  f.WriteReal("Graphics", "PixelSmooth", g.gPixelSmooth);
-  f.WriteReal("Graphics", "Enhanced", g.gEnhanced);
-  f.WriteReal("Audio", "Music", g.aMusic);
-  f.WriteReal("Audio", "SFX", g.aSFX);
-  f.WriteReal("Other", "Oxm", g.OXALUNE_DLC == 1 ? 1 : 0);
+  PutOptions(f, {g.gFullScreen, g.gPixelSmooth, g.gEnhanced, g.aMusic, g.aSFX,
+                 g.OXALUNE_DLC == 1 ? 1.0 : 0.0});
   Save(f, kOptions);
 }
 
@@ -198,13 +208,7 @@ void READ_OPTIONS_FILE() {
 
 void WRITE_DEFAULT_OPTIONS_FILE() {
   auto f = Open(kOptions);
-  Marker(f);
-  f.WriteReal("Graphics", "Fullscreen", 1);
-  f.WriteReal("Graphics", "PixelSmooth", 1);
-  f.WriteReal("Graphics", "Enhanced", 1);
-  f.WriteReal("Audio", "Music", 1);
-  f.WriteReal("Audio", "SFX", 1);
-  f.WriteReal("Other", "Oxm", 0);
+  PutOptions(f, {1, 1, 1, 1, 1, 0});
   f.WriteReal("Other", "Strip", 14);
   Save(f, kOptions);
 }

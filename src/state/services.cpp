@@ -88,11 +88,12 @@ double SteamTestCloud() {
 
 void SteamAwardAchievement(double number) {
   GlobalState& g = G();
-  int n = static_cast<int>(std::floor(number));
-  if (n < 0 || n >= kAchievementCount) {
+  // Held to the table before the cast: NaN or a number beyond int is no row.
+  if (!(number >= 0 && number < kAchievementCount)) {
     rt::Log("achievements: no achievement " + rt::NumStr(number));
     return;
   }
+  const int n = static_cast<int>(std::floor(number));
   if (g.AchievementPool[n] != 0) return;
   const auto& ids = g.Ach_Strings[n];
   switch (rt::Platform()) {

@@ -1,10 +1,11 @@
 // Tolerant reals, bit operations, the clocks, the random generator and the
-// tick scheduler of the real-time driver.
+// tick scheduler of the real-time driver, and the system language.
 #include <gtest/gtest.h>
 
 #include "runtime/clock.h"
 #include "runtime/core/driver.h"
 #include "runtime/log.h"
+#include "runtime/os/platform.h"
 #include "runtime/random.h"
 #include "runtime/real.h"
 
@@ -87,6 +88,30 @@ TEST(Log, NumbersShowAsTheGameWritesThem) {
   EXPECT_EQ(rt::NumStr(-3), "-3");
   EXPECT_EQ(rt::NumStr(2.5), "2.50");
   EXPECT_EQ(rt::NumStr(-0.0), "0");
+}
+
+// The language comes from the locale variables; ones that name no language
+// give English.
+TEST(Platform, SystemLanguageFromTheLocaleVariables) {
+  const char* vars[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+  std::string saved[3];
+  bool had[3] = {};
+  for (int i = 0; i < 3; ++i)
+    if (const char* v = std::getenv(vars[i])) had[i] = true, saved[i] = v;
+  rt::SetSystemLanguage("");
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+  for (const auto& [lang, code] : {std::pair{"fr_FR.UTF-8", "fr"}, {"DE", "de"}, {"C.UTF-8", "en"},
+                                   {"C", "en"}, {"x", "en"}, {"1_2", "en"}}) {
+    setenv("LANG", lang, 1);
+    EXPECT_EQ(rt::SystemLanguage(), code) << lang;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (had[i])
+      setenv(vars[i], saved[i].c_str(), 1);
+    else
+      unsetenv(vars[i]);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "harness/harness.h"
@@ -136,6 +137,44 @@ TEST(VideoSprites, EveryFrameIsInTheAtlasAndFramesWrap) {
   EXPECT_EQ(atlas.Frame(Spr_HourGlass, 9), atlas.Frame(Spr_HourGlass, 1));
   EXPECT_EQ(atlas.Frame(Spr_HourGlass, -1), atlas.Frame(Spr_HourGlass, 7));
   EXPECT_EQ(atlas.Frame(Spr_HourGlass, 2.7), atlas.Frame(Spr_HourGlass, 2));
+  // Indices no integer can hold still give a frame.
+  for (double bad : {1e300, -1e300, HUGE_VAL, -HUGE_VAL, std::nan("")})
+    EXPECT_LT(rt::WrapFrame(bad, 8), 8) << bad;
+  EXPECT_EQ(rt::WrapFrame(8e15 + 3, 8), 3);
+}
+
+// A hand-edited atlas: entries of the wrong type are skipped, not thrown on,
+// and a page name that leaves the sprite folder is never opened.
+TEST(VideoSprites, AtlasWithBadEntriesLoadsWhatIsSound) {
+  testing_support::Harness h;
+  rt::SpriteTable saved = rt::Sprites();
+  rt::Sprites().Clear();
+  auto add = [](std::string_view name) {
+    rt::SpriteInfo info;
+    info.name = name;
+    return rt::Sprites().Add(info);
+  };
+  const rt::SpriteId good = add("Good"), text = add("Text"), escaped = add("Escaped");
+  h.WriteDataFile("sprites/atlas.json", R"({"page_width": "wide", "page_height": 64,
+    "pages": ["page0.png", "../../outside.png"],
+    "sprites": {"Good": [[0, 1, 2, 3, 4], ["0", 1, 2, 3, 4]],
+                "Text": [["a", "b", "c", "d", "e"]],
+                "Escaped": [[1, 0, 0, 8, 8]]}})");
+  rt::SpriteAtlas atlas;
+  ASSERT_TRUE(atlas.Load(h.data_dir() + "/sprites"));
+  EXPECT_EQ(atlas.PageWidth(), 0);
+  EXPECT_EQ(atlas.PageHeight(), 64);
+  ASSERT_EQ(atlas.PageCount(), 2);
+  EXPECT_EQ(atlas.PageFile(0), h.data_dir() + "/sprites/page0.png");
+  EXPECT_EQ(atlas.PageFile(1), "");
+  const rt::AtlasFrame* f = atlas.Frame(good, 1);  // one frame survives: 1 wraps to 0
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->x, 1);
+  EXPECT_EQ(f->h, 4);
+  EXPECT_EQ(atlas.Frame(text, 0), nullptr);
+  EXPECT_EQ(atlas.Frame(escaped, 0), nullptr);
+  EXPECT_TRUE(h.Logged("files: file name leaving its folder refused: ../../outside.png"));
+  rt::Sprites() = saved;
 }
 
 // Frames that animate must differ: compare each frame with the next.

@@ -2,6 +2,8 @@
 // device with the synthesised sounds of the data folder.
 #include "state/audio.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
@@ -231,6 +233,13 @@ TEST_F(SfxTest, TunesPlayTheirTracks) {
     G().CurrentTune = -1;
     Audio_StartLevelMusic(TuneLevelStart);
     EXPECT_EQ(G().MyMusicChannel, c.track) << "level type " << c.tune;
+  }
+  // A level outside the goal table plays the track of any other kind.
+  for (double level : {-1.0, 60.0, std::nan(""), 1e300}) {
+    G().LevelToLoad = level;
+    G().CurrentTune = -1;
+    Audio_StartLevelMusic(TuneLevelStart);
+    EXPECT_EQ(G().MyMusicChannel, 9) << level;
   }
   // A tune outside the table is only recorded.
   Audio_StartLevelMusic(9);

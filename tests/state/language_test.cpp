@@ -1,5 +1,7 @@
 #include "state/language.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
@@ -106,9 +108,11 @@ TEST(LanguageTest, MissingFileKeepsPlaceholdersWithOneLine) {
 TEST(LanguageTest, LanguageOutsideTheTableLoadsEnglishSilently) {
   Harness h;
   h.WriteDataFile("English_hack.txt", "String_003 = Three\"\n");
-  G().GameLanguage = 12;
-  SetupLanguageText();
-  EXPECT_EQ(GetTranslation(3), "Three");
+  for (double lang : {12.0, 2.5, -1.0, std::nan(""), 1e300}) {
+    G().GameLanguage = lang;
+    SetupLanguageText();
+    EXPECT_EQ(GetTranslation(3), "Three") << lang;
+  }
   for (const auto& l : h.Log()) EXPECT_EQ(l.find("LOADING"), std::string::npos) << l;
 }
 
@@ -178,9 +182,11 @@ TEST(LanguageTest, FontMagicByLanguage) {
     EXPECT_EQ(CurrentFont(), c.font) << c.language << "/" << c.slot;
   }
   // Outside the nine languages nothing changes.
-  G().GameLanguage = 9;
-  FontMagic(4);
-  EXPECT_EQ(CurrentFont(), "BaseFont3");
+  for (double lang : {9.0, 6.5, std::nan(""), 1e300}) {
+    G().GameLanguage = lang;
+    FontMagic(4);
+    EXPECT_EQ(CurrentFont(), "BaseFont3") << lang;
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "state/level_goals.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
@@ -56,6 +58,17 @@ INSTANTIATE_TEST_SUITE_P(
         StarCase{1, 1, 37000, 3}, StarCase{1, 3, 42000, 2}, StarCase{1, 20, 44999, 2},
         StarCase{1, 30, 0, 0}, StarCase{1, 30, 10000, 1}),
     CaseName);
+
+// Levels that are not a row of the grid (NaN, beyond int) rate 0 rather than
+// being cast to an index first.
+TEST(LevelGoalsTest, LevelsOutsideTheGridRateNothing) {
+  testing_support::Harness h;
+  for (double level : {std::nan(""), 1e300, -1e300, -0.5, 100.0}) {
+    EXPECT_EQ(StarsForScore(1e9, level), 0) << level;
+    EXPECT_EQ(GetStarCount(level), 0) << level;
+  }
+  EXPECT_EQ(StarsForScore(1e9, 99.5), 3);
+}
 
 TEST(LevelGoalsTest, UnsetRowsKeepTheDefaultThresholds) {
   testing_support::Harness h;

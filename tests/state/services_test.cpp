@@ -1,5 +1,7 @@
 #include "state/services.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "harness/harness.h"
@@ -28,6 +30,16 @@ TEST(ServicesTest, WindowsRecordsAnAchievementOncePerRun) {
   EXPECT_EQ(Count(h, "STEAM_ACHIEVEMENT_TREASURE"), 1);
   EXPECT_EQ(G().AchievementPool[AchTreasure], 1);
   EXPECT_TRUE(rt::Games().PostedAchievements().empty());
+}
+
+TEST(ServicesTest, NumbersOutsideTheTableAwardNothing) {
+  Harness h;
+  rt::SetPlatform(rt::PlatformWindows);
+  for (double n : {-1.0, 30.0, std::nan(""), 1e300, -1e300}) SteamAwardAchievement(n);
+  EXPECT_EQ(Count(h, "FAKING THE ACHIEVEMENT"), 0);
+  for (double v : G().AchievementPool) EXPECT_EQ(v, 0);
+  SteamAwardAchievement(29.5);  // a fraction rounds down to the last row
+  EXPECT_EQ(G().AchievementPool[AchMonsterKiller], 1);
 }
 
 TEST(ServicesTest, OtherDesktopsAwardNothing) {

@@ -187,6 +187,12 @@ int main(int argc, char** argv) {
     return 1;
 
   // The index goes last: it is the build's output stamp.
-  std::ofstream(out / "sprites" / "atlas.json") << index.dump();
+  std::ofstream stamp(out / "sprites" / "atlas.json");
+  stamp << index.dump();
+  stamp.close();
+  if (!stamp) {
+    std::fprintf(stderr, "painter: cannot write %s\n", (out / "sprites" / "atlas.json").c_str());
+    return 1;
+  }
   return 0;
 }

@@ -10,12 +10,17 @@
 
 namespace {
 
-void WriteIfChanged(const std::string& path, const std::string& text) {
+// False (and one line) when the file cannot be written.
+bool WriteIfChanged(const std::string& path, const std::string& text) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream old;
   old << in.rdbuf();
-  if (in && old.str() == text) return;
-  std::ofstream(path, std::ios::binary) << text;
+  if (in && old.str() == text) return true;
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (!out) std::fprintf(stderr, "velmora_spritegen: cannot write %s\n", path.c_str());
+  return static_cast<bool>(out);
 }
 
 std::string Basename(const std::string& p) {
@@ -44,7 +49,7 @@ int main(int argc, char** argv) {
     << ";\n// Puts the game's sprites at ids 0.." << sprites.size() - 1
     << " of the sprite table; safe to call again.\nvoid RegisterGameSprites();\n}  // namespace "
        "rt\n";
-  WriteIfChanged(out + "/sprite_ids.h", h.str());
+  if (!WriteIfChanged(out + "/sprite_ids.h", h.str())) return 1;
 
   std::ostringstream c;
   c << "// Generated from assets/sprites.txt by velmora_spritegen. Do not edit.\n"
@@ -57,7 +62,7 @@ int main(int argc, char** argv) {
   c << "};\n}  // namespace\n\nvoid RegisterGameSprites() { InstallSpritesAtFront(kGameSprites); "
        "}\n"
        "\n}  // namespace rt\n";
-  WriteIfChanged(out + "/game_sprites.cpp", c.str());
+  if (!WriteIfChanged(out + "/game_sprites.cpp", c.str())) return 1;
 
   std::ostringstream f;
   f << "// Generated from assets/fonts.txt by velmora_spritegen. Do not edit.\n"
@@ -68,6 +73,6 @@ int main(int argc, char** argv) {
   if (fonts.empty()) f << "    {\"DebugFont\", \"fonts/DejaVuSans.ttf\", 12},\n";
   f << "};\n}  // namespace\n\nstd::span<const FontInfo> GameFonts() { return kGameFonts; }\n"
        "\n}  // namespace rt\n";
-  WriteIfChanged(out + "/game_fonts.cpp", f.str());
+  if (!WriteIfChanged(out + "/game_fonts.cpp", f.str())) return 1;
   return 0;
 }

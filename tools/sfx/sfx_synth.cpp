@@ -705,6 +705,7 @@ bool WriteWav(const std::filesystem::path& path, const Buf& b) {
     std::ofstream out(tmp, std::ios::binary);
     out.write(h.data(), static_cast<std::streamsize>(h.size()));
     out.write(reinterpret_cast<const char*>(pcm.data()), static_cast<std::streamsize>(data));
+    out.close();  // a failed flush shows only here
     if (!out) return false;
   }
   std::error_code ec;
@@ -744,6 +745,12 @@ int main(int argc, char** argv) {
     }
     manifest += std::string(file) + "\n";
   }
-  std::ofstream(dir / "sounds.txt") << manifest;
+  std::ofstream list(dir / "sounds.txt");
+  list << manifest;
+  list.close();
+  if (!list) {
+    std::fprintf(stderr, "velmora_sfx: cannot write sounds.txt\n");
+    return 1;
+  }
   return 0;
 }

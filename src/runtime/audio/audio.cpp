@@ -326,13 +326,16 @@ void AudioSystem::PauseSound(SoundId sound) {
   }
 }
 
+void AudioSystem::Resume(const Slot& s) {
+  if (s.handle == kNoHandle) return;
+  ALint state = AL_STOPPED;
+  alGetSourcei(s.source, AL_SOURCE_STATE, &state);
+  if (state == AL_PAUSED) alSourcePlay(s.source);  // play on a paused source resumes it
+}
+
 void AudioSystem::ResumeSound(SoundId sound) {
-  for (Slot& s : slots_) {
-    if (s.sound != sound || s.handle == kNoHandle) continue;
-    ALint state = AL_STOPPED;
-    alGetSourcei(s.source, AL_SOURCE_STATE, &state);
-    if (state == AL_PAUSED) alSourcePlay(s.source);  // play on a paused source resumes it
-  }
+  for (const Slot& s : slots_)
+    if (s.sound == sound) Resume(s);
 }
 
 void AudioSystem::PauseAll() {
@@ -342,12 +345,7 @@ void AudioSystem::PauseAll() {
 }
 
 void AudioSystem::ResumeAll() {
-  for (Slot& s : slots_) {
-    if (s.handle == kNoHandle) continue;
-    ALint state = AL_STOPPED;
-    alGetSourcei(s.source, AL_SOURCE_STATE, &state);
-    if (state == AL_PAUSED) alSourcePlay(s.source);
-  }
+  for (const Slot& s : slots_) Resume(s);
 }
 
 bool AudioSystem::IsPlaying(SoundHandle h) const { return Find(h) != nullptr; }

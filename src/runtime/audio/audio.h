@@ -107,6 +107,7 @@ class AudioSystem {
   const Slot* Find(SoundHandle h) const;
   bool Alive(const Slot& s) const;
   void Release(Slot& s);
+  void Resume(const Slot& s);  // a paused live instance plays on
   SoundId AddBuffer(std::string name, const int16_t* data, size_t count, int rate, int channels);
 
   AudioDevice device_kind_ = AudioDevice::None;

@@ -44,7 +44,10 @@ std::string SystemLanguage() {
   }
   if (code.size() > 2) code.resize(2);
   for (char& c : code) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (code.size() != 2) code = "en";
+  // "C.UTF-8" and the like name no language.
+  if (code.size() != 2 || !std::isalpha(static_cast<unsigned char>(code[0])) ||
+      !std::isalpha(static_cast<unsigned char>(code[1])))
+    code = "en";
   return code;
 }
 

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 
@@ -20,17 +22,23 @@ bool SpriteAtlas::Load(const std::string& dir) {
     Log("video: the sprite atlas " + path + " is unreadable");
     return false;
   }
-  page_w_ = j.value("page_width", 0);
-  page_h_ = j.value("page_height", 0);
-  for (const auto& p : j["pages"])
-    if (p.is_string()) pages_.push_back(dir + "/" + p.get<std::string>());
+  const auto whole = [](const nlohmann::json& v) { return v.is_number_integer(); };
+  page_w_ = whole(j["page_width"]) ? j["page_width"].get<int>() : 0;
+  page_h_ = whole(j["page_height"]) ? j["page_height"].get<int>() : 0;
+  // A page name that is refused keeps its index, so later pages keep theirs,
+  // and its pictures are not drawn.
+  for (const auto& p : j["pages"]) {
+    auto rel = p.is_string() ? NormaliseName(p.get<std::string>()) : std::nullopt;
+    pages_.push_back(rel ? dir + "/" + *rel : std::string());
+  }
   for (const auto& [name, frames] : j["sprites"].items()) {
     std::vector<AtlasFrame> out;
     for (const auto& f : frames) {
-      if (!f.is_array() || f.size() != 5) continue;
+      if (!f.is_array() || f.size() != 5 || !std::all_of(f.begin(), f.end(), whole)) continue;
       AtlasFrame a{f[0].get<int>(), f[1].get<int>(), f[2].get<int>(), f[3].get<int>(),
                    f[4].get<int>()};
-      if (a.page < 0 || a.page >= PageCount()) continue;
+      if (a.page < 0 || a.page >= PageCount() || pages_[static_cast<size_t>(a.page)].empty())
+        continue;
       out.push_back(a);
     }
     if (!out.empty()) by_name_[name] = std::move(out);

@@ -520,6 +520,8 @@ void GlRenderer::OnFreeSurface(SurfaceId id) {
   Execute();  // recorded draws may still use it
   if (state_.target == id) state_.target = -1;
   if (s->fbo) glDeleteFramebuffers(1, &s->fbo);
+  // GL may hand the name out again; its new texture starts with nearest.
+  filter_of_.erase(s->texture);
   if (s->texture) glDeleteTextures(1, &s->texture);
   s->fbo = s->texture = 0;
   applied_valid_ = false;
@@ -773,13 +775,15 @@ std::vector<std::u32string> SplitLines(std::string_view text) {
 }
 }  // namespace
 
+double GlRenderer::LineAdvance(std::string_view font, const std::u32string& line) {
+  double w = 0;
+  for (char32_t cp : line) w += fonts_->Get(font, cp).advance;
+  return w;
+}
+
 double GlRenderer::TextWidth(std::string_view font, std::string_view text, double scale) {
   double best = 0;
-  for (const auto& line : SplitLines(text)) {
-    double w = 0;
-    for (char32_t cp : line) w += fonts_->Get(font, cp).advance;
-    best = std::max(best, w);
-  }
+  for (const auto& line : SplitLines(text)) best = std::max(best, LineAdvance(font, line));
   return best * scale;
 }
 
@@ -794,8 +798,7 @@ void GlRenderer::DrawText(std::string_view font, double x, double y, std::string
   if (valign == VAlign::Middle) top = y - total / 2;
   if (valign == VAlign::Bottom) top = y - total;
   for (size_t li = 0; li < lines.size(); ++li) {
-    double w = 0;
-    for (char32_t cp : lines[li]) w += fonts_->Get(font, cp).advance * scale;
+    const double w = LineAdvance(font, lines[li]) * scale;
     double pen = x;
     if (halign == HAlign::Centre) pen = x - w / 2;
     if (halign == HAlign::Right) pen = x - w;

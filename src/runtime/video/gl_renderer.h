@@ -132,6 +132,8 @@ class GlRenderer : public Renderer {
   Tex* SurfaceTexture(SurfaceId id);
   Tex* FontPage(int page);
   void SetState(const DrawState& s);
+  // The unscaled width of one line of text.
+  double LineAdvance(std::string_view font, const std::u32string& line);
   void PolygonFan(const std::vector<std::pair<double, double>>& pts, Colour c, double alpha,
                   bool outline);
 

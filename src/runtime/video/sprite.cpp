@@ -45,9 +45,10 @@ void InstallSpritesAtFront(std::span<const SpriteInfo> sprites) {
 }
 
 int WrapFrame(double image_index, int frames) {
-  if (frames <= 0 || std::isnan(image_index)) return 0;
-  const long long f = static_cast<long long>(std::floor(image_index));
-  long long m = f % frames;
+  // An infinite or huge index cannot be cast to an integer; fmod of whole
+  // numbers is exact, so it wraps any finite index.
+  if (frames <= 0 || !std::isfinite(image_index)) return 0;
+  double m = std::fmod(std::floor(image_index), frames);
   if (m < 0) m += frames;
   return static_cast<int>(m);
 }
