@@ -464,9 +464,9 @@ void LoadMungedData() {
       break;
   }
 
-  // 18. Positional sound channels.
-  g.BoulderChannel = g.BuzzsawChannel = g.TrainChannel = g.HornetChannel = g.WaterChannel = -1;
-  g.LiftChannel = g.PlasmaChannel = g.LavaChannel = g.FlameChannel = g.WaterfallChannel = -1;
+  // 18. Positional sound channels: all ten to -1, stopping any loop a level
+  // left without a full stop (a restart from the pause menu).
+  ResetPositionalLoops();
 
   // 19. The load lasts at least two seconds from step 8 (a busy wait; free on
   // the virtual clock).
