@@ -16,13 +16,14 @@
 #include "runtime/log.h"
 #include "runtime/video/gl_renderer.h"
 #include "sprite_ids.h"
+#include "state/game_data.h"
 
 namespace {
 
 std::unique_ptr<rt::GlRenderer> MakeRenderer() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-  rt::RegisterGameSprites();
+  RegisterGameData();
   rt::GlOptions o;
   o.hidden = true;
   o.vsync = false;

@@ -8,7 +8,7 @@
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 #include "runtime/random.h"
-#include "sprite_ids.h"
+#include "state/game_data.h"
 
 std::unique_ptr<GameRuntime> StartGame(const StartupOptions& options) {
   // The sound device probe forks: do it before SDL starts any thread.
@@ -37,7 +37,7 @@ std::unique_ptr<GameRuntime> StartGame(const StartupOptions& options) {
   std::unique_ptr<rt::GlRenderer> renderer = rt::GlRenderer::Create(gl_options);
   if (!renderer) return nullptr;
   rt::SetRenderer(renderer.get());
-  rt::RegisterGameSprites();
+  RegisterGameData();
 
   // The clocks, world and input come after the window, as the real clock
   // counts from its making.

@@ -36,7 +36,7 @@ struct GameRuntime {
 };
 
 // Starts SDL, sets the data folder (next to the executable) and the save
-// folder, opens the window and the sound, registers the sprites, installs the
+// folder, opens the window and the sound, registers the game data, installs the
 // game into a fresh world. Null (with a log line) when SDL or the window
 // cannot start.
 std::unique_ptr<GameRuntime> StartGame(const StartupOptions& options);

@@ -10,6 +10,7 @@
 #include "harness/harness.h"
 #include "runtime/video/image_slots.h"
 #include "sprite_ids.h"
+#include "state/game_data.h"
 
 namespace {
 
@@ -125,9 +126,8 @@ TEST_F(GlTest, AdditiveSubtractiveAndTheWriteMaskChangePixels) {
 
 TEST_F(GlTest, FrozenVertexBufferDrawsItsQuadsWithUvsAndVertexColours) {
   // A 2x2 image: red, green / blue, white.
-  ASSERT_TRUE(
-      rt::Images().SetPixels(rt::TilesetImage, 2, 2,
-                             {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+  ASSERT_TRUE(rt::Images().SetPixels(
+      TilesetImage, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
   const rt::VertexBufferId vb = gl_->CreateVertexBuffer();
   gl_->BeginVertexBuffer(vb);
   auto quad = [&](double x0, double y0, double x1, double y1, double u0, double v0, double u1,
@@ -144,7 +144,7 @@ TEST_F(GlTest, FrozenVertexBufferDrawsItsQuadsWithUvsAndVertexColours) {
   gl_->EndVertexBuffer(vb);
   gl_->FreezeVertexBuffer(vb);
   Begin();
-  gl_->SubmitVertexBuffer(vb, rt::TilesetImage);
+  gl_->SubmitVertexBuffer(vb, TilesetImage);
   End();
   EXPECT_RGB(At(8, 8), 255, 0, 0, 2);
   EXPECT_RGB(At(24, 8), 0, 255, 0, 2);
@@ -155,7 +155,7 @@ TEST_F(GlTest, FrozenVertexBufferDrawsItsQuadsWithUvsAndVertexColours) {
   EXPECT_EQ(gl_->DrawCalls(), 1);
   gl_->DeleteVertexBuffer(vb);
   Begin();
-  gl_->SubmitVertexBuffer(vb, rt::TilesetImage);
+  gl_->SubmitVertexBuffer(vb, TilesetImage);
   End();
   EXPECT_EQ(gl_->DrawCalls(), 0);
   EXPECT_EQ(Lit(0, 0, kSize, kSize), 0);
@@ -201,23 +201,23 @@ TEST_F(GlTest, ReplacingASlotFromPngShowsItAndAMissingPngKeepsTheOldOne) {
   };
   ASSERT_TRUE(rt::SavePng(h_.data_dir() + "/green.png", 4, 4, solid(0, 255, 0)));
   ASSERT_TRUE(rt::SavePng(h_.data_dir() + "/blue.png", 4, 4, solid(0, 0, 255)));
-  ASSERT_TRUE(rt::Images().ReplaceFromPng(rt::BackdropImage, "green.png"));
+  ASSERT_TRUE(rt::Images().ReplaceFromPng(BackdropImage, "green.png"));
   Begin();
-  gl_->DrawImageStretched(rt::BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
+  gl_->DrawImageStretched(BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
   End();
   EXPECT_RGB(At(64, 64), 0, 255, 0, 2);
 
-  EXPECT_FALSE(rt::Images().ReplaceFromPng(rt::BackdropImage, "no_such.png"));
+  EXPECT_FALSE(rt::Images().ReplaceFromPng(BackdropImage, "no_such.png"));
   EXPECT_TRUE(
       h_.Logged("video: cannot load image no_such.png into BackdropImage; keeping the old image"));
   Begin();
-  gl_->DrawImageStretched(rt::BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
+  gl_->DrawImageStretched(BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
   End();
   EXPECT_RGB(At(64, 64), 0, 255, 0, 2);
 
-  ASSERT_TRUE(rt::Images().ReplaceFromPng(rt::BackdropImage, "blue.png"));
+  ASSERT_TRUE(rt::Images().ReplaceFromPng(BackdropImage, "blue.png"));
   Begin();
-  gl_->DrawImageStretched(rt::BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
+  gl_->DrawImageStretched(BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
   End();
   EXPECT_RGB(At(64, 64), 0, 0, 255, 2);
 }
@@ -225,11 +225,10 @@ TEST_F(GlTest, ReplacingASlotFromPngShowsItAndAMissingPngKeepsTheOldOne) {
 TEST_F(GlTest, SpritePartsTiledImagesAndImmediateTriangles) {
   // A 2x2 image tiled with an offset: one copy's top-left corner at (1, 0),
   // each texel 1 px.
-  ASSERT_TRUE(
-      rt::Images().SetPixels(rt::AnimSheetImage, 2, 2,
-                             {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+  ASSERT_TRUE(rt::Images().SetPixels(
+      AnimSheetImage, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
   Begin(rt::View{0, 0, 32, 32, kSize, kSize});  // 4 window px per room px
-  gl_->DrawImageTiled(rt::AnimSheetImage, 1, 0, rt::kWhite, 1);
+  gl_->DrawImageTiled(AnimSheetImage, 1, 0, rt::kWhite, 1);
   End();
   EXPECT_RGB(At(2, 2), 0, 255, 0, 1);    // room (0, 0) is texel (1, 0) of the copy at x -1
   EXPECT_RGB(At(6, 2), 255, 0, 0, 1);    // room (1, 0): texel (0, 0)
@@ -255,11 +254,11 @@ TEST_F(GlTest, SpritePartsTiledImagesAndImmediateTriangles) {
 }
 
 TEST_F(GlTest, FilteringNearestOrLinear) {
-  ASSERT_TRUE(rt::Images().SetPixels(rt::PanelImage, 2, 1, {0, 0, 0, 255, 255, 255, 255, 255}));
+  ASSERT_TRUE(rt::Images().SetPixels(PanelImage, 2, 1, {0, 0, 0, 255, 255, 255, 255, 255}));
   for (bool linear : {false, true}) {
     Begin();
     gl_->SetFiltering(linear);
-    gl_->DrawImageStretched(rt::PanelImage, 0, 0, kSize, kSize, rt::kWhite, 1);
+    gl_->DrawImageStretched(PanelImage, 0, 0, kSize, kSize, rt::kWhite, 1);
     gl_->SetFiltering(false);
     End();
     const int mid = At(56, 64).r;  // just left of the texel boundary

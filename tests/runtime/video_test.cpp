@@ -13,6 +13,7 @@
 #include "runtime/video/image_slots.h"
 #include "runtime/video/recording_renderer.h"
 #include "sprite_ids.h"
+#include "state/game_data.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST(VideoRecording, CommandsAndArgumentsAreKeptInOrder) {
   r.DrawSprite(Spr_HourGlass, 3, 100, 50, -1, 2, 45, 0x0000FF, 0.5);
   r.SetBlendMode(rt::BlendMode::Additive);
   r.DrawText("font1", 5, 6, "A#B", rt::kWhite, 1, 2, rt::HAlign::Centre, rt::VAlign::Bottom);
-  r.DrawImageStretched(rt::BackdropImage, 0, 0, 640, 360, rt::kWhite, 1);
+  r.DrawImageStretched(BackdropImage, 0, 0, 640, 360, rt::kWhite, 1);
   r.SetColourWriteMask(true, false, true, false);
   r.DrawRoundRect(1, 2, 3, 4, 5, 0x00FF00, 0.7, false);
   r.EndFrame();
@@ -37,7 +38,7 @@ TEST(VideoRecording, CommandsAndArgumentsAreKeptInOrder) {
   EXPECT_EQ(c[1].args[0], double(static_cast<int>(rt::BlendMode::Additive)));
   EXPECT_EQ(c[2].text, "font1|A#B");
   EXPECT_EQ(c[3].op, "image_stretched");
-  EXPECT_EQ(c[3].args[0], double(rt::BackdropImage));
+  EXPECT_EQ(c[3].args[0], double(BackdropImage));
   EXPECT_EQ(c[4].args, (std::vector<double>{1, 0, 1, 0}));
   EXPECT_EQ(c[5].op, "round_rect");
   EXPECT_EQ(r.LastView().x, 10);
@@ -69,7 +70,7 @@ TEST(VideoRecording, BatchingMergesSameStateAndSplitsOnChanges) {
   r.DrawSprite(Spr_HudCoin, 1, 0, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 2);
   // Another texture splits; primitives share the white texture.
-  r.DrawImage(rt::PanelImage, 0, 0, rt::kWhite, 1);
+  r.DrawImage(PanelImage, 0, 0, rt::kWhite, 1);
   r.DrawRect(0, 0, 1, 1, rt::kBlack, 1, false);
   r.DrawLine(0, 0, 5, 5, 1, rt::kBlack, 1);
   EXPECT_EQ(r.DrawCalls(), 4);
@@ -93,15 +94,15 @@ TEST(VideoRecording, VertexBuffersFillFreezeSubmitAndDelete) {
   r.AppendVertex(vb, rt::Vertex{});  // frozen: ignored
   EXPECT_EQ(r.VertexCount(vb), 6u);
   r.BeginFrame({});
-  r.SubmitVertexBuffer(vb, rt::TilesetImage);
-  r.SubmitVertexBuffer(vb, rt::TilesetImage);
+  r.SubmitVertexBuffer(vb, TilesetImage);
+  r.SubmitVertexBuffer(vb, TilesetImage);
   EXPECT_EQ(r.DrawCalls(), 2);  // each submission is a draw of its own
   r.DeleteVertexBuffer(vb);
   EXPECT_FALSE(r.VertexBufferExists(vb));
   EXPECT_EQ(r.VertexCount(vb), 0u);
   const rt::VertexBufferId vb2 = r.CreateVertexBuffer();
   EXPECT_NE(vb2, vb);                          // ids are not reused
-  r.SubmitVertexBuffer(vb, rt::TilesetImage);  // a deleted buffer draws nothing
+  r.SubmitVertexBuffer(vb, TilesetImage);      // a deleted buffer draws nothing
   EXPECT_EQ(r.DrawCalls(), 2);
 }
 
@@ -116,7 +117,7 @@ TEST(VideoSprites, GeneratedTableMatchesTheIds) {
   EXPECT_EQ(rt::Sprites().Find("WIBWIB"), WIBWIB);
   // Registering again changes nothing.
   const size_t n = rt::Sprites().Size();
-  rt::RegisterGameSprites();
+  RegisterGameSprites();
   EXPECT_EQ(rt::Sprites().Size(), n);
 }
 
@@ -124,7 +125,7 @@ TEST(VideoSprites, EveryFrameIsInTheAtlasAndFramesWrap) {
   testing_support::Harness h;
   rt::SpriteAtlas atlas;
   ASSERT_TRUE(atlas.Load(std::string(VELMORA_DATA_DIR) + "/sprites"));
-  for (rt::SpriteId id = 0; id < rt::kGameSpriteCount; ++id) {
+  for (rt::SpriteId id = 0; id < kGameSpriteCount; ++id) {
     const rt::SpriteInfo* s = rt::Sprites().Get(id);
     for (int f = 0; f < s->frames; ++f) {
       const rt::AtlasFrame* a = atlas.Frame(id, f);
@@ -197,7 +198,7 @@ TEST(VideoSprites, AnimatedSpritesChangeFromFrameToFrame) {
     }
     return out;
   };
-  for (rt::SpriteId id = 0; id < rt::kGameSpriteCount; ++id) {
+  for (rt::SpriteId id = 0; id < kGameSpriteCount; ++id) {
     const rt::SpriteInfo* s = rt::Sprites().Get(id);
     const auto first = pixels(atlas.Frame(id, 0));
     int opaque = 0;
@@ -213,26 +214,47 @@ TEST(VideoImages, ReplacingFromAMissingOrBrokenPngKeepsTheOldImage) {
   testing_support::Harness h;
   std::vector<uint8_t> red{255, 0, 0, 255, 255, 0, 0, 255};
   ASSERT_TRUE(rt::SavePng(h.data_dir() + "/two.png", 2, 1, red));
-  ASSERT_TRUE(rt::Images().ReplaceFromPng(rt::BackdropImage, "two.png"));
-  EXPECT_EQ(rt::Images().Get(rt::BackdropImage)->width, 2);
-  const uint64_t v = rt::Images().Get(rt::BackdropImage)->version;
+  ASSERT_TRUE(rt::Images().ReplaceFromPng(BackdropImage, "two.png"));
+  EXPECT_EQ(rt::Images().Get(BackdropImage)->width, 2);
+  const uint64_t v = rt::Images().Get(BackdropImage)->version;
 
   h.WriteDataFile("broken.png", "not a png at all");
   for (const char* name : {"missing.png", "broken.png", "../escape.png"}) {
     rt::LogCaptureClear();
-    EXPECT_FALSE(rt::Images().ReplaceFromPng(rt::BackdropImage, name));
-    EXPECT_EQ(rt::Images().Get(rt::BackdropImage)->width, 2);
-    EXPECT_EQ(rt::Images().Get(rt::BackdropImage)->version, v);
+    EXPECT_FALSE(rt::Images().ReplaceFromPng(BackdropImage, name));
+    EXPECT_EQ(rt::Images().Get(BackdropImage)->width, 2);
+    EXPECT_EQ(rt::Images().Get(BackdropImage)->version, v);
     EXPECT_TRUE(h.Logged(std::string("video: cannot load image ") + name +
                          " into BackdropImage; keeping the old image"));
   }
   // A named slot can be added and found again.
   const rt::ImageSlot s = rt::Images().FindOrAdd("ExtraImage");
   EXPECT_EQ(rt::Images().Find("ExtraImage"), s);
-  EXPECT_EQ(rt::Images().Find("TilesetImage"), rt::TilesetImage);
+  EXPECT_EQ(rt::Images().Find("TilesetImage"), TilesetImage);
+}
+
+// The game's slots go to the front in table order; a slot of the same name
+// keeps its pixels, and slots added earlier move behind them.
+TEST(VideoImages, GameSlotsGoToTheFrontByName) {
+  testing_support::Harness h;
+  rt::ImageSlots slots;
+  slots.FindOrAdd("Early");
+  ASSERT_TRUE(slots.SetPixels(slots.FindOrAdd("Second"), 2, 1, std::vector<uint8_t>(8, 255)));
+  constexpr rt::ImageSlotDef kTable[] = {{"First", ""}, {"Second", "second.png"}};
+  slots.InstallAtFront(kTable);
+  EXPECT_EQ(slots.Find("First"), 0);
+  EXPECT_EQ(slots.Find("Second"), 1);
+  EXPECT_EQ(slots.Find("Early"), 2);
+  EXPECT_EQ(slots.Get(1)->width, 2);
+  EXPECT_TRUE(
+      h.Logged("video: 1 image slots were added before the game's slots and moved behind them"));
+  slots.InstallAtFront(kTable);  // already there: nothing moves
+  EXPECT_EQ(slots.Size(), 3u);
+  EXPECT_EQ(slots.Find("Early"), 2);
 }
 
 TEST(VideoFonts, EveryFontNameOfTheGameIsInTheTableAndItsFileIsBuilt) {
+  RegisterGameData();
   for (const char* name : {"CrapHighscoreFont", "RUCrapHighScoreFont", "Font_Ingame", "DebugFont",
                            "font1", "BaseFont0", "BaseFont1", "BaseFont2", "Korean_font1", "Korean",
                            "Korean_MapScreenFont", "RUFont1"}) {

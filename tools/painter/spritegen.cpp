@@ -45,34 +45,32 @@ int main(int argc, char** argv) {
        "#include \"runtime/video/sprite.h\"\n\n";
   for (size_t i = 0; i < sprites.size(); ++i)
     h << "inline constexpr rt::SpriteId " << sprites[i].name << " = " << i << ";\n";
-  h << "\nnamespace rt {\ninline constexpr int kGameSpriteCount = " << sprites.size()
-    << ";\n// Puts the game's sprites at ids 0.." << sprites.size() - 1
-    << " of the sprite table; safe to call again.\nvoid RegisterGameSprites();\n}  // namespace "
-       "rt\n";
+  h << "\ninline constexpr int kGameSpriteCount = " << sprites.size()
+    << ";\n\n// Puts the game's sprites at ids 0.." << sprites.size() - 1
+    << " of the sprite table; safe to call again.\nvoid RegisterGameSprites();\n";
   if (!WriteIfChanged(out + "/sprite_ids.h", h.str())) return 1;
 
   std::ostringstream c;
   c << "// Generated from assets/sprites.txt by velmora_spritegen. Do not edit.\n"
-       "#include \"sprite_ids.h\"\n\nnamespace rt {\nnamespace {\n"
-       "constexpr SpriteInfo kGameSprites[] = {\n";
+       "#include \"sprite_ids.h\"\n\nnamespace {\n"
+       "constexpr rt::SpriteInfo kGameSprites[] = {\n";
   for (const auto& s : sprites)
     c << "    {\"" << s.name << "\", " << s.frames << ", " << s.width << ", " << s.height << ", "
       << s.xorigin << ", " << s.yorigin << ", {" << s.mask_left << ", " << s.mask_top << ", "
       << s.mask_right << ", " << s.mask_bottom << "}},\n";
-  c << "};\n}  // namespace\n\nvoid RegisterGameSprites() { InstallSpritesAtFront(kGameSprites); "
-       "}\n"
-       "\n}  // namespace rt\n";
+  c << "};\n}  // namespace\n\nvoid RegisterGameSprites() { "
+       "rt::InstallSpritesAtFront(kGameSprites); "
+       "}\n";
   if (!WriteIfChanged(out + "/game_sprites.cpp", c.str())) return 1;
 
   std::ostringstream f;
-  f << "// Generated from assets/fonts.txt by velmora_spritegen. Do not edit.\n"
-       "#include \"runtime/video/fonts.h\"\n\nnamespace rt {\nnamespace {\n"
-       "constexpr FontInfo kGameFonts[] = {\n";
+  f << "#pragma once\n// Generated from assets/fonts.txt by velmora_spritegen. Do not edit.\n"
+       "#include \"runtime/video/fonts.h\"\n\n"
+       "inline constexpr rt::FontInfo kGameFonts[] = {\n";
   for (const auto& fl : fonts)
     f << "    {\"" << fl.name << "\", \"fonts/" << Basename(fl.file) << "\", " << fl.size << "},\n";
   if (fonts.empty()) f << "    {\"DebugFont\", \"fonts/DejaVuSans.ttf\", 12},\n";
-  f << "};\n}  // namespace\n\nstd::span<const FontInfo> GameFonts() { return kGameFonts; }\n"
-       "\n}  // namespace rt\n";
-  if (!WriteIfChanged(out + "/game_fonts.cpp", f.str())) return 1;
+  f << "};\n";
+  if (!WriteIfChanged(out + "/game_fonts.h", f.str())) return 1;
   return 0;
 }
