@@ -69,11 +69,11 @@ class GlTest : public ::testing::Test {
 TEST_F(GlTest, SpriteLandsWithScaleAngleTintAndAlpha) {
   Begin();
   // A 16x16 white square, origin top-left, scaled 2x1 and tinted red.
-  gl_->DrawSprite(Spr_WhiteBox, 0, 20, 20, 2, 1, 0, rt::MakeColour(255, 0, 0), 1);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 20, 20, 2, 1, 0, rt::MakeColour(255, 0, 0), 1);
   // Turned 90 degrees counterclockwise: it now extends up from (64, 100).
-  gl_->DrawSprite(Spr_WhiteBox, 0, 64, 100, 2, 1, 90, rt::MakeColour(0, 255, 0), 1);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 64, 100, 2, 1, 90, rt::MakeColour(0, 255, 0), 1);
   // Mirrored: it extends to the left of (120, 110), at half alpha in blue.
-  gl_->DrawSprite(Spr_WhiteBox, 0, 120, 110, -1, 1, 0, rt::MakeColour(0, 0, 255), 0.5);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 120, 110, -1, 1, 0, rt::MakeColour(0, 0, 255), 0.5);
   End();
   EXPECT_RGB(At(22, 22), 255, 0, 0, 2);
   EXPECT_RGB(At(50, 34), 255, 0, 0, 2);
@@ -89,10 +89,11 @@ TEST_F(GlTest, SpriteLandsWithScaleAngleTintAndAlpha) {
 
 TEST_F(GlTest, FramesOutsideTheSpriteWrapAndAlphaTestDropsFaintTexels) {
   Begin();
-  gl_->DrawSprite(Spr_WhiteBox, -7, 0, 0, 1, 1, 0, rt::kWhite, 1);  // one frame: any index shows it
+  gl_->DrawSprite(spr::Spr_WhiteBox, -7, 0, 0, 1, 1, 0, rt::kWhite,
+                  1);  // one frame: any index shows it
   gl_->SetAlphaTest(true, 0.5);
-  gl_->DrawSprite(Spr_WhiteBox, 0, 40, 0, 1, 1, 0, rt::kWhite, 0.4);
-  gl_->DrawSprite(Spr_WhiteBox, 0, 80, 0, 1, 1, 0, rt::kWhite, 0.6);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 40, 0, 1, 1, 0, rt::kWhite, 0.4);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 80, 0, 1, 1, 0, rt::kWhite, 0.6);
   End();
   EXPECT_RGB(At(8, 8), 255, 255, 255, 2);
   EXPECT_RGB(At(48, 8), 0, 0, 0, 2);
@@ -237,7 +238,7 @@ TEST_F(GlTest, SpritePartsTiledImagesAndImmediateTriangles) {
 
   Begin();
   // Pixels 4..12 of the 16x16 box at (10, 10), doubled: 10..26.
-  gl_->DrawSpritePart(Spr_WhiteBox, 0, 4, 4, 8, 8, 10, 10, 2, 2, rt::kWhite, 1);
+  gl_->DrawSpritePart(spr::Spr_WhiteBox, 0, 4, 4, 8, 8, 10, 10, 2, 2, rt::kWhite, 1);
   // A two-triangle black overlay at half opacity over a white field.
   gl_->DrawRect(64, 64, 128, 128, rt::kWhite, 1, false);
   const rt::Vertex q[6] = {
@@ -318,11 +319,11 @@ TEST_F(GlTest, TheFrameSurfaceShowsTheFrame) {
 
 TEST_F(GlTest, BatchingMergesSameStateAndSplitsOnChanges) {
   Begin();
-  for (int i = 0; i < 100; ++i) gl_->DrawSprite(Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);
+  for (int i = 0; i < 100; ++i) gl_->DrawSprite(spr::Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);
   gl_->SetBlendMode(rt::BlendMode::Normal);  // no change
-  gl_->DrawSprite(Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
   gl_->SetBlendMode(rt::BlendMode::Additive);
-  gl_->DrawSprite(Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
   gl_->DrawRect(0, 0, 4, 4, rt::kWhite, 1, false);  // another texture
   End();
   EXPECT_EQ(gl_->DrawCalls(), 3);

@@ -21,7 +21,7 @@ TEST(VideoRecording, CommandsAndArgumentsAreKeptInOrder) {
   testing_support::Harness h;
   rt::RecordingRenderer& r = h.renderer();
   r.BeginFrame(rt::View{10, 20, 640, 360, 1280, 720});
-  r.DrawSprite(Spr_HourGlass, 3, 100, 50, -1, 2, 45, 0x0000FF, 0.5);
+  r.DrawSprite(spr::Spr_HourGlass, 3, 100, 50, -1, 2, 45, 0x0000FF, 0.5);
   r.SetBlendMode(rt::BlendMode::Additive);
   r.DrawText("font1", 5, 6, "A#B", rt::kWhite, 1, 2, rt::HAlign::Centre, rt::VAlign::Bottom);
   r.DrawImageStretched(BackdropImage, 0, 0, 640, 360, rt::kWhite, 1);
@@ -33,7 +33,7 @@ TEST(VideoRecording, CommandsAndArgumentsAreKeptInOrder) {
   ASSERT_EQ(c.size(), 6u);
   EXPECT_EQ(c[0].op, "sprite");
   EXPECT_EQ(c[0].args,
-            (std::vector<double>{double(Spr_HourGlass), 3, 100, 50, -1, 2, 45, 255, 0.5}));
+            (std::vector<double>{double(spr::Spr_HourGlass), 3, 100, 50, -1, 2, 45, 255, 0.5}));
   EXPECT_EQ(c[1].op, "blend");
   EXPECT_EQ(c[1].args[0], double(static_cast<int>(rt::BlendMode::Additive)));
   EXPECT_EQ(c[2].text, "font1|A#B");
@@ -59,15 +59,15 @@ TEST(VideoRecording, BatchingMergesSameStateAndSplitsOnChanges) {
   testing_support::Harness h;
   rt::RecordingRenderer& r = h.renderer();
   r.BeginFrame({});
-  for (int i = 0; i < 50; ++i) r.DrawSprite(Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);
+  for (int i = 0; i < 50; ++i) r.DrawSprite(spr::Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 1);
   // Setting the state it already has splits nothing.
   r.SetBlendMode(rt::BlendMode::Normal);
-  r.DrawSprite(Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  r.DrawSprite(spr::Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 1);
   r.SetBlendMode(rt::BlendMode::Additive);
-  r.DrawSprite(Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
-  r.DrawSprite(Spr_HudCoin, 1, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  r.DrawSprite(spr::Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  r.DrawSprite(spr::Spr_HudCoin, 1, 0, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 2);
   // Another texture splits; primitives share the white texture.
   r.DrawImage(PanelImage, 0, 0, rt::kWhite, 1);
@@ -108,13 +108,13 @@ TEST(VideoRecording, VertexBuffersFillFreezeSubmitAndDelete) {
 
 TEST(VideoSprites, GeneratedTableMatchesTheIds) {
   testing_support::Harness h;
-  const rt::SpriteInfo* hg = rt::Sprites().Get(Spr_HourGlass);
+  const rt::SpriteInfo* hg = rt::Sprites().Get(spr::Spr_HourGlass);
   ASSERT_NE(hg, nullptr);
   EXPECT_EQ(hg->name, "Spr_HourGlass");
   EXPECT_EQ(hg->frames, 8);
   EXPECT_EQ(hg->width, 32);
   EXPECT_EQ(hg->mask.right, 26);  // exclusive
-  EXPECT_EQ(rt::Sprites().Find("WIBWIB"), WIBWIB);
+  EXPECT_EQ(rt::Sprites().Find("WIBWIB"), spr::WIBWIB);
   // Registering again changes nothing.
   const size_t n = rt::Sprites().Size();
   RegisterGameSprites();
@@ -135,9 +135,9 @@ TEST(VideoSprites, EveryFrameIsInTheAtlasAndFramesWrap) {
     }
   }
   // 8 frames: 9 is frame 1, -1 is frame 7.
-  EXPECT_EQ(atlas.Frame(Spr_HourGlass, 9), atlas.Frame(Spr_HourGlass, 1));
-  EXPECT_EQ(atlas.Frame(Spr_HourGlass, -1), atlas.Frame(Spr_HourGlass, 7));
-  EXPECT_EQ(atlas.Frame(Spr_HourGlass, 2.7), atlas.Frame(Spr_HourGlass, 2));
+  EXPECT_EQ(atlas.Frame(spr::Spr_HourGlass, 9), atlas.Frame(spr::Spr_HourGlass, 1));
+  EXPECT_EQ(atlas.Frame(spr::Spr_HourGlass, -1), atlas.Frame(spr::Spr_HourGlass, 7));
+  EXPECT_EQ(atlas.Frame(spr::Spr_HourGlass, 2.7), atlas.Frame(spr::Spr_HourGlass, 2));
   // Indices no integer can hold still give a frame.
   for (double bad : {1e300, -1e300, HUGE_VAL, -HUGE_VAL, std::nan("")})
     EXPECT_LT(rt::WrapFrame(bad, 8), 8) << bad;

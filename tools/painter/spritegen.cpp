@@ -1,6 +1,6 @@
 // Generates the sprite-id header, the sprite metadata table and the font
-// table from the manifests, so sprites and fonts are compile-time names.
-// Files are rewritten only when their text changes, to spare rebuilds.
+// table from the manifests (the sprite folder and the font table), so sprites and fonts are
+// compile-time names. Files are rewritten only when their text changes, to spare rebuilds.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -32,26 +32,28 @@ std::string Basename(const std::string& p) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: velmora_spritegen sprites.txt fonts.txt out_dir\n");
+    std::fprintf(stderr, "usage: velmora_spritegen sprites_dir fonts.txt out_dir\n");
     return 2;
   }
   std::vector<painter::SpriteLine> sprites;
   std::vector<painter::FontLine> fonts;
-  if (!painter::ReadSprites(argv[1], sprites) || !painter::ReadFonts(argv[2], fonts)) return 1;
+  if (!painter::ReadSpriteFolder(argv[1], sprites) || !painter::ReadFonts(argv[2], fonts)) return 1;
   const std::string out = argv[3];
 
   std::ostringstream h;
-  h << "#pragma once\n// Generated from assets/sprites.txt by velmora_spritegen. Do not edit.\n"
-       "#include \"runtime/video/sprite.h\"\n\n";
+  h << "#pragma once\n// Generated from assets/sprites/*.txt by velmora_spritegen. Do not edit.\n"
+       "#include \"runtime/video/sprite.h\"\n\n// The game's sprites, in their own namespace so a "
+       "sprite never clashes\n"
+       "// with a kind class of the same name.\nnamespace spr {\n";
   for (size_t i = 0; i < sprites.size(); ++i)
     h << "inline constexpr rt::SpriteId " << sprites[i].name << " = " << i << ";\n";
-  h << "\ninline constexpr int kGameSpriteCount = " << sprites.size()
+  h << "}  // namespace spr\n\ninline constexpr int kGameSpriteCount = " << sprites.size()
     << ";\n\n// Puts the game's sprites at ids 0.." << sprites.size() - 1
     << " of the sprite table; safe to call again.\nvoid RegisterGameSprites();\n";
   if (!WriteIfChanged(out + "/sprite_ids.h", h.str())) return 1;
 
   std::ostringstream c;
-  c << "// Generated from assets/sprites.txt by velmora_spritegen. Do not edit.\n"
+  c << "// Generated from assets/sprites/*.txt by velmora_spritegen. Do not edit.\n"
        "#include \"sprite_ids.h\"\n\nnamespace {\n"
        "constexpr rt::SpriteInfo kGameSprites[] = {\n";
   for (const auto& s : sprites)
