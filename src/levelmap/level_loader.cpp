@@ -475,7 +475,7 @@ void LoadMungedData() {
 
   // 20-22. Created last: the giant mollusk, the vortex sound, the ball.
   if (mollusk_wanted) rt::W().CreateByName("GIANTENDGAMEMOLLUSK", g.MExitPosX, g.MExitPosY + 32);
-  PlaySFX(12);
+  PlaySFX(Sfx::VortexOpen);
   if (rt::Eq(g.OXALUNE_DLC, 1))
     rt::W().CreateByName("Obj_Football", g.Player_start_x + 50, g.Player_start_y - 50);
 }

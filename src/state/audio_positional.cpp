@@ -25,17 +25,17 @@ struct LoopKind {
 // Processed in this order every step.
 // clang-format off
 constexpr LoopKind kLoops[] = {
-    // handle                        sfx  followed kinds                                                   near far  jitter restart
-    {&GlobalState::BoulderChannel,   34, {"Enemy_RollingRock", "Enemy_LIttleRollingRock", nullptr},       200, 600, false, false},
-    {&GlobalState::BuzzsawChannel,   35, {"Enemy_BigBuzzUD", "Enemy_BigBuzzLR", "Enemy_BigBuzzSaw"},      200, 500, false, false},
-    {&GlobalState::TrainChannel,     36, {"MOVING_PLATFORM_Truck", "MOVING_PLATFORM_CableCar", nullptr},  300, 700, false, false},
-    {&GlobalState::HornetChannel,    41, {"Enemy_WaspSwarmer", nullptr, nullptr},                         100, 400, true,  false},
-    {&GlobalState::WaterChannel,     42, {"AudioEmitter_Water", nullptr, nullptr},                        400, 600, true,  false},
-    {&GlobalState::LiftChannel,      43, {"MOVING_PLATFORM_LiftCog", nullptr, nullptr},                   400, 600, true,  false},
-    {&GlobalState::PlasmaChannel,    44, {"Obj_PlasmaBall", nullptr, nullptr},                            300, 750, false, false},
-    {&GlobalState::LavaChannel,      45, {"LAVA_EMITTER", nullptr, nullptr},                              200, 500, true,  false},
-    {&GlobalState::FlameChannel,     46, {"FLAME_EMITTER", nullptr, nullptr},                             200, 500, true,  true},
-    {&GlobalState::WaterfallChannel, 47, {"WATERFALL_EMITTER", nullptr, nullptr},                         300, 750, true,  false},
+    // handle                        sfx                followed kinds                                                   near far  jitter restart
+    {&GlobalState::BoulderChannel,   Sfx::BoulderRoll,  {"Enemy_RollingRock", "Enemy_LIttleRollingRock", nullptr},       200, 600, false, false},
+    {&GlobalState::BuzzsawChannel,   Sfx::Buzzsaw,      {"Enemy_BigBuzzUD", "Enemy_BigBuzzLR", "Enemy_BigBuzzSaw"},      200, 500, false, false},
+    {&GlobalState::TrainChannel,     Sfx::Train,        {"MOVING_PLATFORM_Truck", "MOVING_PLATFORM_CableCar", nullptr},  300, 700, false, false},
+    {&GlobalState::HornetChannel,    Sfx::Hornet,       {"Enemy_WaspSwarmer", nullptr, nullptr},                         100, 400, true,  false},
+    {&GlobalState::WaterChannel,     Sfx::Watery,       {"AudioEmitter_Water", nullptr, nullptr},                        400, 600, true,  false},
+    {&GlobalState::LiftChannel,      Sfx::LiftLoop,     {"MOVING_PLATFORM_LiftCog", nullptr, nullptr},                   400, 600, true,  false},
+    {&GlobalState::PlasmaChannel,    Sfx::PlasmaBall,   {"Obj_PlasmaBall", nullptr, nullptr},                            300, 750, false, false},
+    {&GlobalState::LavaChannel,      Sfx::Lava,         {"LAVA_EMITTER", nullptr, nullptr},                              200, 500, true,  false},
+    {&GlobalState::FlameChannel,     Sfx::Flames,       {"FLAME_EMITTER", nullptr, nullptr},                             200, 500, true,  true},
+    {&GlobalState::WaterfallChannel, Sfx::Waterfall,    {"WATERFALL_EMITTER", nullptr, nullptr},                         300, 750, true,  false},
 };
 // clang-format on
 constexpr size_t kLoopCount = std::size(kLoops);
