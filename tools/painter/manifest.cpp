@@ -10,16 +10,11 @@
 #include <set>
 #include <sstream>
 
+#include "common/gen_text.h"
+
 namespace painter {
 
 namespace {
-
-bool IsIdentifier(const std::string& s) {
-  if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-  for (char c : s)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
-  return true;
-}
 
 std::vector<std::string> Tokens(std::string line) {
   if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
@@ -77,7 +72,8 @@ bool ReadSprites(const std::string& path, std::map<std::string, std::string>& se
     s.file = path;
     s.line = n;
     s.name = t[0];
-    if (!IsIdentifier(s.name)) return Fail(path, n, "sprite name is not an identifier: " + s.name);
+    if (!gentext::IsIdentifier(s.name))
+      return Fail(path, n, "sprite name is not an identifier: " + s.name);
     const std::string here = path + ":" + std::to_string(n);
     if (auto [it, fresh] = seen.emplace(s.name, here); !fresh)
       return Fail(path, n, "duplicate sprite " + s.name + " (first at " + it->second + ")");

@@ -1,27 +1,15 @@
 // Generates the sprite-id header, the sprite metadata table and the font
-// table from the manifests (the sprite folder and the font table), so sprites and fonts are
-// compile-time names. Files are rewritten only when their text changes, to spare rebuilds.
+// table from the manifests (the sprite folder and the font table), so sprites
+// and fonts are compile-time names.
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "common/gen_text.h"
 #include "manifest.h"
 
 namespace {
-
-// False (and one line) when the file cannot be written.
-bool WriteIfChanged(const std::string& path, const std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream old;
-  old << in.rdbuf();
-  if (in && old.str() == text) return true;
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  if (!out) std::fprintf(stderr, "velmora_spritegen: cannot write %s\n", path.c_str());
-  return static_cast<bool>(out);
-}
 
 std::string Basename(const std::string& p) {
   auto s = p.find_last_of('/');
@@ -50,7 +38,7 @@ int main(int argc, char** argv) {
   h << "}  // namespace spr\n\ninline constexpr int kGameSpriteCount = " << sprites.size()
     << ";\n\n// Puts the game's sprites at ids 0.." << sprites.size() - 1
     << " of the sprite table; safe to call again.\nvoid RegisterGameSprites();\n";
-  if (!WriteIfChanged(out + "/sprite_ids.h", h.str())) return 1;
+  if (!gentext::WriteIfChanged(out + "/sprite_ids.h", h.str(), "velmora_spritegen")) return 1;
 
   std::ostringstream c;
   c << "// Generated from assets/sprites/*.txt by velmora_spritegen. Do not edit.\n"
@@ -63,7 +51,7 @@ int main(int argc, char** argv) {
   c << "};\n}  // namespace\n\nvoid RegisterGameSprites() { "
        "rt::InstallSpritesAtFront(kGameSprites); "
        "}\n";
-  if (!WriteIfChanged(out + "/game_sprites.cpp", c.str())) return 1;
+  if (!gentext::WriteIfChanged(out + "/game_sprites.cpp", c.str(), "velmora_spritegen")) return 1;
 
   std::ostringstream f;
   f << "#pragma once\n// Generated from assets/fonts.txt by velmora_spritegen. Do not edit.\n"
@@ -73,6 +61,6 @@ int main(int argc, char** argv) {
     f << "    {\"" << fl.name << "\", \"fonts/" << Basename(fl.file) << "\", " << fl.size << "},\n";
   if (fonts.empty()) f << "    {\"DebugFont\", \"fonts/DejaVuSans.ttf\", 12},\n";
   f << "};\n";
-  if (!WriteIfChanged(out + "/game_fonts.h", f.str())) return 1;
+  if (!gentext::WriteIfChanged(out + "/game_fonts.h", f.str(), "velmora_spritegen")) return 1;
   return 0;
 }

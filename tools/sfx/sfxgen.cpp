@@ -1,27 +1,15 @@
 // Generates the sound-id header (sound_ids.h: Sfx::Coin and the rest) and the
 // game's sound table from the sound manifest, so effects are played by name.
-// Files are rewritten only when their text changes, to spare rebuilds.
 #include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 
+#include "common/gen_text.h"
 #include "sound_manifest.h"
 
 namespace {
-
-bool WriteIfChanged(const std::string& path, const std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream old;
-  old << in.rdbuf();
-  if (in && old.str() == text) return true;
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  if (!out) std::fprintf(stderr, "velmora_sfxgen: cannot write %s\n", path.c_str());
-  return static_cast<bool>(out);
-}
 
 std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -42,7 +30,7 @@ int main(int argc, char** argv) {
   for (const auto& r : rows) h << "inline constexpr int " << r.name << " = " << r.id << ";\n";
   h << "// Ids from here on have no sound.\ninline constexpr int kCount = " << rows.size()
     << ";\n}  // namespace Sfx\n";
-  if (!WriteIfChanged(out + "/sound_ids.h", h.str())) return 1;
+  if (!gentext::WriteIfChanged(out + "/sound_ids.h", h.str(), "velmora_sfxgen")) return 1;
 
   const std::map<std::string, std::string> pitch = {
       {"one", "One"}, {"low", "Low"}, {"wide", "Wide"}, {"fireball", "Fireball"}};
@@ -65,6 +53,6 @@ int main(int argc, char** argv) {
       << ", " << r.spacing << "},  // " << r.name << "\n";
   c << "};\nstatic_assert(std::size(kRows) == Sfx::kCount);\n\n}  // namespace\n\n"
        "std::span<const SfxRow> SfxTable() { return kRows; }\n";
-  if (!WriteIfChanged(out + "/game_sounds.cpp", c.str())) return 1;
+  if (!gentext::WriteIfChanged(out + "/game_sounds.cpp", c.str(), "velmora_sfxgen")) return 1;
   return 0;
 }

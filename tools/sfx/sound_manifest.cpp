@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "common/gen_text.h"
+
 namespace sfx {
 
 namespace {
@@ -15,13 +17,6 @@ namespace {
 bool Fail(const std::string& path, int line, const std::string& why) {
   std::fprintf(stderr, "%s:%d: %s\n", path.c_str(), line, why.c_str());
   return false;
-}
-
-bool IsIdentifier(const std::string& s) {
-  if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-  for (char c : s)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
-  return true;
 }
 
 bool IsFileName(const std::string& s) {
@@ -51,7 +46,7 @@ bool Sound(const std::string& s, SoundFile& out) {
   if (colon == std::string::npos) return false;
   out.file = s.substr(0, colon);
   out.recipe = s.substr(colon + 1);
-  return IsFileName(out.file) && IsIdentifier(out.recipe);
+  return IsFileName(out.file) && gentext::IsIdentifier(out.recipe);
 }
 
 // The row's sounds, its female voice last.
@@ -86,7 +81,8 @@ bool ReadSounds(const std::string& path, std::vector<SoundRow>& out) {
       return Fail(path, n, "expected id " + std::to_string(out.size()));
     r.id = static_cast<int>(v);
     r.name = t[1];
-    if (!IsIdentifier(r.name)) return Fail(path, n, "name is not an identifier: " + r.name);
+    if (!gentext::IsIdentifier(r.name))
+      return Fail(path, n, "name is not an identifier: " + r.name);
     if (!names.insert(r.name).second) return Fail(path, n, "duplicate name " + r.name);
     if (!Long(t[2], v) || v < 1 || v > 2) return Fail(path, n, "priority must be 1 or 2");
     r.priority = static_cast<int>(v);
