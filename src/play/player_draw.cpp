@@ -164,8 +164,8 @@ void Player::Draw() {
   if (g.HotBombTimer != -1 && !rt::W().Exists<EXIT_LevelExit>() && g.DoNotRegenerate == 0 &&
       g.HotBombTimer == 750 && g.MessageTimer == 0) {
     g.MessageTimer = 400;
-    g.MessageString = GetTranslation(43);
-    g.MessageString2 = GetTranslation(44);
+    g.MessageString = GetTranslation(Txt::FuseBurning);
+    g.MessageString2 = GetTranslation(Txt::GrabNextBomb);
   }
 
   if (g.DNRTime > 175) {

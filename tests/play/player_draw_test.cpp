@@ -198,5 +198,5 @@ TEST(PlayerDraw, ArrowToTheBallOnlyBeyond120AndTheBombHint) {
   G().MessageTimer = 0;
   DrawHero(h, *p);
   EXPECT_EQ(G().MessageTimer, 400);
-  EXPECT_EQ(G().MessageString, GetTranslation(43));
+  EXPECT_EQ(G().MessageString, GetTranslation(Txt::FuseBurning));
 }
