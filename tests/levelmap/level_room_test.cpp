@@ -64,7 +64,7 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
   hooks.mungeLoader_Background = [&] { calls.push_back("background"); };
   g.gPixelSmooth = 0;
 
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
 
   EXPECT_EQ(g.BombOrder, -1);
   EXPECT_EQ(g.HotBombTimer, -1);
@@ -104,11 +104,11 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
 }
 
 TEST_F(LevelRoomTest, SecondEntryCountsOnlyTheNewLevel) {
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
   EXPECT_EQ(G().TotalRedGems, 2);
   h.world().GotoRoom("Elsewhere");
   h.Run(1);
-  h.world().GotoRoom(kMainGameRoom);
+  h.world().GotoRoom(Rooms::MainGame);
   h.Run(1);
   EXPECT_EQ(G().TotalRedGems, 2);
   EXPECT_EQ(h.world().Count(K("Obj_RedGem")), 2);
@@ -117,7 +117,7 @@ TEST_F(LevelRoomTest, SecondEntryCountsOnlyTheNewLevel) {
 
 TEST_F(LevelRoomTest, NoStartCellLeavesThePlayerWhereTheRoomPutIt) {
   h.WriteDataFile("M1_04.d", "");
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
   EXPECT_TRUE(h.Logged("MAP INFO - NO START POSITION FOUND FOR PLAYER in map"));
   rt::Instance* player = h.world().First(K("Player"));
   ASSERT_TRUE(player);
