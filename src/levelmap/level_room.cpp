@@ -128,5 +128,8 @@ rt::RoomDef MainGameRoom() {
   room.placed.push_back({"Player", 64, 64, {}});
   if (KindKnown("GeneralProcessObject")) room.placed.push_back({"GeneralProcessObject", 0, 0, {}});
   room.creation = CreateRoom;
+  // A level load logs densely into the log's buffer; it reaches the file as
+  // the level ends, not line by line while the level plays.
+  room.ending = rt::LogFlush;
   return room;
 }

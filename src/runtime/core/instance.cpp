@@ -44,7 +44,8 @@ KindRegistry& KindRegistry::Get() {
 }
 
 KindId KindRegistry::Add(KindInfo info) {
-  if (Find(info.name) != kNoKind) Log("kinds: the name " + info.name + " is registered twice");
+  if (Find(info.name) != kNoKind)
+    LogWarning("kinds: the name " + info.name + " is registered twice");
   kinds_.push_back(std::move(info));
   return static_cast<KindId>(kinds_.size() - 1);
 }
