@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <fstream>
 
+#include "game/seams.h"
+#include "runtime/core/kind_lookup.h"
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
@@ -43,6 +45,8 @@ Harness::Harness() : root_(MakeTempRoot()) {
   rt::LogCaptureStart();
   rt::SetSystemLanguage("en");
   ResetGameStateForTests();
+  ResetSeams();
+  rt::ResetKindLookupLog();
 }
 
 Harness::~Harness() {

@@ -9,8 +9,8 @@
 
 #include "harness/harness.h"
 #include "level_fixture.h"
+#include "levelmap/hooks.h"
 #include "levelmap/level_fields.h"
-#include "levelmap/level_hooks.h"
 #include "runtime/core/world.h"
 #include "runtime/log.h"
 #include "state/global_state.h"
@@ -47,7 +47,6 @@ class LevelRoomTest : public ::testing::Test {
     elsewhere.name = "Elsewhere";
     h.world().AddRoom(elsewhere);
   }
-  void TearDown() override { GetLevelHooks() = LevelHooks{}; }
   testing_support::Harness h;
 };
 
@@ -62,7 +61,7 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
   g.ray_angle = 0;
   g.LevelStartTimer[4] = 180;
   std::vector<std::string> calls;
-  auto& hooks = GetLevelHooks();
+  auto& hooks = rt::Hooks<LevelmapHooks>();
   hooks.MungeBuilder = [&] { calls.push_back("munge"); };
   hooks.mungeLoader_Background = [&] { calls.push_back("background"); };
   g.gPixelSmooth = 0;

@@ -1,21 +1,6 @@
 #pragma once
-// Effect spawners and the particle record the short-lived effect kinds share.
-// Every spawner takes a room point and returns nothing.
-#include "runtime/core/instance.h"
-
-// Fields the creator of a particle sets right after creating it.
-struct ParticleRecord {
-  double XVel = 0;
-  double Grav = 0;
-  double RateOfGrav = 0.4;
-  double RotateWithXVel = 0;
-  double Px_Timer = 50;
-  double Px_FadeAt = 0;
-  double Px_FadeBy = 0;
-  double Px_Type = 0;
-  double Px_ScaleRate = 0;
-};
-
+// The effect spawners: each takes a room point, makes one effect or a fixed
+// fan of them there with their fields set, and returns nothing.
 void AddPuffDust(double x, double y);
 void AddStarshowerEffect(double x, double y);
 void AddStarburstEffect(double x, double y);

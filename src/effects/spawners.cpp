@@ -1,9 +1,9 @@
-// The least of the effect kinds and spawners, until the effects land: each
-// spawner creates the kinds and counts its callers expect, and every particle
-// moves, fades and ends by the shared record. Nothing is drawn.
-#include <cmath>
+// The effect spawners. Each makes its kinds with their fields set at once.
+#include "effects/spawners.h"
 
-#include "effects/effects.h"
+#include "effects/labels.h"
+#include "effects/particles.h"
+#include "effects/timed_effects.h"
 #include "runtime/core/world.h"
 #include "runtime/random.h"
 #include "state/audio.h"
@@ -11,114 +11,6 @@
 #include "state/global_state.h"
 
 namespace {
-
-// One step of the shared record.
-void ParticleStep(rt::Instance& self, ParticleRecord& p) {
-  if (p.Px_Type == 0) {
-    self.x += p.XVel;
-    self.y += p.Grav;
-    p.Grav += p.RateOfGrav;
-  }
-  self.image_xscale += p.Px_ScaleRate;
-  self.image_yscale += p.Px_ScaleRate;
-  self.image_angle -= p.XVel * p.RotateWithXVel;
-  if (p.Px_Type == 1) self.image_angle -= p.RotateWithXVel;
-  if (p.Px_Timer < p.Px_FadeAt) self.image_alpha = std::max(0.0, self.image_alpha - p.Px_FadeBy);
-  p.Px_Timer -= 1;
-  if (p.Px_Timer <= 0) self.Destroy();
-}
-
-template <typename T>
-class Particle : public rt::Kind<T>, public ParticleRecord {
- public:
-  void Create() override { this->depth = -10; }
-  void Step() override { ParticleStep(*this, *this); }
-  void Draw() override {}
-};
-
-#define PARTICLE_KIND(Name)                     \
-  class Name : public Particle<Name> {          \
-   public:                                      \
-    static constexpr const char* kName = #Name; \
-  };                                            \
-  RT_REGISTER_KIND(Name)
-
-PARTICLE_KIND(PX_Spark);
-PARTICLE_KIND(PX_PuffDust);
-PARTICLE_KIND(PX_Starburst);
-PARTICLE_KIND(PX_InstFlash);
-PARTICLE_KIND(PX_InstFlashFront);
-PARTICLE_KIND(PX_Twinkle);
-PARTICLE_KIND(PX_uparrow);
-PARTICLE_KIND(PX_BlueCoin);
-PARTICLE_KIND(PX_WaterDrip);
-PARTICLE_KIND(PX_WaterDrip2);
-PARTICLE_KIND(PX_PlayerFireballDeath);
-PARTICLE_KIND(PX_Bubble);
-PARTICLE_KIND(PX_SpiralLarge);
-PARTICLE_KIND(SuperStarburstStar);
-PARTICLE_KIND(Firework);
-PARTICLE_KIND(DirectionalParticle);
-PARTICLE_KIND(FloatyPoints100);
-
-// A speck of the checkpoint: rises ever faster and ends at FrameCounter 30.
-class FloatyBit : public rt::Kind<FloatyBit> {
- public:
-  static constexpr const char* kName = "FloatyBit";
-  double RotationSpeed = 0, FrameCounter = 0;
-  void Create() override { depth = 20; }
-  void Step() override {
-    speed_ -= 0.2;
-    y += speed_;
-    image_angle += RotationSpeed;
-    if (++FrameCounter >= 30) Destroy();
-  }
-  void Draw() override {}
-
- private:
-  double speed_ = 0;
-};
-RT_REGISTER_KIND(FloatyBit);
-
-// Flies an image in screen space from its start to its target over 50 steps.
-class ZapTo : public rt::Kind<ZapTo> {
- public:
-  static constexpr const char* kName = "ZapTo";
-  double ZapSprite = 0, StartX = 0, StartY = 0, TargetX = 0, TargetY = 0, RealScale = 1;
-  void Step() override {
-    image_angle += 10;
-    if (++steps_ >= 50) Destroy();
-  }
-  void Draw() override {}
-
- private:
-  int steps_ = 0;
-};
-RT_REGISTER_KIND(ZapTo);
-
-// A falling half of a broken pinata.
-class Pinata_bit : public rt::Kind<Pinata_bit> {
- public:
-  static constexpr const char* kName = "Pinata_bit";
-  double Type = 0, AngRot = 0, Grav = 0, XVel = 0;
-  void Step() override {
-    y += Grav;
-    x += XVel;
-    AngRot -= XVel / 6;
-    Grav = std::min(13.0, Grav + 0.4);
-    if (y > 8192) Destroy();
-  }
-  void Draw() override {}
-};
-RT_REGISTER_KIND(Pinata_bit);
-
-// Draws a flare (when enhanced graphics are on) and ends in the same draw.
-class LensFlare : public rt::Kind<LensFlare> {
- public:
-  static constexpr const char* kName = "LensFlare";
-  void Draw() override { Destroy(); }
-};
-RT_REGISTER_KIND(LensFlare);
 
 template <typename T>
 T* Make(double x, double y) {
