@@ -131,7 +131,7 @@ void SetNumber(rt::Instance& inst, std::string_view field, double v) {
   if (f.num) {
     *f.num = v;
   } else {
-    Log("LEVEL LOAD - kind " + inst.KindName() + " has no field " + std::string(field));
+    rt::LogWarning("LEVEL LOAD - kind " + inst.KindName() + " has no field " + std::string(field));
   }
 }
 
@@ -218,13 +218,13 @@ void Magic_Open(const std::string& name) {
   // The format has no header to check; a missing or short file still loads,
   // its absent cells empty, and says so once.
   if (got < 0) {
-    Log("MAGIC - level file not found - " + name + " - the level loads empty");
+    rt::LogWarning("MAGIC - level file not found - " + name + " - the level loads empty");
   } else if (got < levelfile::kFileBytes) {
-    Log("MAGIC - level file short - " + name + " - " + NumStr(double(got)) + " of " +
-        NumStr(levelfile::kFileBytes) + " bytes - the missing cells are empty");
+    rt::LogWarning("MAGIC - level file short - " + name + " - " + NumStr(double(got)) + " of " +
+                   NumStr(levelfile::kFileBytes) + " bytes - the missing cells are empty");
   } else if (got > levelfile::kFileBytes) {
-    Log("MAGIC - level file longer than " + NumStr(levelfile::kFileBytes) + " bytes - " + name +
-        " - the rest is ignored");
+    rt::LogWarning("MAGIC - level file longer than " + NumStr(levelfile::kFileBytes) + " bytes - " +
+                   name + " - the rest is ignored");
   }
 }
 
@@ -247,8 +247,8 @@ void LoadMungedData() {
   // nearest of them.
   const int lev = TableLevel();
   if (lev != rt::Whole(g.LevelToLoad) || std::isnan(g.LevelToLoad))
-    Log("LEVEL TO LOAD out of range - " + NumStr(g.LevelToLoad) + " - tables read level " +
-        NumStr(lev));
+    rt::LogWarning("LEVEL TO LOAD out of range - " + NumStr(g.LevelToLoad) +
+                   " - tables read level " + NumStr(lev));
   Log(g.LevelNames[static_cast<size_t>(lev)]);
   for (int i = 0; i < 3; ++i) Log(kBanner);
 

@@ -38,7 +38,7 @@ bool HasMarker(const rt::IniFile& f) { return f.KeyExists("Exists", "exists"); }
 void Marker(rt::IniFile& f) { f.WriteString("Exists", "exists", "YES"); }
 
 void Save(rt::IniFile& f, const char* name) {
-  if (!f.Save()) rt::Log(std::string("saves: could not write ") + name);
+  if (!f.Save()) rt::LogWarning(std::string("saves: could not write ") + name);
 }
 
 void WriteGameData() {
@@ -112,7 +112,8 @@ void WriteNewInstallation() {
 bool Broken(const rt::IniFile& f, const char* name) {
   if (!f.Existed()) return false;
   if (!f.Unreadable() && HasMarker(f)) return false;
-  rt::Log(std::string("saves: ") + name + " is damaged; using start values and keeping the file");
+  rt::LogWarning(std::string("saves: ") + name +
+                 " is damaged; using start values and keeping the file");
   return true;
 }
 
@@ -210,5 +211,12 @@ void WRITE_DEFAULT_OPTIONS_FILE() {
   auto f = Open(kOptions);
   PutOptions(f, {1, 1, 1, 1, 1, 0});
   f.WriteReal("Other", "Strip", 14);
+  Save(f, kOptions);
+}
+
+void SaveFullScreenOption() {
+  auto f = Open(kOptions);
+  if (!f.Existed() || f.Unreadable() || !HasMarker(f)) return;
+  f.WriteReal("Graphics", "Fullscreen", G().gFullScreen);
   Save(f, kOptions);
 }

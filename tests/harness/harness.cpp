@@ -97,4 +97,9 @@ void Harness::WriteSaveFile(const std::string& name, const std::string& contents
   std::ofstream(path, std::ios::binary) << contents;
 }
 
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
 }  // namespace testing_support

@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
   StartupOptions startup;
   startup.save_folder = "VelmoraDev";
   startup.log_file = false;
+  startup.single_instance = false;  // several launchers may look at levels at once
   startup.sound = false;
   startup.vsync = opt.frames == 0;
   startup.virtual_clock = opt.frames > 0;

@@ -46,7 +46,7 @@ KindRegistry& KindRegistry::Get() {
 KindId KindRegistry::Add(KindInfo info) {
   const auto id = static_cast<KindId>(kinds_.size());
   if (!by_name_.emplace(info.name, id).second)
-    Log("kinds: the name " + info.name + " is registered twice");
+    LogWarning("kinds: the name " + info.name + " is registered twice");
   kinds_.push_back(std::move(info));
   return id;
 }

@@ -19,8 +19,9 @@ KindId Lookup(std::string_view name, bool pending) {
   const KindId id = KindRegistry::Get().Find(name);
   if (id != kNoKind) return id;
   if (LoggedNames().emplace(name).second)
-    Log(std::string(pending ? "kinds: not built yet: " : "kinds: unknown kind ") +
-        std::string(name));
+    LogAt(pending ? LogLevel::Info : LogLevel::Warning,
+          std::string(pending ? "kinds: not built yet: " : "kinds: unknown kind ") +
+              std::string(name));
   return kNoKind;
 }
 
