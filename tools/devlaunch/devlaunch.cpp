@@ -6,26 +6,52 @@
 // to FILE and exits (for looking at a level without a display:
 // SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
 // the window is closed.
+//
+// For looking at kinds: --look X Y holds the view's middle on a room point;
+// --hold KEY FROM TO holds left, right, jump or space from step FROM to TO
+// (repeatable); --tally-at N freezes the level at step N and shows the
+// level-complete tally, as the end of a level does.
+#include <SDL_scancode.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/startup.h"
 #include "levelmap/camera.h"
+#include "levelmap/controller.h"
 #include "levelmap/level_room.h"
 #include "play/player.h"
+#include "play/tally.h"
+#include "runtime/input/input.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
 
 namespace {
+
+struct Hold {
+  int key, from, to;
+};
 
 struct Options {
   bool football = true;
   int level = 1;
   int frames = 0;
   std::string shot;
+  bool look = false;
+  double look_x = 0, look_y = 0;
+  std::vector<Hold> holds;
+  int tally_at = -1;
 };
+
+int KeyNamed(const std::string& name) {
+  if (name == "left") return SDL_SCANCODE_LEFT;
+  if (name == "right") return SDL_SCANCODE_RIGHT;
+  if (name == "jump" || name == "space") return SDL_SCANCODE_SPACE;
+  return -1;
+}
 
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -41,6 +67,18 @@ bool Parse(int argc, char** argv, Options& o) {
       o.frames = std::atoi(argv[++i]);
     } else if (a == "--shot" && has_value) {
       o.shot = argv[++i];
+    } else if (a == "--look" && i + 2 < argc) {
+      o.look = true;
+      o.look_x = std::atof(argv[++i]);
+      o.look_y = std::atof(argv[++i]);
+    } else if (a == "--hold" && i + 3 < argc) {
+      const int key = KeyNamed(argv[++i]);
+      const int from = std::atoi(argv[++i]);
+      const int to = std::atoi(argv[++i]);
+      if (key < 0) return false;
+      o.holds.push_back({key, from, to});
+    } else if (a == "--tally-at" && has_value) {
+      o.tally_at = std::atoi(argv[++i]);
     } else {
       return false;
     }
@@ -56,7 +94,9 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, opt)) {
     std::fprintf(stderr,
                  "usage: velmora_devlaunch [--set football|main] [--level N] "
-                 "[--frames N --shot FILE]\n  football levels 1-20, main levels 1-50\n");
+                 "[--frames N --shot FILE]\n  [--look X Y] [--hold left|right|jump FROM TO]... "
+                 "[--tally-at N]\n"
+                 "  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -84,6 +124,24 @@ int main(int argc, char** argv) {
   if (opt.frames > 0) {
     for (int i = 0; i < opt.frames; ++i) {
       game->Poll();
+      if (!opt.holds.empty()) {
+        rt::InputSnapshot in = rt::Input();
+        for (const Hold& h : opt.holds)
+          if (i == h.from)
+            in.Press(h.key);
+          else if (i > h.from && i <= h.to)
+            in.Hold(h.key);
+        rt::SetInput(in);
+      }
+      if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
+        world.DeactivateAllExcept({world.First<GeneralProcessObject>()});
+        world.Create<LEVEL_COMPLETE_MASTER>(0, 0);
+      }
+      if (opt.look && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
+        SetViewFollowsCamera(false);
+        world.View0().x = opt.look_x - world.View0().w / 2;
+        world.View0().y = opt.look_y - world.View0().h / 2;
+      }
       world.RunStep();
     }
     if (!opt.shot.empty() && !game->renderer->Screenshot(opt.shot)) status = 1;

@@ -35,5 +35,7 @@ std::span<const StyleRow> PickupStyles();
 std::span<const StyleRow> LevelStyles();
 std::span<const StyleRow> HeroStyles();
 std::span<const StyleRow> SampleStyles();
+std::span<const StyleRow> FootballStyles();
+std::span<const StyleRow> TallyStyles();
 
 }  // namespace painter

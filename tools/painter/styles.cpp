@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::span<const StyleRow> (*kFamilies[])() = {
     DebugStyles, UiStyles, HudStyles, PickupStyles, LevelStyles, HeroStyles, SampleStyles,
+    FootballStyles, TallyStyles,
 };
 
 }  // namespace
