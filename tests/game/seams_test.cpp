@@ -15,6 +15,7 @@
 #include "levelmap/controller.h"
 #include "levelmap/hooks.h"
 #include "levelmap/seam_kinds.h"
+#include "play/seam_kinds.h"
 #include "play/tally.h"
 #include "runtime/core/kind_lookup.h"
 #include "runtime/core/world.h"
@@ -33,6 +34,7 @@ struct SeamTable {
 const SeamTable kTables[] = {
     {"state", state_seams::kAll},
     {"levelmap", levelmap_seams::kAll},
+    {"play", play_seams::kAll},
 };
 
 TEST(Seams, EveryNameResolvesOrIsMarkedNotBuiltYet) {

@@ -15,6 +15,16 @@ std::string Param(const Ctx& k, const char* key, const char* fallback) {
   return it == k.s.params.end() ? fallback : it->second;
 }
 
+// A regular polygon of n corners, the first at angle a0.
+std::vector<P> Corners(float cx, float cy, int n, float r, float a0) {
+  std::vector<P> p;
+  for (int i = 0; i < n; ++i) {
+    const float a = a0 + i * 2 * kPi / n;
+    p.push_back({cx + r * std::cos(a), cy + r * std::sin(a)});
+  }
+  return p;
+}
+
 // The ink edge of a shape alone, for patterns painted over its fill.
 void Outline(Ctx& k, const Sdf& s, float width) {
   k.c.Shape([=](float x, float y) { return std::max(s(x, y), -(s(x, y) + width)); }, Ink(), 0,
@@ -33,18 +43,17 @@ void Football(Ctx& k) {
   const Rgb skin = k.C(0), patch = k.col.size() > 1 ? k.C(1) : Ink();
   k.c.Shape(ball, skin, o, Ink());
   const float a0 = -kPi / 2;
-  const std::vector<P> middle = StarPoints(c.x, c.y, 5, r * 0.4f, r * 0.4f * 0.81f, a0);
+  const std::vector<P> middle = Corners(c.x, c.y, 5, r * 0.36f, a0);
   for (int i = 0; i < 5; ++i) {
     // Seams from each corner of the middle patch to the rim.
     const float b = a0 + i * 2 * kPi / 5;
-    const P from{c.x + std::cos(b) * r * 0.36f, c.y + std::sin(b) * r * 0.36f};
-    const P to{c.x + std::cos(b) * r * 0.72f, c.y + std::sin(b) * r * 0.72f};
-    k.c.Shape(Intersect(ball, Capsule(from, to, o * 0.35f)), patch, 0, Ink());
+    const P from{c.x + std::cos(b) * r * 0.3f, c.y + std::sin(b) * r * 0.3f};
+    const P to{c.x + std::cos(b) * r * 0.66f, c.y + std::sin(b) * r * 0.66f};
+    k.c.Shape(Intersect(ball, Capsule(from, to, o * 0.22f)), patch, 0, Ink());
     // A patch cut by the rim, between two seams.
     const float e = b + kPi / 5;
     const float px = c.x + std::cos(e) * r * 1.02f, py = c.y + std::sin(e) * r * 1.02f;
-    k.c.Shape(Intersect(ball, Polygon(StarPoints(px, py, 5, r * 0.36f, r * 0.36f * 0.81f, e))),
-              patch, 0, Ink());
+    k.c.Shape(Intersect(ball, Polygon(Corners(px, py, 5, r * 0.4f, e + kPi))), patch, 0, Ink());
   }
   k.c.Shape(Polygon(middle), patch, 0, Ink());
 }
@@ -185,7 +194,7 @@ void Pinata(Ctx& k) {
     });
     k.c.Shape(scrap, pal::pink, o, Ink());
     k.c.Shape(Intersect(scrap, [=](float, float y) { return y - Y(29); }), pal::yellow, 0, Ink());
-    k.c.Shape(Subtract(Circle(X(80), Y(18), X(6)), Circle(X(80), Y(18), X(3))), pal::gold, o * 0.6f,
+    k.c.Shape(Subtract(Circle(X(80), Y(20), X(6)), Circle(X(80), Y(20), X(3))), pal::gold, o * 0.6f,
               Ink());
     return;
   }
@@ -220,8 +229,8 @@ void Pinata(Ctx& k) {
         Y(56));
   const Sdf head = RoundBox(X(120), Y(10), X(156), Y(40), X(10));
   Paper(head, Y(10), Y(40));
-  for (float ex : {126.f, 138.f}) {
-    const Sdf ear = Ellipse(X(ex), Y(8), X(4), Y(9));
+  for (float ex : {127.f, 139.f}) {
+    const Sdf ear = Rotate(Ellipse(X(ex), Y(7), X(5), Y(10)), {X(ex), Y(12)}, (ex - 133) * 0.04f);
     k.c.Shape(Intersect(ear, clip), pal::pink, o, Ink());
   }
   k.c.Shape(Intersect(Circle(X(140), Y(22), X(3.2f)), clip), Hex(0xffffff), o * 0.6f, Ink());
@@ -234,7 +243,7 @@ void Pinata(Ctx& k) {
       k.c.Shape(Intersect(Capsule(crack[i], crack[i + 1], X(1.2f)), clip), Ink(), 0, Ink());
   }
   if (part == "whole")
-    k.c.Shape(Subtract(Circle(X(80), Y(18), X(6)), Circle(X(80), Y(18), X(3))), pal::gold, o * 0.6f,
+    k.c.Shape(Subtract(Circle(X(80), Y(27), X(6)), Circle(X(80), Y(27), X(3))), pal::gold, o * 0.6f,
               Ink());
 }
 

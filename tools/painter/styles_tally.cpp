@@ -14,48 +14,60 @@ void Banner(Ctx& k) {
   const float w = k.w, h = k.h, o = std::max(2.f, k.ow * 0.3f);
   const Rgb ribbon = k.C(0), cup = k.col.size() > 1 ? k.C(1) : pal::gold;
   const Rgb star = k.col.size() > 2 ? k.C(2) : pal::yellow;
-  const float cy = h * 0.55f;
+  const float cy = h * 0.64f, half = h * 0.2f;
   // The folded ends behind the wings.
   for (int side = -1; side <= 1; side += 2) {
-    const float ex = w / 2 + side * w * 0.47f, ix = w / 2 + side * w * 0.36f;
-    k.c.Shape(Polygon({{ix, cy - h * 0.16f},
-                       {ex, cy - h * 0.2f},
-                       {ex - side * w * 0.04f, cy},
-                       {ex, cy + h * 0.2f},
-                       {ix, cy + h * 0.24f}}),
+    const float ex = w / 2 + side * w * 0.49f, ix = w / 2 + side * w * 0.38f;
+    k.c.Shape(Polygon({{ix, cy - half + h * 0.1f},
+                       {ex, cy - half + h * 0.08f},
+                       {ex - side * w * 0.045f, cy + h * 0.12f},
+                       {ex, cy + half + h * 0.16f},
+                       {ix, cy + half + h * 0.14f}}),
               Darker(ribbon, 0.3f), o, Ink());
   }
   // The wings: a band that dips towards the middle.
   const Sdf band = [=](float x, float y) {
     const float u = (x - w / 2) / (w * 0.42f);
-    const float mid = cy - h * 0.06f * (1 - u * u);
-    return std::max(std::fabs(y - mid) - h * 0.18f, std::fabs(x - w / 2) - w * 0.42f);
+    const float mid = cy + h * 0.1f * u * u;
+    return std::max(std::fabs(y - mid) - half, std::fabs(x - w / 2) - w * 0.42f);
   };
   k.c.Shape(band, ribbon, o, Ink());
-  k.c.Shape(Intersect(band, [=](float, float y) { return y - (cy - h * 0.1f); }),
-            Lighter(ribbon, 0.25f), 0, Ink());
+  const Sdf upper = [=](float x, float y) {
+    const float u = (x - w / 2) / (w * 0.42f);
+    return y - (cy + h * 0.1f * u * u - half * 0.3f);
+  };
+  k.c.Shape(Intersect(band, upper), Lighter(ribbon, 0.22f), 0, Ink());
   for (int i = 0; i < 6; ++i) {
     const int side = i < 3 ? -1 : 1;
-    const float x = w / 2 + side * w * (0.14f + 0.085f * (i % 3));
+    const float u = 0.2f + 0.1f * (i % 3);
+    const float x = w / 2 + side * w * u;
+    const float y = cy + h * 0.1f * (u / 0.42f) * (u / 0.42f);
     const float pulse = 0.8f + 0.25f * std::sin((k.t + i * 0.17f) * 2 * kPi);
-    const float r = h * 0.09f * pulse;
-    k.c.Shape(Polygon(StarPoints(x, cy, 5, r, r * 0.45f, -kPi / 2)), star, o * 0.6f, Ink());
+    const float r = half * 0.75f * pulse;
+    k.c.Shape(Polygon(StarPoints(x, y, 5, r, r * 0.45f, -kPi / 2)), star, o * 0.6f, Ink());
   }
-  // The cup: bowl, handles, stem and base.
-  const float cx = w / 2, top = h * 0.1f;
+  // The cup in the middle, standing on the ribbon: bowl, rim, handles, stem
+  // and base.
+  const float cx = w / 2, rim = h * 0.1f, bowl_r = h * 0.3f;
   for (int side = -1; side <= 1; side += 2)
-    k.c.Shape(Subtract(Circle(cx + side * h * 0.2f, top + h * 0.2f, h * 0.12f),
-                       Circle(cx + side * h * 0.2f, top + h * 0.2f, h * 0.065f)),
+    k.c.Shape(Subtract(Circle(cx + side * bowl_r * 0.95f, rim + bowl_r * 0.45f, bowl_r * 0.38f),
+                       Circle(cx + side * bowl_r * 0.95f, rim + bowl_r * 0.45f, bowl_r * 0.2f)),
               cup, o, Ink());
-  const Sdf bowl = Intersect(Circle(cx, top, h * 0.34f), [=](float, float y) { return top - y; });
-  k.c.Shape(bowl, cup, o, Ink());
-  k.c.Shape(RoundBox(cx - h * 0.06f, top + h * 0.3f, cx + h * 0.06f, top + h * 0.55f, 2), cup, o,
+  k.c.Shape(
+      RoundBox(cx - bowl_r * 0.45f, cy - half * 0.2f, cx + bowl_r * 0.45f, cy + half * 0.9f, 3),
+      Darker(cup, 0.2f), o, Ink());
+  k.c.Shape(RoundBox(cx - bowl_r * 0.16f, rim + bowl_r * 0.8f, cx + bowl_r * 0.16f, cy, 2), cup, o,
             Ink());
-  k.c.Shape(RoundBox(cx - h * 0.2f, top + h * 0.55f, cx + h * 0.2f, top + h * 0.7f, 4),
-            Darker(cup, 0.2f), o, Ink());
-  const float sx = cx - h * 0.3f + h * 0.6f * k.t;
-  k.c.Shape(Intersect(bowl, Capsule({sx, top}, {sx - h * 0.12f, top + h * 0.3f}, h * 0.04f)),
-            Hex(0xffffff), 0, Ink(), 0.7f);
+  const Sdf bowl = Intersect(Circle(cx, rim, bowl_r), [=](float, float y) { return rim - y; });
+  k.c.Shape(bowl, cup, o, Ink());
+  k.c.Shape(Ellipse(cx, rim, bowl_r, bowl_r * 0.16f), Lighter(cup, 0.3f), o, Ink());
+  k.c.Shape(
+      Polygon(StarPoints(cx, rim + bowl_r * 0.48f, 5, bowl_r * 0.28f, bowl_r * 0.12f, -kPi / 2)),
+      Lighter(cup, 0.45f), o * 0.5f, Ink());
+  const float sx = cx - bowl_r * 0.8f + bowl_r * 1.6f * k.t;
+  k.c.Shape(
+      Intersect(bowl, Capsule({sx, rim + 2}, {sx - bowl_r * 0.3f, rim + bowl_r}, bowl_r * 0.08f)),
+      Hex(0xffffff), 0, Ink(), 0.6f);
 }
 
 // A gold medal with an emblem: emblem=ball (a football) or emblem=shell.
@@ -79,12 +91,19 @@ void Medallion(Ctx& k) {
   } else {
     const float br = r * 0.45f;
     k.c.Shape(Circle(cx, cy, br), Hex(0xfbf8ef), o * 0.6f, Ink());
-    k.c.Shape(Polygon(StarPoints(cx, cy, 5, br * 0.4f, br * 0.32f, -kPi / 2)), Ink(), 0, Ink());
+    auto pentagon = [](float px, float py, float pr, float a0) {
+      std::vector<P> p;
+      for (int i = 0; i < 5; ++i)
+        p.push_back(
+            {px + pr * std::cos(a0 + i * 2 * kPi / 5), py + pr * std::sin(a0 + i * 2 * kPi / 5)});
+      return p;
+    };
+    k.c.Shape(Polygon(pentagon(cx, cy, br * 0.36f, -kPi / 2)), Ink(), 0, Ink());
     for (int i = 0; i < 5; ++i) {
       const float e = -kPi / 2 + kPi / 5 + i * 2 * kPi / 5;
       k.c.Shape(Intersect(Circle(cx, cy, br),
-                          Polygon(StarPoints(cx + std::cos(e) * br, cy + std::sin(e) * br, 5,
-                                             br * 0.34f, br * 0.28f, e))),
+                          Polygon(pentagon(cx + std::cos(e) * br, cy + std::sin(e) * br, br * 0.34f,
+                                           e + kPi))),
                 Ink(), 0, Ink());
     }
   }
