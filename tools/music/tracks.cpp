@@ -662,13 +662,13 @@ Song TreasureHunt() {
   s.SetLoudness(-17.5);
   s.SetRoom(0.5, 0.5, 1.1);
   s.SetEcho(1.0, 0.25);
-  AddKit(s, {0, 0.15});
-  const int marimba = s.Part({"marimba", MarimbaSound(), -16, -0.15, 0.25, 0.15});
-  const int flute = s.Part({"flute", FluteSound(), -17, 0.15, 0.3, 0.15});
-  const int pluck = s.Part({"guitar", PluckSound(0.55, 0.6), -21, 0.4, 0.2, 0, 2, 14});
-  const int organ = s.Part({"organ", OrganSound(0.3), -25, -0.3, 0.25});
+  AddKit(s, {0.5, 0.22});
+  const int marimba = s.Part({"marimba", MarimbaSound(), -16, -0.3, 0.3, 0.2});
+  const int flute = s.Part({"flute", FluteSound(), -17, 0.35, 0.35, 0.2});
+  const int pluck = s.Part({"guitar", PluckSound(0.6, 0.6), -21, 0.6, 0.25, 0.1, 2, 14});
+  const int organ = s.Part({"organ", OrganSound(0.3), -25, -0.5, 0.3});
   const int bass = s.Part({"bass", FingerBassSound(0.4), -16, 0, 0.02, 0, 2});
-  const int bells = s.Part({"bells", BellSound(0.8), -22, 0.3, 0.35, 0.2});
+  const int bells = s.Part({"bells", BellSound(0.8), -22, 0.45, 0.4, 0.25});
 
   const char* kA = "Em D C B7 Em D C B7";
   const char* kB = "Am D G Em Am B7 Em B7";
