@@ -88,10 +88,6 @@ std::vector<rt::Vertex>& Scratch() {
   return v;
 }
 
-void CreateIfKnown(const char* kind, double x, double y) {
-  if (rt::KindRegistry::Get().Find(kind) != rt::kNoKind) rt::W().CreateByName(kind, x, y);
-}
-
 }  // namespace
 
 int GetMapCol(int row, int column) {
@@ -273,13 +269,14 @@ void FillAnim(int frame, bool foreground, std::vector<rt::Vertex>& verts) {
     const int t = AnimTypeOf(value);
     if (!foreground && frame == 0) {
       // Ambient-sound markers at the cell's corner, foreground lava included.
+      // The marker kinds live in level play, so they are made by name.
       const double x = kCell * c, y = kCell * r;
       if (AnimTypeLava(t))
-        CreateIfKnown("LAVA_EMITTER", x, y);
+        rt::W().CreateByName("LAVA_EMITTER", x, y);
       else if (AnimTypeFlame(t))
-        CreateIfKnown("FLAME_EMITTER", x, y);
+        rt::W().CreateByName("FLAME_EMITTER", x, y);
       else if (AnimTypeWaterfall(t))
-        CreateIfKnown("WATERFALL_EMITTER", x, y);
+        rt::W().CreateByName("WATERFALL_EMITTER", x, y);
     }
     if ((g.AnimFrontBackList[U(t)] != 0) != foreground) continue;
     SheetQuad(verts, r, c, AnimSheetCell(t, frame));

@@ -96,7 +96,6 @@ PLAY_STANDIN(MOVING_PLATFORM_SneakyBridge_Short, kPlatformColour);
 PLAY_STANDIN(SPRING_BOUNCY, kPlatformColour);
 PLAY_STANDIN(SPRING_BOUNCY_LIGHTSHAFT, kPlatformColour);
 PLAY_STANDIN(MagicInvisiblePlatform, kPlatformColour);
-PLAY_STANDIN(AudioEmitter_Water, 0xFF8000);
 PLAY_STANDIN_FIELD(Message_Me, 0xFFFF00, GameMessage, 0);
 PLAY_STANDIN(Enemy_GodDoor_Gems, 0x8080FF);
 PLAY_STANDIN(Enemy_GodDoor_Treasure, 0x8080FF);

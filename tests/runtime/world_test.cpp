@@ -251,6 +251,9 @@ TEST_F(WorldTest, QueriesByKindAndId) {
   EXPECT_EQ(h_.world().Find(old), nullptr);
   EXPECT_EQ(h_.world().CreateByName("NoSuchKind", 0, 0), nullptr);
   EXPECT_TRUE(h_.Logged("world: unknown kind NoSuchKind"));
+  // Asked for again (a level full of one missing kind): still one line.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(h_.world().CreateByName("NoSuchKind", 0, 0), nullptr);
+  EXPECT_EQ(std::count(h_.Log().begin(), h_.Log().end(), "world: unknown kind NoSuchKind"), 1);
   rt::Instance* byname = h_.world().CreateByName("ProbeC", 3, 4);
   ASSERT_NE(byname, nullptr);
   EXPECT_EQ(byname->KindName(), "ProbeC");

@@ -205,7 +205,8 @@ void World::RunCreate(Instance* inst) {
 Instance* World::CreateByName(std::string_view kind, double x, double y) {
   const KindId id = KindRegistry::Get().Find(kind);
   if (id == kNoKind) {
-    Log("world: unknown kind " + std::string(kind));
+    // Once per name: a level may ask for the same missing kind thousands of times.
+    if (unknown_kinds_.emplace(kind).second) Log("world: unknown kind " + std::string(kind));
     return nullptr;
   }
   return CreateKind(id, x, y);

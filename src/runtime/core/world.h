@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -53,7 +54,8 @@ class World {
     RunCreate(p);
     return p;
   }
-  // Creates a kind known by name; null (and a log line) for an unknown name.
+  // Creates a kind known by name; null for an unknown name, which is logged
+  // the first time it is asked for.
   Instance* CreateByName(std::string_view kind, double x, double y);
   Instance* CreateKind(KindId kind, double x, double y);
   void Destroy(Instance* inst);
@@ -149,6 +151,8 @@ class World {
   std::unordered_map<InstanceId, Instance*> by_id_;
   InstanceId next_id_ = 100000;
   bool any_destroyed_ = false;
+
+  std::set<std::string, std::less<>> unknown_kinds_;  // names already logged
 
   std::map<std::string, RoomDef, std::less<>> rooms_;
   const RoomDef* room_ = nullptr;
