@@ -5,6 +5,7 @@
 #include <string>
 
 #include "frontend/room_scripts.h"
+#include "runtime/audio/audio.h"
 #include "runtime/core/world.h"
 #include "runtime/input/input.h"
 #include "runtime/input/keys.h"
@@ -192,6 +193,9 @@ class NEW_PAUSEMENU : public rt::Kind<NEW_PAUSEMENU> {
  public:
   static constexpr const char* kName = "NEW_PAUSEMENU";
   void Create() override {
+    // Every sound holds while the level is frozen: the ambient loops and the
+    // hero's footsteps would otherwise go on at their last gain.
+    rt::Audio().PauseAll();
     wib_audio_pause_music();
     frozen_ = rt::W().DeactivateAllExcept({this});
   }
@@ -204,6 +208,7 @@ class NEW_PAUSEMENU : public rt::Kind<NEW_PAUSEMENU> {
     if (steps_ > kPauseChoiceDelay && chosen) {
       G().MUNGERELOAD = 0;
       rt::W().Reactivate(frozen_);
+      rt::Audio().ResumeAll();
       Destroy();
     }
   }

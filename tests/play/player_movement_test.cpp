@@ -1,11 +1,14 @@
 // Scenario tests of the hero's movement on small fixture levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "levelmap/camera.h"
 #include "play/player_fixture.h"
+#include "runtime/audio/audio.h"
 #include "runtime/core/world.h"
+#include "runtime/input/keys.h"
 
 using namespace hero_test;
 
@@ -323,4 +326,49 @@ TEST(PlayerStep, CreatesItsCameraAndShowsItsSpeedToIt) {
   h.Run(10, Right());
   EXPECT_EQ(PlayerXVelReader()(*p), p->XVel);
   EXPECT_GT(h.world().First<CameraTracker>()->LookAheadX, 0);
+}
+
+TEST(PlayerFootsteps, PauseHoldsTheLoopAndItEndsWithItsHero) {
+  testing_support::Harness h;
+  ASSERT_TRUE(rt::Audio().OpenLoopback());
+  rt::Audio().SetSoundDir(std::string(VELMORA_DATA_DIR) + "/sound");
+  h.clock().Advance(1000000);
+  // The loudest sample of the next half second of output.
+  auto loudest = [] {
+    float m = 0;
+    for (float s : rt::Audio().RenderLoopback(22050)) m = std::max(m, std::fabs(s));
+    return m;
+  };
+  PaintLevel(kFlat);
+  Player* p = PlaceHero(h, 400, StandingY(kFloorTop));
+  h.Run(30, Right());
+  const auto steps = static_cast<rt::SoundHandle>(p->WalkSound);
+  ASSERT_TRUE(rt::Audio().IsPlaying(steps));
+  EXPECT_NEAR(rt::Audio().Gain(steps), 3.3 / 5, 1e-9);
+  EXPECT_GT(loudest(), 0.01f);
+
+  // The pause menu freezes the hero and holds every sound until continue.
+  ASSERT_NE(h.world().CreateByName("NEW_PAUSEMENU", 0, 0), nullptr);
+  EXPECT_EQ(loudest(), 0.0f);
+  h.Run(25, kNone);
+  EXPECT_EQ(loudest(), 0.0f);
+  rt::InputSnapshot esc;
+  esc.Press(rt::KeyEscape);
+  h.Run(1, esc);
+  EXPECT_FALSE(h.world().Exists(rt::KindRegistry::Get().Find("NEW_PAUSEMENU")));
+  EXPECT_GT(loudest(), 0.01f);
+  EXPECT_EQ(p->WalkSound, double(steps));
+
+  // The room ends (a restart, the tally, a game over): the loop ends with
+  // the hero, and the next hero has only its own.
+  h.world().EndAllInstances();
+  EXPECT_FALSE(rt::Audio().IsPlaying(steps));
+  Player* q = PlaceHero(h, 400, StandingY(kFloorTop));
+  h.Run(1, kNone);
+  EXPECT_NE(q->WalkSound, double(steps));
+  q->Destroy();
+  const auto second = static_cast<rt::SoundHandle>(q->WalkSound);
+  h.Run(1, kNone);
+  EXPECT_FALSE(rt::Audio().IsPlaying(second));
+  rt::Audio().Close();
 }
