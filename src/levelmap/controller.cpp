@@ -69,10 +69,11 @@ void GeneralProcessObject::Create() {
 void GeneralProcessObject::Step() {
   auto& g = G();
   // 1-3. Parallax and the quit check run always; nothing more while the
-  // resume screen is up.
+  // resume screen is up. A pause menu opened just now freezes the controller
+  // from the next step on: the rest of this step still runs.
   ParallaxScroll();
   CheckForQuit();
-  if (!Active() || KindExists("PauseMenu")) return;
+  if (KindExists("PauseMenu")) return;
 
   // 4-5. Counters.
   FrameCounter += 1;

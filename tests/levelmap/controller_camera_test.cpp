@@ -8,6 +8,7 @@
 #include "levelmap/camera.h"
 #include "levelmap/controller.h"
 #include "runtime/core/world.h"
+#include "runtime/input/keys.h"
 #include "runtime/os/platform.h"
 #include "state/global_state.h"
 
@@ -86,6 +87,26 @@ TEST_F(ControllerTest, RunsTheLevelRulesAndTheDisplayAsItself) {
   ControllerHooks() = {};
   EXPECT_EQ(rules, 3);
   EXPECT_EQ(display, 3);
+}
+
+TEST_F(ControllerTest, TheStepThatOpensThePauseMenuStillRunsWhole) {
+  auto* c = MakeController();
+  int rules = 0;
+  ControllerHooks().ProcessLevelTimer = [&](GeneralProcessObject&) { ++rules; };
+  G().MessageTimer = 10;
+  h_.Run(2);
+  rt::InputSnapshot esc;
+  esc.Press(rt::KeyEscape);
+  h_.Run(1, esc);
+  EXPECT_TRUE(h_.world().Exists(rt::KindRegistry::Get().Find("NEW_PAUSEMENU")));
+  EXPECT_EQ(c->FrameCounter, 3);
+  EXPECT_EQ(rules, 3);
+  EXPECT_EQ(G().MessageTimer, 7);
+  // While the menu is up the controller is frozen and runs nothing.
+  h_.Run(5);
+  ControllerHooks() = {};
+  EXPECT_EQ(c->FrameCounter, 3);
+  EXPECT_EQ(rules, 3);
 }
 
 TEST_F(ControllerTest, ParallaxFollowsTheView) {
