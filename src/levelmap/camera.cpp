@@ -5,6 +5,7 @@
 #include "levelmap/level_fields.h"
 #include "runtime/core/world.h"
 #include "runtime/random.h"
+#include "runtime/real.h"
 #include "state/global_state.h"
 
 namespace {
@@ -29,7 +30,8 @@ void CameraTracker::Step() {
   x = player->x;
   y = player->y;
   const double speed = PlayerXVelReader()(*player);
-  if (speed != 0) LookAheadX = std::clamp(LookAheadX + speed, -kLookAheadLimit, kLookAheadLimit);
+  if (rt::Ne(speed, 0))
+    LookAheadX = std::clamp(LookAheadX + speed, -kLookAheadLimit, kLookAheadLimit);
   // Two draws every step, shaking or not, so the random sequence does not
   // depend on the shake.
   const double rx = rt::random_range(-kShakeRange, kShakeRange);

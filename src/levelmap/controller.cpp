@@ -7,6 +7,7 @@
 #include "levelmap/god_rays.h"
 #include "runtime/core/world.h"
 #include "runtime/os/platform.h"
+#include "runtime/real.h"
 #include "state/global_state.h"
 #include "state/input_poll.h"
 #include "state/kind_lookup.h"
@@ -81,7 +82,7 @@ void GeneralProcessObject::Step() {
   if (HeartRender > g.PlayerEnergy) HeartRender -= kHeartStep;
 
   // 6. The view ease.
-  if (Ease < kPi) Ease += kEaseStep;
+  if (rt::Lt(Ease, kPi)) Ease += kEaseStep;
   ViewEaseSize(Ease, W_val, H_val);
   rt::View& v = rt::W().View0();
   v.w = W_val;

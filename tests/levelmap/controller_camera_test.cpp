@@ -2,6 +2,7 @@
 // target's look-ahead and shake; parallax.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "harness/harness.h"
@@ -32,6 +33,15 @@ TEST_F(ControllerTest, ViewEasesFromCloseToFullSize) {
   EXPECT_NEAR(h_.world().View0().h, 710, 1e-6);
   h_.Run(10);
   EXPECT_NEAR(h_.world().View0().w, 1100, 1e-6);
+}
+
+TEST_F(ControllerTest, AnEaseWithinRoundingOfItsEndIsOver) {
+  auto* c = MakeController();
+  c->Ease = M_PI - 1e-9;
+  h_.Run(3);
+  EXPECT_EQ(c->Ease, M_PI - 1e-9);
+  EXPECT_NEAR(h_.world().View0().w, 1100, 1e-6);
+  EXPECT_NEAR(h_.world().View0().h, 710, 1e-6);
 }
 
 TEST_F(ControllerTest, ViewEaseEndsByPlatformAndDisplayShape) {
@@ -158,6 +168,17 @@ TEST_F(CameraTest, LookAheadBuildsUpAndStays) {
   xvel_ = -6;
   h_.Run(50);
   EXPECT_EQ(cam_->LookAheadX, -150);
+}
+
+TEST_F(CameraTest, ASpeedWithinRoundingOfZeroLeavesTheLookAhead) {
+  // Three presses right then three left, as the hero's run does them.
+  double v = 0;
+  for (int i = 0; i < 3; ++i) v = std::min(v + 0.17, 3.3);
+  for (int i = 0; i < 3; ++i) v = std::max(v - 0.17, -3.3);
+  ASSERT_NE(v, 0);
+  xvel_ = v;
+  h_.Run(5);
+  EXPECT_EQ(cam_->LookAheadX, 0);
 }
 
 TEST_F(CameraTest, ShakeFadesInTwentyStepsAndRestarts) {

@@ -150,6 +150,28 @@ TEST(PlayerWalls, StopAtTheProbeDistanceAndLetGo) {
   EXPECT_GT(p->x - 8, 161);  // no sticking
 }
 
+TEST(PlayerWalls, ASpeedWithinRoundingOfZeroProbesBothSides) {
+  testing_support::Harness h;
+  PaintLevel(kFlat);
+  Player* p = PlaceHero(h, 346, StandingY(kFloorTop));
+  // Three presses right then three left leave about -5.6e-17.
+  h.Run(3, Right());
+  h.Run(2, Left());
+  // A hazard at chest height in the next column to the right: only the
+  // right probe can see it.
+  const int col = static_cast<int>(std::floor((p->x + 8) / 32));
+  ASSERT_NE(col, static_cast<int>(std::floor(p->x / 32)));
+  G().AttrArray[8][static_cast<size_t>(col)] = AttrHazard;
+  h.Run(1, Left());
+  ASSERT_NE(p->XVel, 0);
+  ASSERT_LT(std::fabs(p->XVel), 1e-12);
+  EXPECT_EQ(G().PlayerEnergy, 50);
+  // With no input such a speed is at rest.
+  G().AttrArray[8][static_cast<size_t>(col)] = AttrEmpty;
+  h.Run(1, kNone);
+  EXPECT_EQ(p->XVel, 0);
+}
+
 TEST(PlayerFloor, PlatformCatchesFromAboveButNotFromBelow) {
   // A platform two rows above the floor (row 8, top at y 256).
   std::vector<std::string> level = kFlat;
