@@ -429,6 +429,7 @@ void World::RunStep() {
   RunStepPhase();
   RunCollisionPhase();
   RunDrawPhase();
+  if (frame_drawn_) frame_drawn_();
   if (any_destroyed_) RemoveDestroyed();
   ServeRoomChange();
   ++step_count_;
