@@ -1,13 +1,11 @@
 // The room table: every room the game enters, its placed instances and its
 // creation script.
+#include "frontend/loading_screen.h"
 #include "frontend/room_scripts.h"
 #include "game/game.h"
-#include "levelmap/god_rays.h"
+#include "game/seams.h"
 #include "levelmap/level_room.h"
-#include "runtime/log.h"
 #include "state/boot.h"
-#include "state/runtime_settings.h"
-
 
 namespace {
 
@@ -21,8 +19,7 @@ rt::RoomDef Room(const char* name, std::function<void()> creation) {
 }  // namespace
 
 void InstallGame(rt::World& world) {
-  // Seams start-up calls into higher subsystems.
-  Seams().CreateGodRays = CreateGodRays;
+  InstallSeams();
 
   rt::RoomDef boot = Room("FrontEnd", BootLoader);
   boot.placed.push_back({Obj_FrontEnd::kName, 0, 0, nullptr});
@@ -35,7 +32,7 @@ void InstallGame(rt::World& world) {
   world.AddRoom(Room("NEW_EndGame", NEW_ENDGAMEWIB));
 
   rt::RoomDef loading = Room("LevelLoad", nullptr);
-  loading.placed.push_back({"Obj_Loading", 0, 0, nullptr});
+  loading.placed.push_back({Obj_Loading::kName, 0, 0, nullptr});
   world.AddRoom(std::move(loading));
 
   // The level room: placed player and controller, CreateRoom as its script.

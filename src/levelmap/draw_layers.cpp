@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "levelmap/level_images.h"
+#include "levelmap/seam_kinds.h"
 #include "levelmap/tile_buffers.h"
 #include "runtime/core/world.h"
 #include "state/global_state.h"
-#include "state/kind_lookup.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ size_t g_immediate_triangles = 0;
 }
 
 void TileAnimator(double frame_counter) {
-  if (KindExists("PauseMenu")) return;
+  if (rt::ByName(levelmap_seams::PauseMenu).Exists()) return;
   const int fc = static_cast<int>(std::floor(frame_counter));
   const int one = ((fc - 1) >> 1) & 7, two = (fc >> 1) & 7;
   // The level room keeps no runtime tile layers at depths -20 to -27, so the

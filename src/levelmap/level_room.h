@@ -8,6 +8,6 @@ inline constexpr const char* kMainGameRoom = "MainGame";
 // The per-level reset, the level load and the level's start-up objects.
 void CreateRoom();
 
-// The room's definition for the room table. Placed kinds that are not
-// registered (the controller before the tile renderer lands) are left out.
+// The room's definition for the room table: the player and the controller
+// placed, CreateRoom as its creation script.
 rt::RoomDef MainGameRoom();

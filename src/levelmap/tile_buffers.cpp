@@ -6,6 +6,7 @@
 
 #include "levelmap/attr_codes.h"
 #include "levelmap/cell_code.h"
+#include "levelmap/seam_kinds.h"
 #include "runtime/clock.h"
 #include "runtime/core/world.h"
 #include "runtime/log.h"
@@ -269,14 +270,13 @@ void FillAnim(int frame, bool foreground, std::vector<rt::Vertex>& verts) {
     const int t = AnimTypeOf(value);
     if (!foreground && frame == 0) {
       // Ambient-sound markers at the cell's corner, foreground lava included.
-      // The marker kinds live in level play, so they are made by name.
       const double x = kCell * c, y = kCell * r;
       if (AnimTypeLava(t))
-        rt::W().CreateByName("LAVA_EMITTER", x, y);
+        rt::ByName(levelmap_seams::LAVA_EMITTER).Create(x, y);
       else if (AnimTypeFlame(t))
-        rt::W().CreateByName("FLAME_EMITTER", x, y);
+        rt::ByName(levelmap_seams::FLAME_EMITTER).Create(x, y);
       else if (AnimTypeWaterfall(t))
-        rt::W().CreateByName("WATERFALL_EMITTER", x, y);
+        rt::ByName(levelmap_seams::WATERFALL_EMITTER).Create(x, y);
     }
     if ((g.AnimFrontBackList[U(t)] != 0) != foreground) continue;
     SheetQuad(verts, r, c, AnimSheetCell(t, frame));

@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "play/hero_links.h"
+#include "play/exit.h"
+#include "play/football.h"
+#include "play/hud.h"
+#include "play/pickups.h"
 #include "play/player.h"
 #include "runtime/core/world.h"
 #include "runtime/geom/box.h"
@@ -21,13 +24,6 @@ namespace {
 constexpr rt::SpriteId kSkinSprites[] = {Dino,         Dino_Dotty, Dino_Afro,    Dino_Gnome,
                                          Dino_Corvane, Dina,       Dino_Vantorp, Dino_Drusset};
 
-struct GemArrow {
-  const char* kind;
-  rt::Colour colour;
-};
-constexpr GemArrow kGemArrows[] = {
-    {"Obj_BlueGem", 16711680}, {"Obj_RedGem", 255}, {"Obj_GreenGem", 32768}};
-
 // Pixels below this alpha are not drawn while the hero is fully opaque.
 constexpr double kAlphaCut = 249.0 / 255.0;
 constexpr double kPi = 3.14159265358979323846;
@@ -41,13 +37,6 @@ rt::Colour MixColour(rt::Colour a, rt::Colour b, double t) {
 
 // The immunity tint: halfway between white and pure green.
 const rt::Colour kImmuneTint = MixColour(rt::kWhite, 65280, 0.5);
-
-// The first active instance of a kind known by name; null when the kind is
-// not built into this program or none exists.
-rt::Instance* FirstOf(const char* kind) {
-  const rt::KindId id = rt::KindRegistry::Get().Find(kind);
-  return id == rt::kNoKind ? nullptr : rt::W().First(id);
-}
 
 // A table index from a number of the game's state: whole, within 0..last,
 // and 0 for a value that is not a number.
@@ -133,20 +122,26 @@ void Player::Draw() {
 
   if (living) {
     // Pointer to the open exit, else to the ball, once it is out of reach.
-    rt::Instance* target = FirstOf("EXIT_LevelExit");
-    if (!target) target = FirstOf("Obj_Football");
+    rt::Instance* target = rt::W().First<EXIT_LevelExit>();
+    if (!target) target = rt::W().First<Obj_Football>();
     if (target && rt::Gap(GetBox(), target->GetBox()) > 120)
       DrawArrow(target->x, target->y, rt::kWhite);
-    const bool exit_open = FirstOf("EXIT_LevelExit") != nullptr;
+    const bool exit_open = rt::W().Exists<EXIT_LevelExit>();
     const size_t level = TableIndex(g.LevelToLoad, 59);
     if (g.PlayerSkin == static_cast<double>(SkinDino) && exit_open &&
         g.LevelTypes[level] != static_cast<double>(ExitLevel))
       DrawArrow(g.ExitPosX, g.ExitPosY, rt::kWhite);
     if (g.PlayerSkin == static_cast<double>(SkinDotty)) {
-      for (const GemArrow& gem : kGemArrows) {
-        const rt::KindId id = rt::KindRegistry::Get().Find(gem.kind);
-        if (id == rt::kNoKind || rt::W().Count(id) != 1) continue;
-        const rt::Instance* last = rt::W().Nearest(id, x, y);
+      // The last gem of a colour gets an arrow in that colour.
+      const struct {
+        rt::KindId kind;
+        rt::Colour colour;
+      } gems[] = {{rt::KindOf<Obj_BlueGem>(), 16711680},
+                  {rt::KindOf<Obj_RedGem>(), 255},
+                  {rt::KindOf<Obj_GreenGem>(), 32768}};
+      for (const auto& gem : gems) {
+        if (rt::W().Count(gem.kind) != 1) continue;
+        const rt::Instance* last = rt::W().Nearest(gem.kind, x, y);
         DrawArrow(last->x, last->y, gem.colour);
         SteamAwardAchievement(AchDotty);
       }
@@ -164,7 +159,7 @@ void Player::Draw() {
   }
 
   // The bomb hint: a message at the start of a bomb run (only heard, never drawn).
-  if (g.HotBombTimer != -1 && FirstOf("EXIT_LevelExit") == nullptr && g.DoNotRegenerate == 0 &&
+  if (g.HotBombTimer != -1 && !rt::W().Exists<EXIT_LevelExit>() && g.DoNotRegenerate == 0 &&
       g.HotBombTimer == 750 && g.MessageTimer == 0) {
     g.MessageTimer = 400;
     g.MessageString = GetTranslation(43);

@@ -2,7 +2,8 @@
 // point, the revival and the game-over hold.
 #include <cmath>
 
-#include "effects/effects.h"
+#include "effects/spawners.h"
+#include "effects/timed_effects.h"
 #include "levelmap/camera.h"
 #include "play/player.h"
 #include "runtime/core/world.h"
@@ -76,8 +77,7 @@ void Player::DeathCountdown() {
     AddTwinkleEffect(x + rt::random(24) - 12, y + rt::random(56) - 20);
   }
   if (g.PlayerDead == SpiralAt) {
-    if (rt::KindRegistry::Get().Find("PX_SpiralLarge") != rt::kNoKind)
-      rt::W().CreateByName("PX_SpiralLarge", g.PlayerRestartX, g.PlayerRestartY);
+    rt::W().Create<PX_SpiralLarge>(g.PlayerRestartX, g.PlayerRestartY);
     PlaySFX(15);
   }
   if (g.PlayerDead == 0) {

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "effects/effects.h"
+#include "effects/spawners.h"
+#include "effects/timed_effects.h"
 #include "levelmap/cell_code.h"
 #include "levelmap/tile_queries.h"
 #include "play/player.h"
@@ -179,8 +180,7 @@ void Player::LivingStep() {
       f = g.PlayerSkin == static_cast<double>(SkinDina) ? 1 : WaterFactor;
       if (rt::irandom(29) == 0) {
         const double bx = image_xscale > 0 ? x + 14 : x - 14;
-        if (rt::KindRegistry::Get().Find("PX_Bubble") != rt::kNoKind)
-          rt::W().CreateByName("PX_Bubble", bx, y - 15);
+        rt::W().Create<PX_Bubble>(bx, y - 15);
       }
     } else if (AnimTypeWaterSurface(t)) {
       if (Row(y) != Row(y - Grav)) AddWaterSplash(x, Row(y) * CellSize);

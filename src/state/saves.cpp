@@ -66,19 +66,19 @@ bool KeepDamagedCopy(const rt::IniFile& f, const char* name) {
   const auto bytes = rt::ReadFileBytes(f.Path());
   if (copy.empty() || !bytes ||
       !rt::WriteFileAtomic(copy, std::string(bytes->begin(), bytes->end()))) {
-    rt::Log(std::string("saves: could not keep a copy of the damaged ") + name +
-            "; it is not written over");
+    rt::LogWarning(std::string("saves: could not keep a copy of the damaged ") + name +
+                   "; it is not written over");
     return false;
   }
   damaged.erase(it);
-  rt::Log(std::string("saves: kept the damaged ") + name + " as " +
-          std::filesystem::path(copy).filename().string());
+  rt::LogWarning(std::string("saves: kept the damaged ") + name + " as " +
+                 std::filesystem::path(copy).filename().string());
   return true;
 }
 
 void Save(rt::IniFile& f, const char* name) {
   if (!KeepDamagedCopy(f, name)) return;
-  if (!f.Save()) rt::Log(std::string("saves: could not write ") + name);
+  if (!f.Save()) rt::LogWarning(std::string("saves: could not write ") + name);
 }
 
 void WriteGameData() {
@@ -155,7 +155,8 @@ bool Broken(const rt::IniFile& f, const char* name) {
     DamagedFiles().erase(f.Path());
     return false;
   }
-  rt::Log(std::string("saves: ") + name + " is damaged; using start values and keeping the file");
+  rt::LogWarning(std::string("saves: ") + name +
+                 " is damaged; using start values and keeping the file");
   DamagedFiles().insert(f.Path());
   return true;
 }
@@ -254,5 +255,12 @@ void WRITE_DEFAULT_OPTIONS_FILE() {
   auto f = Open(kOptions);
   PutOptions(f, {1, 1, 1, 1, 1, 0});
   f.WriteReal("Other", "Strip", 14);
+  Save(f, kOptions);
+}
+
+void SaveFullScreenOption() {
+  auto f = Open(kOptions);
+  if (!f.Existed() || f.Unreadable() || !HasMarker(f)) return;
+  f.WriteReal("Graphics", "Fullscreen", G().gFullScreen);
   Save(f, kOptions);
 }

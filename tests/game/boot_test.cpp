@@ -1,14 +1,17 @@
+#include "state/boot.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "frontend/main_menu.h"
+#include "frontend/title.h"
 #include "game/game.h"
 #include "harness/harness.h"
 #include "runtime/os/platform.h"
 #include "runtime/services/analytics.h"
 #include "state/global_state.h"
-#include "state/kind_lookup.h"
 #include "state/runtime_settings.h"
 
 namespace {
@@ -28,8 +31,8 @@ TEST(BootTest, LogOrderFromBootToTheMainMenu) {
   Harness h;
   Boot(h);
   EXPECT_EQ(h.world().CurrentRoomName(), "NEW_wibRoom");
-  EXPECT_TRUE(KindExists("TitleScreens"));
-  EXPECT_FALSE(KindExists("Obj_FrontEnd"));  // ended with the boot room
+  EXPECT_TRUE(h.world().Exists<TitleScreens>());
+  EXPECT_FALSE(h.world().Exists<Obj_FrontEnd>());  // ended with the boot room
 
   const auto& log = h.Log();
   const std::string a(rt::kAnalyticsPrefix);
@@ -69,7 +72,7 @@ TEST(BootTest, LogOrderFromBootToTheMainMenu) {
   EXPECT_EQ(h.world().CurrentRoomName(), "NEW_wibRoom");
   h.Run(1);
   EXPECT_EQ(h.world().CurrentRoomName(), "NEW_MenuScreen");
-  EXPECT_TRUE(KindExists("FrontEnd_MainMenu"));
+  EXPECT_TRUE(h.world().Exists<FrontEnd_MainMenu>());
   const size_t wrapper = IndexOf(log, "ACHIEVEMENT WRAPPER");
   const size_t reading = IndexOf(log, "READING INI FILE");
   ASSERT_LT(reading, log.size());

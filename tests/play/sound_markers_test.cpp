@@ -76,7 +76,7 @@ TEST_F(SoundMarkersTest, FrameZeroOfTheBakeMarksLavaFlameAndWaterfallCells) {
   EXPECT_TRUE(h_.Logged("LE->160 96"));
   EXPECT_TRUE(h_.Logged("FE->160 224"));
   EXPECT_TRUE(h_.Logged("WF->160 288"));
-  EXPECT_FALSE(h_.Logged("world: unknown kind LAVA_EMITTER"));
+  for (const std::string& line : h_.Log()) EXPECT_NE(line.rfind("kinds:", 0), 0u) << line;
 
   // A rebuild marks the same cells again.
   FillAnimVBs(0);

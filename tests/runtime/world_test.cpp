@@ -252,10 +252,9 @@ TEST_F(WorldTest, QueriesByKindAndId) {
   EXPECT_GT(b4->id, b3->id);  // ids are never reused
   EXPECT_EQ(h_.world().Find(old), nullptr);
   EXPECT_EQ(h_.world().CreateByName("NoSuchKind", 0, 0), nullptr);
-  EXPECT_TRUE(h_.Logged("world: unknown kind NoSuchKind"));
-  // Asked for again (a level full of one missing kind): still one line.
+  // Asked for again (a level full of one missing kind): one line.
   for (int i = 0; i < 3; ++i) EXPECT_EQ(h_.world().CreateByName("NoSuchKind", 0, 0), nullptr);
-  EXPECT_EQ(std::count(h_.Log().begin(), h_.Log().end(), "world: unknown kind NoSuchKind"), 1);
+  EXPECT_EQ(std::count(h_.Log().begin(), h_.Log().end(), "kinds: unknown kind NoSuchKind"), 1);
   rt::Instance* byname = h_.world().CreateByName("ProbeC", 3, 4);
   ASSERT_NE(byname, nullptr);
   EXPECT_EQ(byname->KindName(), "ProbeC");
@@ -357,6 +356,31 @@ TEST_F(RoomTest, UnknownRoomIsLoggedAndIgnored) {
   h_.Run(1);
   EXPECT_EQ(h_.world().CurrentRoomName(), "one");
   EXPECT_TRUE(h_.Logged("world: no room named nowhere"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RoomTest, LeavingARoomRunsItsEndingWhileItsInstancesStillStand) {
+  rt::RoomDef one;
+  one.name = "one";
+  one.placed.push_back({"RoomAsker", 0, 0, nullptr});
+  one.ending = [] { Note(rt::W().Exists<RoomAsker>() ? "ending one, asker there" : "ending one"); };
+  h_.world().AddRoom(one);
+  AddRoom("two", false);
+  RoomAsker::ask_in_create.clear();
+  h_.world().StartRoom("one");
+  g_events.clear();
+  h_.world().GotoRoom("two");
+  h_.Run(1);
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"step asker in one", "step asker done", "draw asker in one",
+                                      "ending one, asker there", "creation two"}));
+  g_events.clear();
+  h_.world().GotoRoom("two");  // a room without an ending
+  h_.Run(1);
+  EXPECT_EQ(g_events, std::vector<std::string>{"creation two"});
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -155,8 +154,6 @@ class World {
   std::unordered_map<InstanceId, Instance*> by_id_;
   InstanceId next_id_ = 100000;
   bool any_destroyed_ = false;
-
-  std::set<std::string, std::less<>> unknown_kinds_;  // names already logged
 
   std::map<std::string, RoomDef, std::less<>> rooms_;
   const RoomDef* room_ = nullptr;

@@ -62,7 +62,7 @@ const ImageData* ImageSlots::Get(ImageSlot slot) {
 
 bool ImageSlots::ReplaceFromPng(ImageSlot slot, std::string_view file_name) {
   if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) {
-    Log("video: no image slot " + std::to_string(slot) + " for " + std::string(file_name));
+    LogWarning("video: no image slot " + std::to_string(slot) + " for " + std::string(file_name));
     return false;
   }
   ImageData& d = slots_[static_cast<size_t>(slot)];
@@ -71,8 +71,8 @@ bool ImageSlots::ReplaceFromPng(ImageSlot slot, std::string_view file_name) {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   if (!path || !LoadPng(*path, w, h, rgba)) {
-    Log("video: cannot load image " + std::string(file_name) + " into " + d.name +
-        "; keeping the old image");
+    LogWarning("video: cannot load image " + std::string(file_name) + " into " + d.name +
+               "; keeping the old image");
     return false;
   }
   d.width = w;
