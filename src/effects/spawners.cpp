@@ -100,7 +100,7 @@ void AddSuperStarburstBonus(double x, double y) {
     s->RateOfGrav = 0;
     s->Px_Timer = 75;
   }
-  PlaySFX(21);
+  PlaySFX(Sfx::BonusBing);
 }
 
 void AddFireworkBurst(double x, double y) {

@@ -7,6 +7,7 @@
 #include "runtime/input/keys.h"
 #include "state/global_state.h"
 #include "state/level_goals.h"
+#include "state/room_names.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ void FrontEnd_CharacterSelect::Create() {
 }
 
 void FrontEnd_CharacterSelect::Step() {
-  if (rt::Input().KeyPressed(rt::KeyEscape) || ConfirmPressed()) rt::W().GotoRoom("NEW_MapScreen");
+  if (rt::Input().KeyPressed(rt::KeyEscape) || ConfirmPressed())
+    rt::W().GotoRoom(Rooms::NEW_MapScreen);
 }
 
 void FrontEnd_CharacterSelect::Draw() { Caption("Characters"); }

@@ -4,6 +4,7 @@
 #include "frontend/standin_screen.h"
 #include "runtime/core/world.h"
 #include "state/global_state.h"
+#include "state/room_names.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ void EndGameScreens::Create() {
 
 void EndGameScreens::Step() {
   ++steps_;
-  if (steps_ > kEndGameSteps) rt::W().GotoRoom("NEW_MenuScreen");
+  if (steps_ > kEndGameSteps) rt::W().GotoRoom(Rooms::NEW_MenuScreen);
 }
 
 void EndGameScreens::Draw() { Caption("Well played!"); }

@@ -3,6 +3,7 @@
 #include "frontend/standin_screen.h"
 #include "runtime/core/world.h"
 #include "state/level_goals.h"
+#include "state/room_names.h"
 
 namespace {
 
@@ -14,6 +15,6 @@ void Obj_Loading::Create() { SetupLevelTypes(); }
 
 void Obj_Loading::Draw() {
   Caption("Loading");
-  if (++frames_ == kLoadingFrames) rt::W().GotoRoom("MainGame");
+  if (++frames_ == kLoadingFrames) rt::W().GotoRoom(Rooms::MainGame);
 }
 RT_REGISTER_KIND(Obj_Loading);

@@ -13,6 +13,7 @@
 #include "state/global_state.h"
 #include "state/input_poll.h"
 #include "state/language.h"
+#include "state/room_names.h"
 #include "state/saves.h"
 #include "state/services.h"
 
@@ -20,7 +21,7 @@ void FrontEnd_MainMenu::Step() {
   JoypadUpdate();
   if (ConfirmPressed() || G().JoypadJump == 1) {  // the play button
     SetupLanguageText();
-    rt::W().GotoRoom("NEW_MapScreen");
+    rt::W().GotoRoom(Rooms::NEW_MapScreen);
   } else if (rt::Input().KeyPressed(rt::KeyEscape) &&
              rt::Platform() != rt::PlatformAndroid) {  // the quit button
     Android_logout();

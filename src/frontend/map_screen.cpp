@@ -9,6 +9,7 @@
 #include "state/audio.h"
 #include "state/global_state.h"
 #include "state/input_poll.h"
+#include "state/room_names.h"
 #include "state/services.h"
 
 void FrontEnd_MapScreen::Create() {
@@ -29,9 +30,9 @@ void FrontEnd_MapScreen::Step() {
   GlobalState& g = G();
   if (ConfirmPressed() || g.JoypadJump == 1) {
     DataGather("Start Level->" + rt::NumStr(g.LevelToLoad));
-    rt::W().GotoRoom("LevelLoad");
+    rt::W().GotoRoom(Rooms::LevelLoad);
   } else if (rt::Input().KeyPressed(rt::KeyEscape)) {
-    rt::W().GotoRoom("NEW_MenuScreen");
+    rt::W().GotoRoom(Rooms::NEW_MenuScreen);
   }
 }
 

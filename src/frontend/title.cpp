@@ -10,6 +10,7 @@
 #include "runtime/services/games_service.h"
 #include "state/audio.h"
 #include "state/global_state.h"
+#include "state/room_names.h"
 #include "state/saves.h"
 #include "state/services.h"
 
@@ -29,7 +30,7 @@ void TitleScreens::Create() {
 
 void TitleScreens::Step() {
   ++steps_;
-  if (steps_ > kTitleSteps) rt::W().GotoRoom("NEW_MenuScreen");
+  if (steps_ > kTitleSteps) rt::W().GotoRoom(Rooms::NEW_MenuScreen);
 }
 
 void TitleScreens::Draw() { Caption("Velmora"); }

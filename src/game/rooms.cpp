@@ -6,6 +6,7 @@
 #include "game/seams.h"
 #include "levelmap/level_room.h"
 #include "state/boot.h"
+#include "state/room_names.h"
 
 namespace {
 
@@ -21,17 +22,17 @@ rt::RoomDef Room(const char* name, std::function<void()> creation) {
 void InstallGame(rt::World& world) {
   InstallSeams();
 
-  rt::RoomDef boot = Room("FrontEnd", BootLoader);
+  rt::RoomDef boot = Room(Rooms::FrontEnd, BootLoader);
   boot.placed.push_back({Obj_FrontEnd::kName, 0, 0, nullptr});
   world.AddRoom(std::move(boot));
 
-  world.AddRoom(Room("NEW_wibRoom", NEWFRONTEND_WIBWIB));
-  world.AddRoom(Room("NEW_MenuScreen", FrontEnd_MainMenu_Create));
-  world.AddRoom(Room("NEW_MapScreen", FrontEnd_MapScreen_Create));
-  world.AddRoom(Room("NEW_CharacterSelect", FrontEnd_CharacterScreen_Create));
-  world.AddRoom(Room("NEW_EndGame", NEW_ENDGAMEWIB));
+  world.AddRoom(Room(Rooms::NEW_wibRoom, NEWFRONTEND_WIBWIB));
+  world.AddRoom(Room(Rooms::NEW_MenuScreen, FrontEnd_MainMenu_Create));
+  world.AddRoom(Room(Rooms::NEW_MapScreen, FrontEnd_MapScreen_Create));
+  world.AddRoom(Room(Rooms::NEW_CharacterSelect, FrontEnd_CharacterScreen_Create));
+  world.AddRoom(Room(Rooms::NEW_EndGame, NEW_ENDGAMEWIB));
 
-  rt::RoomDef loading = Room("LevelLoad", nullptr);
+  rt::RoomDef loading = Room(Rooms::LevelLoad, nullptr);
   loading.placed.push_back({Obj_Loading::kName, 0, 0, nullptr});
   world.AddRoom(std::move(loading));
 
@@ -39,4 +40,4 @@ void InstallGame(rt::World& world) {
   world.AddRoom(MainGameRoom());
 }
 
-const char* StartRoomName() { return "FrontEnd"; }
+const char* StartRoomName() { return Rooms::FrontEnd; }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "game_fonts.h"
 #include "runtime/audio/audio.h"
 #include "runtime/core/driver.h"
 #include "runtime/files/files.h"
@@ -15,7 +16,7 @@
 #include "runtime/random.h"
 #include "runtime/video/atlas.h"
 #include "runtime/video/fonts.h"
-#include "sprite_ids.h"
+#include "state/game_data.h"
 #include "state/window_mode.h"
 
 namespace {
@@ -97,7 +98,7 @@ std::vector<std::string> MissingGameData(const std::string& data_dir) {
       missing.push_back(std::move(name));
   };
   const std::string root = data_dir + "/";
-  for (const rt::FontInfo& f : rt::GameFonts())
+  for (const rt::FontInfo& f : kGameFonts)
     if (!rt::FileExists(root + std::string(f.file))) note(std::string(f.file));
   const std::string atlas_json = "sprites/atlas.json";
   rt::SpriteAtlas atlas;
@@ -167,7 +168,7 @@ std::unique_ptr<GameRuntime> StartGame(const StartupOptions& options) {
   std::unique_ptr<rt::GlRenderer> renderer = rt::GlRenderer::Create(gl_options);
   if (!renderer) return nullptr;
   rt::SetRenderer(renderer.get());
-  rt::RegisterGameSprites();
+  RegisterGameData();
 
   // The clocks, world and input come after the window, as the real clock
   // counts from its making.

@@ -42,7 +42,7 @@ struct GameRuntime {
 
 // Sets the data folder (next to the executable) and the save folder, locks
 // the save folder, opens the log, clears what interrupted saves left, checks
-// the data, starts SDL, opens the window and the sound, registers the sprites
+// the data, starts SDL, opens the window and the sound, registers the game data
 // and installs the game into a fresh world. Null, with one error line on the
 // terminal, when another game holds the save folder, the data folder or its
 // fonts or sprites are missing, there is no display, or SDL or the window

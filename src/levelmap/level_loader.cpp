@@ -428,25 +428,24 @@ void LoadMungedData() {
   Log("Tiles - " + NumStr(tiles));
 
   // 17. The start message.
-  auto text = [](int n) { return GetTranslation(n); };
   g.MessageTimer = 300;
-  g.MessageString = text(0);
+  g.MessageString = GetTranslation(Txt::GetReady);
   g.MessageString2 = " ";
   switch (static_cast<int>(g.LevelTypes[static_cast<size_t>(lev)])) {
     case GemsLevel:
-      g.MessageString2 = text(15);
+      g.MessageString2 = GetTranslation(Txt::GoalGems);
       break;
     case BombsLevel:
-      g.MessageString2 = text(16);
+      g.MessageString2 = GetTranslation(Txt::GoalBombs);
       break;
     case PlasmaLevel:
-      g.MessageString2 = text(19);
+      g.MessageString2 = GetTranslation(Txt::GoalPlasma);
       break;
     case ChestsLevel:
-      g.MessageString2 = text(20);
+      g.MessageString2 = GetTranslation(Txt::GoalChests);
       break;
     case CoinsLevel:
-      g.MessageString2 = text(22);
+      g.MessageString2 = GetTranslation(Txt::GoalCoins);
       break;
     default:
       break;
@@ -464,7 +463,7 @@ void LoadMungedData() {
   // 20-22. Created last: the giant mollusk, the vortex sound, the ball.
   if (mollusk_wanted)
     rt::ByName(levelmap_seams::GIANTENDGAMEMOLLUSK).Create(g.MExitPosX, g.MExitPosY + 32);
-  PlaySFX(12);
+  PlaySFX(Sfx::VortexOpen);
   if (rt::Eq(g.OXALUNE_DLC, 1))
     rt::ByName(levelmap_seams::Obj_Football).Create(g.Player_start_x + 50, g.Player_start_y - 50);
 }

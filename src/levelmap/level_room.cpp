@@ -119,7 +119,7 @@ void CreateRoom() {
 
 rt::RoomDef MainGameRoom() {
   rt::RoomDef room;
-  room.name = kMainGameRoom;
+  room.name = Rooms::MainGame;
   room.width = levelfile::kMapWidth;
   room.height = levelfile::kMapHeight;
   room.placed.push_back({levelmap_seams::Player.name, 64, 64, {}});

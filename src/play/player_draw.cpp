@@ -21,8 +21,9 @@
 
 namespace {
 
-constexpr rt::SpriteId kSkinSprites[] = {Dino,         Dino_Dotty, Dino_Afro,    Dino_Gnome,
-                                         Dino_Corvane, Dina,       Dino_Vantorp, Dino_Drusset};
+constexpr rt::SpriteId kSkinSprites[] = {spr::Dino,         spr::Dino_Dotty,   spr::Dino_Afro,
+                                         spr::Dino_Gnome,   spr::Dino_Corvane, spr::Dina,
+                                         spr::Dino_Vantorp, spr::Dino_Drusset};
 
 // Pixels below this alpha are not drawn while the hero is fully opaque.
 constexpr double kAlphaCut = 249.0 / 255.0;
@@ -51,8 +52,8 @@ rt::Colour KitColour(double v) { return static_cast<rt::Colour>(static_cast<int6
 void Player::DrawArrow(double tx, double ty, rt::Colour colour) {
   const double a = rt::PointDirection(x, y, tx, ty);
   const double r = a * kPi / 180;
-  rt::GetRenderer().DrawSprite(Spr_UpArrow, 0, x + 48 * std::cos(r), y - 48 * std::sin(r), 0.4, 0.4,
-                               a, colour, std::fabs(std::sin(0.1 * Framecount)));
+  rt::GetRenderer().DrawSprite(spr::Spr_UpArrow, 0, x + 48 * std::cos(r), y - 48 * std::sin(r), 0.4,
+                               0.4, a, colour, std::fabs(std::sin(0.1 * Framecount)));
 }
 
 void Player::DrawBodyAndKit(double xscale, double yscale) {
@@ -62,11 +63,12 @@ void Player::DrawBodyAndKit(double xscale, double yscale) {
   const GlobalState& g = G();
   if (g.OXALUNE_DLC != 1) return;
   const auto& kit = g.StripColours[TableIndex(g.StripNumber, kKitCount - 1)];
-  r.DrawSprite(DinoShorts, frame, x, y, xscale, yscale, image_angle, KitColour(kit[1]),
+  r.DrawSprite(spr::DinoShorts, frame, x, y, xscale, yscale, image_angle, KitColour(kit[1]),
                image_alpha);
-  r.DrawSprite(DinoShirt, frame, x, y, xscale, yscale, image_angle, KitColour(kit[0]), image_alpha);
+  r.DrawSprite(spr::DinoShirt, frame, x, y, xscale, yscale, image_angle, KitColour(kit[0]),
+               image_alpha);
   if (kit[2] != -1)
-    r.DrawSprite(DinoStripes, frame, x, y, xscale, yscale, image_angle, KitColour(kit[2]),
+    r.DrawSprite(spr::DinoStripes, frame, x, y, xscale, yscale, image_angle, KitColour(kit[2]),
                  image_alpha);
 }
 
@@ -77,10 +79,10 @@ void Player::Draw() {
 
   if (living) {
     if (SpecialThing > 0) {
-      r.DrawSprite(Spr_Godfingers, 0, x, y, 0.7, 0.7, -5 * Framecount, rt::kWhite,
+      r.DrawSprite(spr::Spr_Godfingers, 0, x, y, 0.7, 0.7, -5 * Framecount, rt::kWhite,
                    0.05 * SpecialThing);
       r.SetBlendMode(rt::BlendMode::Additive);
-      r.DrawSprite(Spr_Starburst, 0, x, y, 0.7, 0.7, -9 * Framecount, rt::kWhite,
+      r.DrawSprite(spr::Spr_Starburst, 0, x, y, 0.7, 0.7, -9 * Framecount, rt::kWhite,
                    0.1 * SpecialThing);
       r.SetBlendMode(rt::BlendMode::Normal);
     }
@@ -98,11 +100,11 @@ void Player::Draw() {
     const int skin = static_cast<int>(TableIndex(g.PlayerSkin, 7));
     sprite_index = kSkinSprites[skin];
     if (skin == SkinCorvane) SteamAwardAchievement(AchCorvane);
-    if (g.OXALUNE_DLC == 1) sprite_index = DinoFooty;
+    if (g.OXALUNE_DLC == 1) sprite_index = spr::DinoFooty;
     image_yscale = 1;
     if (SpecialThing != 0 && (skin == SkinGnome || skin == SkinCorvane)) image_alpha = 0.5;
     if (Invunerable > 140 && rt::BitAnd(Invunerable, 3) < 2) {
-      sprite_index = DinoWhite;
+      sprite_index = spr::DinoWhite;
       image_alpha = 1;
       image_blend = rt::kWhite;
     }
@@ -153,8 +155,8 @@ void Player::Draw() {
     const double alpha = Framecount <= 50 ? 1 : 1 - (Framecount - 50) / 50;
     for (int k = 0; k < 5; ++k) {
       const double th = (3 * Framecount + 72 * k) * kPi / 180;
-      r.DrawSprite(Spr_ExitStar, 0, x + radius * std::sin(th), y - radius * std::cos(th), 0.5, 0.5,
-                   -Framecount / 15, 255, alpha);
+      r.DrawSprite(spr::Spr_ExitStar, 0, x + radius * std::sin(th), y - radius * std::cos(th), 0.5,
+                   0.5, -Framecount / 15, 255, alpha);
     }
   }
 
@@ -162,8 +164,8 @@ void Player::Draw() {
   if (g.HotBombTimer != -1 && !rt::W().Exists<EXIT_LevelExit>() && g.DoNotRegenerate == 0 &&
       g.HotBombTimer == 750 && g.MessageTimer == 0) {
     g.MessageTimer = 400;
-    g.MessageString = GetTranslation(43);
-    g.MessageString2 = GetTranslation(44);
+    g.MessageString = GetTranslation(Txt::FuseBurning);
+    g.MessageString2 = GetTranslation(Txt::GrabNextBomb);
   }
 
   if (g.DNRTime > 175) {
@@ -172,7 +174,7 @@ void Player::Draw() {
   }
 
   for (int k = 0; k < static_cast<int>(g.PlayerKeys); ++k)
-    r.DrawSprite(Spr_Key, 0, x, y - 31 - 11 * k, 0.5, 0.5, 0, rt::kWhite, 1);
+    r.DrawSprite(spr::Spr_Key, 0, x, y - 31 - 11 * k, 0.5, 0.5, 0, rt::kWhite, 1);
 
   CircleZoom();
 }

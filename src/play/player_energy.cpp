@@ -36,9 +36,9 @@ void PlayerChangeEnergy(double change) {
   if (g.PlayerEnergy < 0) {
     g.PlayerDead = DeathSteps;
     g.PlayerEnergy = 0;
-    PlaySFX(14);
+    PlaySFX(Sfx::PlayerDead);
   } else if (g.PlayerYelp == 1) {
-    PlaySFX(1);
+    PlaySFX(Sfx::PlayerHurt);
   }
   double b = std::min(change, 100.0);
   b = std::floor(b / 2);
@@ -78,7 +78,7 @@ void Player::DeathCountdown() {
   }
   if (g.PlayerDead == SpiralAt) {
     rt::W().Create<PX_SpiralLarge>(g.PlayerRestartX, g.PlayerRestartY);
-    PlaySFX(15);
+    PlaySFX(Sfx::PlayerRestart);
   }
   if (g.PlayerDead == 0) {
     x = rx;

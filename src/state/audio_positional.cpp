@@ -27,17 +27,17 @@ struct LoopKind {
 namespace seam = state_seams;
 // clang-format off
 constexpr LoopKind kLoops[] = {
-    // handle                        sfx  followed kinds                                                        near far  jitter restart
-    {&GlobalState::BoulderChannel,   34, {&seam::Enemy_RollingRock, &seam::Enemy_LIttleRollingRock, nullptr},        200, 600, false, false},
-    {&GlobalState::BuzzsawChannel,   35, {&seam::Enemy_BigBuzzUD, &seam::Enemy_BigBuzzLR, &seam::Enemy_BigBuzzSaw},     200, 500, false, false},
-    {&GlobalState::TrainChannel,     36, {&seam::MOVING_PLATFORM_Truck, &seam::MOVING_PLATFORM_CableCar, nullptr},   300, 700, false, false},
-    {&GlobalState::HornetChannel,    41, {&seam::Enemy_WaspSwarmer, nullptr, nullptr},                            100, 400, true,  false},
-    {&GlobalState::WaterChannel,     42, {&seam::AudioEmitter_Water, nullptr, nullptr},                           400, 600, true,  false},
-    {&GlobalState::LiftChannel,      43, {&seam::MOVING_PLATFORM_LiftCog, nullptr, nullptr},                      400, 600, true,  false},
-    {&GlobalState::PlasmaChannel,    44, {&seam::Obj_PlasmaBall, nullptr, nullptr},                               300, 750, false, false},
-    {&GlobalState::LavaChannel,      45, {&seam::LAVA_EMITTER, nullptr, nullptr},                                 200, 500, true,  false},
-    {&GlobalState::FlameChannel,     46, {&seam::FLAME_EMITTER, nullptr, nullptr},                                200, 500, true,  true},
-    {&GlobalState::WaterfallChannel, 47, {&seam::WATERFALL_EMITTER, nullptr, nullptr},                            300, 750, true,  false},
+    // handle                        sfx                followed kinds                                                        near far  jitter restart
+    {&GlobalState::BoulderChannel,   Sfx::BoulderRoll,  {&seam::Enemy_RollingRock, &seam::Enemy_LIttleRollingRock, nullptr},        200, 600, false, false},
+    {&GlobalState::BuzzsawChannel,   Sfx::Buzzsaw,      {&seam::Enemy_BigBuzzUD, &seam::Enemy_BigBuzzLR, &seam::Enemy_BigBuzzSaw},     200, 500, false, false},
+    {&GlobalState::TrainChannel,     Sfx::Train,        {&seam::MOVING_PLATFORM_Truck, &seam::MOVING_PLATFORM_CableCar, nullptr},   300, 700, false, false},
+    {&GlobalState::HornetChannel,    Sfx::Hornet,       {&seam::Enemy_WaspSwarmer, nullptr, nullptr},                            100, 400, true,  false},
+    {&GlobalState::WaterChannel,     Sfx::Watery,       {&seam::AudioEmitter_Water, nullptr, nullptr},                           400, 600, true,  false},
+    {&GlobalState::LiftChannel,      Sfx::LiftLoop,     {&seam::MOVING_PLATFORM_LiftCog, nullptr, nullptr},                      400, 600, true,  false},
+    {&GlobalState::PlasmaChannel,    Sfx::PlasmaBall,   {&seam::Obj_PlasmaBall, nullptr, nullptr},                               300, 750, false, false},
+    {&GlobalState::LavaChannel,      Sfx::Lava,         {&seam::LAVA_EMITTER, nullptr, nullptr},                                 200, 500, true,  false},
+    {&GlobalState::FlameChannel,     Sfx::Flames,       {&seam::FLAME_EMITTER, nullptr, nullptr},                                200, 500, true,  true},
+    {&GlobalState::WaterfallChannel, Sfx::Waterfall,    {&seam::WATERFALL_EMITTER, nullptr, nullptr},                            300, 750, true,  false},
 };
 // clang-format on
 constexpr size_t kLoopCount = std::size(kLoops);

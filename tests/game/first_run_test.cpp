@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "game/startup.h"
+#include "game_fonts.h"
 #include "harness/harness.h"
 #include "runtime/files/folder_lock.h"
 #include "runtime/video/fonts.h"
@@ -120,8 +121,8 @@ TEST_F(FirstRunTest, MissingDataIsNamed) {
   if (ec) fs::copy_file(VELMORA_GAME_BINARY, bin / "velmora");
   const fs::path data = bin / "data", built = VELMORA_DATA_DIR;
   const std::string game = (bin / "velmora").string();
-  ASSERT_FALSE(rt::GameFonts().empty());
-  const std::string first_font(rt::GameFonts()[0].file);
+  ASSERT_FALSE(std::empty(kGameFonts));
+  const std::string first_font(kGameFonts[0].file);
 
   struct Case {
     const char* what;

@@ -10,7 +10,7 @@
 #include "runtime/os/platform.h"
 #include "runtime/random.h"
 #include "runtime/video/image_slots.h"
-#include "sprite_ids.h"
+#include "state/game_data.h"
 #include "state/global_state.h"
 #include "state/reset.h"
 
@@ -32,7 +32,7 @@ Harness::Harness() : root_(MakeTempRoot()) {
   rt::SetDataDir(data_dir_);
   rt::SetSaveDir(save_dir_);
   rt::SetClock(&clock_);
-  rt::RegisterGameSprites();
+  RegisterGameData();
   rt::Images().Reset();
   rt::SetRenderer(&renderer_);
   rt::SetWorld(&world_);

@@ -66,7 +66,7 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
   hooks.mungeLoader_Background = [&] { calls.push_back("background"); };
   g.gPixelSmooth = 0;
 
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
 
   EXPECT_EQ(g.BombOrder, -1);
   EXPECT_EQ(g.HotBombTimer, -1);
@@ -106,11 +106,11 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
 }
 
 TEST_F(LevelRoomTest, SecondEntryCountsOnlyTheNewLevel) {
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
   EXPECT_EQ(G().TotalRedGems, 2);
   h.world().GotoRoom("Elsewhere");
   h.Run(1);
-  h.world().GotoRoom(kMainGameRoom);
+  h.world().GotoRoom(Rooms::MainGame);
   h.Run(1);
   EXPECT_EQ(G().TotalRedGems, 2);
   EXPECT_EQ(h.world().Count(K("Obj_RedGem")), 2);
@@ -119,7 +119,7 @@ TEST_F(LevelRoomTest, SecondEntryCountsOnlyTheNewLevel) {
 
 TEST_F(LevelRoomTest, NoStartCellLeavesThePlayerWhereTheRoomPutIt) {
   h.WriteDataFile("M1_04.d", "");
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
   EXPECT_TRUE(h.Logged("MAP INFO - NO START POSITION FOUND FOR PLAYER in map"));
   rt::Instance* player = h.world().First(K("Player"));
   ASSERT_TRUE(player);
@@ -135,7 +135,7 @@ TEST_F(LevelRoomTest, TheLevelsLogReachesTheFileAsTheLevelEnds) {
     return testing_support::ReadWholeFile(path).find("] " + line + "\n") != std::string::npos;
   };
   rt::LogToFile(path);
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
   h.Run(10);
   EXPECT_FALSE(file_has("---- ROOM CREATED ---"));
   h.world().GotoRoom("Elsewhere");

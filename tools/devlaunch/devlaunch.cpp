@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   G().OXALUNE_DLC = opt.football ? 1 : 0;
   G().LevelToLoad = opt.level;
 
-  game->Begin(kMainGameRoom);
+  game->Begin(Rooms::MainGame);
   // The player makes the camera target; a stand-in player does not, so the
   // launcher puts one on it to show the level around the start.
   if (!world.Exists<CameraTracker>())

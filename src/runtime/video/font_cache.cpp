@@ -48,7 +48,7 @@ FontCache::Font* FontCache::Resolve(std::string_view name) {
   if (!info) {
     LogWarning("video: unknown font " + std::string(name) + "; using DebugFont");
     info = FindFont("DebugFont");
-    if (!info && !GameFonts().empty()) info = &GameFonts()[0];
+    if (!info && !InstalledFonts().empty()) info = &InstalledFonts()[0];
   }
   std::unique_ptr<Font> f;
   if (info) {
@@ -104,7 +104,7 @@ Glyph FontCache::Rasterise(Font& f, uint32_t cp) {
   Face* face = f.face;
   if (stbtt_FindGlyphIndex(&face->info, static_cast<int>(cp)) == 0 && cp > 32) {
     face = nullptr;
-    for (const FontInfo& info : GameFonts()) {
+    for (const FontInfo& info : InstalledFonts()) {
       Face* other = LoadFace(std::string(info.file));
       if (other && stbtt_FindGlyphIndex(&other->info, static_cast<int>(cp)) != 0) {
         face = other;
