@@ -211,6 +211,18 @@ void AddKit(Song& s, Kit k = {}) {
   s.Drum('F', toms, 41);
 }
 
+// A crash cymbal on the first beat of a bar.
+constexpr const char* kCrash = "Y X...............";
+
+// A section's drums: a crash on its first beat (unless crash is off), the
+// groove for all but its last bar, then the fill.
+void SectionDrums(Song& s, int bar, int bars, const char* groove, const char* fill,
+                  bool crash = true) {
+  if (crash) s.Drums(bar, 1, kCrash);
+  s.Drums(bar, bars - 1, groove);
+  s.Drums(bar + bars - 1, 1, fill);
+}
+
 // --- 11: the front end, the map and the gem levels ---------------------------------
 // A warm, singable theme in G major: flute over electric piano, plucked
 // arpeggios and a round finger bass; it has to bear many hearings.
@@ -265,19 +277,25 @@ Song MainTheme() {
   s.Drums(b, 7, "K x.......x.x.....\nI ....x.......x...\nH o.o.o.o.o.o.o.o.\nZ ..o...o...o...o.");
   s.Drums(b + 7, 1, "K x.......x.......\nS ....x...x.x.xxxx\nH o.o.o.o.........");
 
-  // A': a second voice a third below, the arpeggio, full drums.
-  b = 10;
-  s.Melody(flute, b, kThemeA, 0.82);
-  s.Harmony(second, b, kThemeA, g_major, 2, 0.6);
-  s.Comp(keys, b, kA, "x--.x-.x--.x-.x-", 55, 69, 0.55);
-  s.Arp(pluck, b, kA, "0.2.1.3.2.4.3.1.", 62, 0.5);
-  s.Bass(bass, b, kA, "R--.R-R-5--.R-A-", 38, 0.85);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7,
-          "K x.....x...x.....\nS ....x.......x...\nH x.x.x.x.x.x.x.x.\nO ..............o.\n"
-          "Z ..o...o...o...o.");
-  s.Drums(b + 7, 1,
-          "K x.....x.........\nS ....x.......x.x.\nT ........x.x.....\nF ............x...");
+  // A' and A'': a second voice a third below, the arpeggio, full drums; the
+  // second time the square lead doubles the flute an octave below, over strings.
+  const auto full_theme = [&](int at, bool everything, const char* fill) {
+    s.Melody(flute, at, kThemeA, everything ? 0.85 : 0.82);
+    if (everything) {
+      s.Melody(lead, at, kThemeA, 0.6, -12);
+      s.Comp(strings, at, kA, "x---------------", 55, 71, 0.5);
+    }
+    s.Harmony(second, at, kThemeA, g_major, 2, everything ? 0.55 : 0.6);
+    s.Comp(keys, at, kA, "x--.x-.x--.x-.x-", 55, 69, 0.55);
+    s.Arp(pluck, at, kA, "0.2.1.3.2.4.3.1.", 62, 0.5);
+    s.Bass(bass, at, kA, "R--.R-R-5--.R-A-", 38, everything ? 0.9 : 0.85);
+    SectionDrums(s, at, 8,
+                 "K x.....x...x.....\nS ....x.......x...\nH x.x.x.x.x.x.x.x.\nO ..............o.\n"
+                 "Z ..o...o...o...o.",
+                 fill);
+  };
+  full_theme(10, false,
+             "K x.....x.........\nS ....x.......x.x.\nT ........x.x.....\nF ............x...");
 
   // B: strings under the second theme; the drums open onto the ride.
   b = 18;
@@ -285,24 +303,11 @@ Song MainTheme() {
   s.Comp(strings, b, kB, "x---------------", 55, 71, 0.6);
   s.Comp(keys, b, kB, "x-.x..x-.x..x-..", 55, 69, 0.45);
   s.Bass(bass, b, kB, "R-------5---R-A-", 38, 0.85);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7, "K x.......x.x.....\nS ....x.......x...\nR x.x.x.x.x.x.x.x.\nZ ..o...o...o...o.");
-  s.Drums(b + 7, 1, "K x.......x.......\nS ....x.x.x.xxxxXX");
+  SectionDrums(s, b, 8,
+               "K x.......x.x.....\nS ....x.......x...\nR x.x.x.x.x.x.x.x.\nZ ..o...o...o...o.",
+               "K x.......x.......\nS ....x.x.x.xxxxXX");
 
-  // A'': everything, the square lead doubling the flute an octave below.
-  b = 26;
-  s.Melody(flute, b, kThemeA, 0.85);
-  s.Melody(lead, b, kThemeA, 0.6, -12);
-  s.Harmony(second, b, kThemeA, g_major, 2, 0.55);
-  s.Comp(keys, b, kA, "x--.x-.x--.x-.x-", 55, 69, 0.55);
-  s.Comp(strings, b, kA, "x---------------", 55, 71, 0.5);
-  s.Arp(pluck, b, kA, "0.2.1.3.2.4.3.1.", 62, 0.5);
-  s.Bass(bass, b, kA, "R--.R-R-5--.R-A-", 38, 0.9);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7,
-          "K x.....x...x.....\nS ....x.......x...\nH x.x.x.x.x.x.x.x.\nO ..............o.\n"
-          "Z ..o...o...o...o.");
-  s.Drums(b + 7, 1, "K x...............\nS ....x...o.o.o.o.");
+  full_theme(26, true, "K x...............\nS ....x...o.o.o.o.");
 
   // C: a breakdown; bells carry a new tune over the pad and the arpeggio,
   // then the drums build back into the theme.
@@ -384,37 +389,41 @@ Song StadiumAnthem() {
   s.Comp(pad, 0, "A A D E", "x---------------", 57, 69, 0.5);
   s.Hit(riser, 3, 60, 1, 0.8);
 
-  // Chant.
-  int b = 4;
-  s.Melody(brass, b, kChantTune, 0.85);
-  s.Melody(choir, b, kChantTune, 0.7, -12);
-  s.Comp(pad, b, kChant, "x---------------", 57, 69, 0.5);
-  s.Bass(bass, b, kChant, "R.8.R.8.R.8.R.8.", 33, 0.8);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 8, kFloor);
-  s.Hit(crowd, b, 60, 8, 0.5);
+  // The chant, three times: the brass with the crowd choir an octave down,
+  // then with a brass harmony a third below, and last with everything.
+  const auto chant = [&](int at, int time) {
+    const double lift = 0.05 * time;
+    s.Melody(brass, at, kChantTune, 0.85 + lift);
+    if (time > 0) s.Harmony(brass2, at, kChantTune, a_major, 2, 0.7 + lift);
+    s.Melody(choir, at, kChantTune, 0.7 + lift, time < 2 ? -12 : 0);
+    if (time < 2) {
+      s.Comp(pad, at, kChant, "x---------------", 57, 69, 0.5);
+    } else {
+      s.Melody(riff, at, kChantTune, 0.5, 12);
+      s.Comp(stabs, at, kChant, "..x...x...x...x.", 57, 72, 0.5);
+    }
+    s.Bass(bass, at, kChant, "R.8.R.8.R.8.R.8.", 33, 0.8 + lift);
+    s.Drums(at, 1, kCrash);
+    s.Drums(at, 8, kFloor);
+    s.Hit(crowd, at, 60, 8, 0.5 + lift * 2);
+  };
+  // The verse: the riff over a syncopated bass, stabs on the off-beats; the
+  // second time an octave lower, leading back to the chant.
+  const auto verse = [&](int at, int transpose, const char* fill) {
+    s.Melody(riff, at, kRiff, transpose < 0 ? 0.75 : 0.8, transpose);
+    s.Comp(stabs, at, kVerse, "..x...x...x...xx", 57, 72, 0.6);
+    s.Bass(bass, at, kVerse, "R..R..R.R..R..8.", 33, 0.85);
+    SectionDrums(s, at, 8,
+                 "K x...x...x...x...\nS ....x.......x...\nH x.xxx.xxx.xxx.xx\nZ ..o...o...o...o.",
+                 fill, false);
+  };
 
-  // Verse: the riff over a syncopated bass, stabs on the off-beats.
-  b = 12;
-  s.Melody(riff, b, kRiff, 0.8);
-  s.Comp(stabs, b, kVerse, "..x...x...x...xx", 57, 72, 0.6);
-  s.Bass(bass, b, kVerse, "R..R..R.R..R..8.", 33, 0.85);
-  s.Drums(b, 7, "K x...x...x...x...\nS ....x.......x...\nH x.xxx.xxx.xxx.xx\nZ ..o...o...o...o.");
-  s.Drums(b + 7, 1, "K x...x...x...x...\nS ....x...x.x.xxxx");
-
-  // Chant again, with a brass harmony a third below and the choir an octave down.
-  b = 20;
-  s.Melody(brass, b, kChantTune, 0.9);
-  s.Harmony(brass2, b, kChantTune, a_major, 2, 0.7);
-  s.Melody(choir, b, kChantTune, 0.75, -12);
-  s.Comp(pad, b, kChant, "x---------------", 57, 69, 0.5);
-  s.Bass(bass, b, kChant, "R.8.R.8.R.8.R.8.", 33, 0.85);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 8, kFloor);
-  s.Hit(crowd, b, 60, 8, 0.6);
+  chant(4, 0);
+  verse(12, 0, "K x...x...x...x...\nS ....x...x.x.xxxx");
+  chant(20, 1);
 
   // Break: toms and claps; the crowd shouts back on the off-beats.
-  b = 28;
+  const int b = 28;
   s.Bass(bass, b, kBreak, "R-------........R-------....R-R-", 33, 0.8);
   s.Comp(pad, b, kBreak, "x---------------", 57, 69, 0.45);
   s.Drums(b, 6, "K x.......x.......\nF x.....x.x.....x.\nM ..x.......x.....\nC ....x.......x...");
@@ -426,26 +435,9 @@ Song StadiumAnthem() {
   s.Hit(riser, b + 6, 60, 2, 0.9);
   s.Hit(crowd, b, 60, 8, 0.7);
 
-  // The last chant: everything.
-  b = 36;
-  s.Melody(brass, b, kChantTune, 0.95);
-  s.Harmony(brass2, b, kChantTune, a_major, 2, 0.75);
-  s.Melody(choir, b, kChantTune, 0.8);
-  s.Melody(riff, b, kChantTune, 0.5, 12);
-  s.Comp(stabs, b, kChant, "..x...x...x...x.", 57, 72, 0.5);
-  s.Bass(bass, b, kChant, "R.8.R.8.R.8.R.8.", 33, 0.9);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 8, kFloor);
-  s.Hit(crowd, b, 60, 8, 0.7);
-
-  // Riff again, darker, leading back to the chant.
-  b = 44;
-  s.Melody(riff, b, kRiff, 0.75, -12);
-  s.Comp(stabs, b, kVerse, "..x...x...x...xx", 57, 72, 0.6);
-  s.Bass(bass, b, kVerse, "R..R..R.R..R..8.", 33, 0.85);
-  s.Drums(b, 7, "K x...x...x...x...\nS ....x.......x...\nH x.xxx.xxx.xxx.xx\nZ ..o...o...o...o.");
-  s.Drums(b + 7, 1, "K x...x...x...x...\nS ....x...xxxxXXXX");
-  s.Hit(riser, b + 6, 60, 2, 0.7);
+  chant(36, 2);
+  verse(44, -12, "K x...x...x...x...\nS ....x...xxxxXXXX");
+  s.Hit(riser, 50, 60, 2, 0.7);
   return s;
 }
 
@@ -496,23 +488,31 @@ Song BombRun() {
   s.Melody(lead, b, kThemeA, 0.85);
   s.Bass(bass, b, kA, "R.8.R.8.R.8.R.8.", 38, 0.8);
   s.Comp(pad, b, kA, "x---------------", 55, 67, 0.5);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7, kDrive);
+  SectionDrums(s, b, 8, kDrive, "K x..x..x.........\nS ....x...x.x.xxxx");
   s.Drums(b, 8, "Q ..x...x...x...x.");
-  s.Drums(b + 7, 1, "K x..x..x.........\nS ....x...x.x.xxxx");
 
-  // A': the lead doubled a third below; stabs punch the off-beats.
-  b = 10;
-  s.Melody(lead, b, kThemeA, 0.85);
-  s.Harmony(lead2, b, kThemeA, d_minor, 2, 0.7, -12);
-  s.Comp(brass, b, kA, "x..x..x...x..x..", 57, 69, 0.6);
-  s.Bass(bass, b, kA, "R.8.R.8.R.8.R.8.", 38, 0.85);
-  s.Arp(pluck, b, kA, "0.1.2.1.3.1.2.1.", 62, 0.45);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7, kDrive);
-  s.Drums(b, 7, "O ..............o.");
-  s.Drums(b + 7, 1,
+  // A' and A'': the lead doubled a third below, stabs on the off-beats; the
+  // last time over the pad, running out on the clock alone.
+  const auto doubled = [&](int at, bool last) {
+    s.Melody(lead, at, kThemeA, last ? 0.9 : 0.85);
+    s.Harmony(lead2, at, kThemeA, d_minor, 2, 0.7, -12);
+    s.Comp(brass, at, kA, "x..x..x...x..x..", 57, 69, 0.6);
+    if (last) s.Comp(pad, at, kA, "x---------------", 55, 67, 0.5);
+    s.Arp(pluck, at, kA, "0.1.2.1.3.1.2.1.", 62, 0.45);
+    s.Bass(bass, at, kA, "R.8.R.8.R.8.R.8.", 38, last ? 0.9 : 0.85);
+    if (!last) {
+      SectionDrums(
+          s, at, 8, kDrive,
           "K x..x..x.........\nT ........xx......\nM ..........xx....\nF ............xxxx");
+      s.Drums(at, 7, "O ..............o.");
+      return;
+    }
+    s.Drums(at, 1, kCrash);
+    s.Drums(at, 6, kDrive);
+    s.Drums(at + 6, 1, "K x.......x.......\nQ x.x.x.x.x.x.x.x.");
+    s.Drums(at + 7, 1, "K x.......x.......\nQ x.x.x.x.x.x.x.x.\nS ............xxxx");
+  };
+  doubled(10, false);
 
   // B: the second theme climbs.
   b = 18;
@@ -520,9 +520,9 @@ Song BombRun() {
   s.Comp(pad, b, kB, "x---------------", 55, 67, 0.55);
   s.Comp(brass, b, kB, "x.......x..x....", 57, 69, 0.55);
   s.Bass(bass, b, kB, "R.R.8.R.R.R.8.R.", 38, 0.85);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7, "K x.......x.x.....\nS ....x.......x...\nR x.x.x.x.x.x.x.x.\nQ ..x...x...x...x.");
-  s.Drums(b + 7, 1, "K x...x...x...x...\nS xxxxxxxxXXXXXXXX");
+  SectionDrums(s, b, 8,
+               "K x.......x.x.....\nS ....x.......x...\nR x.x.x.x.x.x.x.x.\nQ ..x...x...x...x.",
+               "K x...x...x...x...\nS xxxxxxxxXXXXXXXX");
 
   // The countdown: half-time drums, the clock loud, bells over the flat second.
   b = 26;
@@ -534,19 +534,7 @@ Song BombRun() {
   s.Drums(b + 6, 2, "K x...x...x...x...\nS x.x.x.x.xxxxxxxx\nQ xxxxxxxxxxxxxxxx");
   s.Hit(riser, b + 6, 60, 2, 0.8);
 
-  // A'': everything.
-  b = 34;
-  s.Melody(lead, b, kThemeA, 0.9);
-  s.Harmony(lead2, b, kThemeA, d_minor, 2, 0.7, -12);
-  s.Comp(brass, b, kA, "x..x..x...x..x..", 57, 69, 0.6);
-  s.Comp(pad, b, kA, "x---------------", 55, 67, 0.5);
-  s.Arp(pluck, b, kA, "0.1.2.1.3.1.2.1.", 62, 0.45);
-  s.Bass(bass, b, kA, "R.8.R.8.R.8.R.8.", 38, 0.9);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 5, kDrive);
-  s.Drums(b + 5, 1, "K x..x..x...x..x..\nS ....x.......x...\nH xoxoxoxoxoxoxoxo");
-  s.Drums(b + 6, 1, "K x.......x.......\nQ x.x.x.x.x.x.x.x.");
-  s.Drums(b + 7, 1, "K x.......x.......\nQ x.x.x.x.x.x.x.x.\nS ............xxxx");
+  doubled(34, true);
   return s;
 }
 
@@ -602,35 +590,36 @@ Song PlasmaDrift() {
   s.Drums(2, 2, "H ..o...o...o...o.\nK x...............");
   s.Hit(riser, 2, 60, 2, 0.7);
 
-  int b = 4;
-  s.Melody(lead, b, kThemeA, 0.8);
-  s.Arp(arp, b, kA, kSeq, 57, 0.55);
-  s.Comp(pad, b, kA, "x---------------", 57, 69, 0.45);
-  s.Bass(bass, b, kA, "R-.RR-.RR-.RR-.R", 33, 0.8);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 8, kBeat);
+  // The theme over the sequence, the second time with bells an octave up.
+  const auto theme = [&](int at, bool bells_too) {
+    s.Melody(lead, at, kThemeA, bells_too ? 0.85 : 0.8);
+    if (bells_too) s.Melody(bells, at, kThemeA, 0.45, 12);
+    s.Arp(arp, at, kA, kSeq, 57, 0.55);
+    s.Comp(pad, at, kA, "x---------------", 57, 69, 0.45);
+    s.Bass(bass, at, kA, "R-.RR-.RR-.RR-.R", 33, bells_too ? 0.85 : 0.8);
+    s.Drums(at, 1, kCrash);
+    s.Drums(at, 8, kBeat);
+  };
+  // The second theme over electric piano, the second time with the bells a
+  // third below it, on the steady beat.
+  const auto second = [&](int at, bool bells_too, const char* groove, const char* fill) {
+    s.Melody(lead, at, kThemeB, bells_too ? 0.85 : 0.8);
+    if (bells_too) s.Harmony(bells, at, kThemeB, {9, true}, 2, 0.4, 12);
+    s.Arp(arp, at, kB, "0213021302130213", 57, 0.5);
+    s.Comp(keys, at, kB, "x--.x--.x--.x-..", 57, 71, 0.5);
+    s.Comp(pad, at, kB, "x---------------", 57, 69, 0.45);
+    s.Bass(bass, at, kB, "R-.R..R.R-.R..A.", 33, 0.85);
+    SectionDrums(s, at, 8, groove, fill);
+  };
 
-  b = 12;
-  s.Melody(lead, b, kThemeB, 0.8);
-  s.Arp(arp, b, kB, "0213021302130213", 57, 0.5);
-  s.Comp(keys, b, kB, "x--.x--.x--.x-..", 57, 71, 0.5);
-  s.Comp(pad, b, kB, "x---------------", 57, 69, 0.45);
-  s.Bass(bass, b, kB, "R-.R..R.R-.R..A.", 33, 0.85);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7, "K x...x...x...x...\nC ....x.......x...\nH xxxxxxxxxxxxxxxx\nO ..o...o...o...o.");
-  s.Drums(b + 7, 1, "K x...x...x...x...\nC ....x...x.x.xxxx");
-
-  b = 20;
-  s.Melody(lead, b, kThemeA, 0.85);
-  s.Melody(bells, b, kThemeA, 0.45, 12);
-  s.Arp(arp, b, kA, kSeq, 57, 0.55);
-  s.Comp(pad, b, kA, "x---------------", 57, 69, 0.45);
-  s.Bass(bass, b, kA, "R-.RR-.RR-.RR-.R", 33, 0.85);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 8, kBeat);
+  theme(4, false);
+  second(12, false,
+         "K x...x...x...x...\nC ....x.......x...\nH xxxxxxxxxxxxxxxx\nO ..o...o...o...o.",
+         "K x...x...x...x...\nC ....x...x.x.xxxx");
+  theme(20, true);
 
   // Breakdown: bells and the pad, the sequence opens back up.
-  b = 28;
+  const int b = 28;
   s.Melody(bells, b, kBreakTune, 0.7);
   s.Comp(pad, b, kBreak, "x---------------", 57, 69, 0.6);
   s.Arp(arp, b + 4, "C:32 G:32", kSeq, 57, 0.45);
@@ -639,16 +628,7 @@ Song PlasmaDrift() {
   s.Drums(b + 6, 2, "K x...x...x...x...\nC ....x...x...xxxx\nH xxxxxxxxxxxxxxxx");
   s.Hit(riser, b + 6, 60, 2, 0.8);
 
-  b = 36;
-  s.Melody(lead, b, kThemeB, 0.85);
-  s.Harmony(bells, b, kThemeB, {9, true}, 2, 0.4, 12);
-  s.Arp(arp, b, kB, "0213021302130213", 57, 0.5);
-  s.Comp(keys, b, kB, "x--.x--.x--.x-..", 57, 71, 0.5);
-  s.Comp(pad, b, kB, "x---------------", 57, 69, 0.45);
-  s.Bass(bass, b, kB, "R-.R..R.R-.R..A.", 33, 0.85);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7, kBeat);
-  s.Drums(b + 7, 1, "K x...x...x...x...\nC ....x...x...x.xx\nH xxxxxxxx........");
+  second(36, true, kBeat, "K x...x...x...x...\nC ....x...x...x.xx\nH xxxxxxxx........");
   return s;
 }
 
@@ -694,31 +674,32 @@ Song TreasureHunt() {
   s.Drums(0, 2, "T ..x...x...x.x.x.\nM x.......x.......\nZ x.x.x.x.x.x.x.x.");
   s.Bass(bass, 0, "Em B7", "R-----R-5-----A-", 40, 0.75);
 
-  int b = 2;
-  s.Melody(marimba, b, kThemeA, 0.85);
-  s.Comp(pluck, b, kA, "..x...x...x...x.", 55, 67, 0.55);
-  s.Bass(bass, b, kA, "R---5-8-R---5-A-", 40, 0.8);
-  s.Drums(b, 8, kShuffle);
+  // The marimba tune over the off-beat guitar; the second time the flute
+  // joins a third below and the organ holds the chords.
+  const auto theme = [&](int at, bool together) {
+    s.Melody(marimba, at, kThemeA, 0.85);
+    if (together) {
+      s.Harmony(flute, at, kThemeA, e_minor, 2, 0.55);
+      s.Comp(organ, at, kA, "x---------------", 55, 67, 0.4);
+      s.Drums(at, 1, "Y o...............");
+    }
+    s.Comp(pluck, at, kA, "..x...x...x...x.", 55, 67, 0.55);
+    s.Bass(bass, at, kA, "R---5-8-R---5-A-", 40, together ? 0.85 : 0.8);
+    s.Drums(at, 8, kShuffle);
+  };
+  theme(2, false);
 
   // B: the flute takes the tune, the organ holds the chords.
-  b = 10;
+  int b = 10;
   s.Melody(flute, b, kThemeB, 0.8);
   s.Comp(organ, b, kB, "x-------x-------", 55, 67, 0.5);
   s.Comp(pluck, b, kB, "..x...x...x...x.", 55, 67, 0.5);
   s.Bass(bass, b, kB, "R---5---8---5-A-", 40, 0.8);
-  s.Drums(b, 7, kShuffle);
+  SectionDrums(s, b, 8, kShuffle, "K x.....x.........\nT ........x.x.x.x.\nF ............x.x.",
+               false);
   s.Drums(b, 7, "O ..............o.");
-  s.Drums(b + 7, 1, "K x.....x.........\nT ........x.x.x.x.\nF ............x.x.");
 
-  // A': marimba and flute together, a third apart.
-  b = 18;
-  s.Melody(marimba, b, kThemeA, 0.85);
-  s.Harmony(flute, b, kThemeA, e_minor, 2, 0.55);
-  s.Comp(pluck, b, kA, "..x...x...x...x.", 55, 67, 0.55);
-  s.Comp(organ, b, kA, "x---------------", 55, 67, 0.4);
-  s.Bass(bass, b, kA, "R---5-8-R---5-A-", 40, 0.85);
-  s.Drums(b, 1, "Y o...............");
-  s.Drums(b, 8, kShuffle);
+  theme(18, true);
 
   // C: the bright bridge on bells and marimba, quieter drums.
   b = 26;
@@ -778,36 +759,43 @@ Song Springboard() {
   s.Bass(bass, 0, "C G", "R.8.R.8.R.8.R.8.", 36, 0.7);
   s.Drums(1, 1, "S ........o.x.xxXX\nK x.......x.......");
 
-  int b = 2;
-  s.Melody(lead, b, kThemeA, 0.85);
-  s.Comp(keys, b, kA, ".x.x.x.x.x.x.x.x", 60, 72, 0.45);
-  s.Bass(bass, b, kA, "R.8.R.8.R.8.R.8.", 36, 0.8);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7, kBounce);
-  s.Drums(b + 7, 1, "K x.......x.......\nS ....x...x.x.xxxx");
+  // The theme three times: alone, with a harmony a third below and the
+  // arpeggio, and with bells an octave up as well. No fill means a full
+  // section of the groove.
+  const auto theme = [&](int at, int time, const char* fill) {
+    s.Melody(lead, at, kThemeA, time == 2 ? 0.9 : 0.85);
+    if (time > 0) {
+      s.Harmony(lead2, at, kThemeA, c_major, 2, 0.6);
+      s.Arp(arp, at, kA, "0.2.1.3.2.4.3.5.", 60, 0.5);
+    }
+    if (time == 2) s.Melody(bells, at, kThemeA, 0.4, 12);
+    s.Comp(keys, at, kA, ".x.x.x.x.x.x.x.x", 60, 72, 0.45);
+    s.Bass(bass, at, kA, time == 0 ? "R.8.R.8.R.8.R.8." : "R.8.R.8.R.8.R.A.", 36,
+           0.8 + 0.05 * time);
+    if (fill) {
+      SectionDrums(s, at, 8, kBounce, fill);
+    } else {
+      s.Drums(at, 1, kCrash);
+      s.Drums(at, 8, kBounce);
+    }
+  };
+  // The second theme over the pad, the second time with its harmony.
+  const auto second = [&](int at, bool harmony) {
+    s.Melody(lead, at, kThemeB, 0.85);
+    if (harmony) s.Harmony(lead2, at, kThemeB, c_major, 2, 0.55);
+    s.Comp(pad, at, kB, "x---------------", 57, 69, 0.5);
+    s.Comp(keys, at, kB, "x..x..x.x..x..x.", 60, 72, 0.45);
+    s.Bass(bass, at, kB, "R..R..R.R..R..8.", 36, 0.85);
+  };
 
-  b = 10;
-  s.Melody(lead, b, kThemeA, 0.85);
-  s.Harmony(lead2, b, kThemeA, c_major, 2, 0.6);
-  s.Arp(arp, b, kA, "0.2.1.3.2.4.3.5.", 60, 0.5);
-  s.Comp(keys, b, kA, ".x.x.x.x.x.x.x.x", 60, 72, 0.45);
-  s.Bass(bass, b, kA, "R.8.R.8.R.8.R.A.", 36, 0.85);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7, kBounce);
-  s.Drums(b + 7, 1,
-          "K x.......x.......\nT ....x.x.........\nM ........x.x.....\nF ............x.x.");
-
-  b = 18;
-  s.Melody(lead, b, kThemeB, 0.85);
-  s.Comp(pad, b, kB, "x---------------", 57, 69, 0.5);
-  s.Comp(keys, b, kB, "x..x..x.x..x..x.", 60, 72, 0.45);
-  s.Bass(bass, b, kB, "R..R..R.R..R..8.", 36, 0.85);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7, "K x.....x...x.....\nS ....x.......x...\nR x.x.x.x.x.x.x.x.");
-  s.Drums(b + 7, 1, "K x...x...x...x...\nS ....x.x.xxxxXXXX");
+  theme(2, 0, "K x.......x.......\nS ....x...x.x.xxxx");
+  theme(10, 1, "K x.......x.......\nT ....x.x.........\nM ........x.x.....\nF ............x.x.");
+  second(18, false);
+  SectionDrums(s, 18, 8, "K x.....x...x.....\nS ....x.......x...\nR x.x.x.x.x.x.x.x.",
+               "K x...x...x...x...\nS ....x.x.xxxxXXXX");
 
   // C: a breakdown with bells; the drums drop to the kick and build back.
-  b = 26;
+  const int b = 26;
   s.Melody(bells, b, kThemeC, 0.75);
   s.Comp(pad, b, kC, "x---------------", 57, 69, 0.55);
   s.Arp(arp, b, kC, "0...2...1...3...", 60, 0.45);
@@ -816,25 +804,11 @@ Song Springboard() {
   s.Drums(b + 6, 2, "K x...x...x...x...\nS ....x...x.x.xxxx\nH x.x.x.x.x.x.x.x.");
   s.Hit(riser, b + 6, 60, 2, 0.8);
 
-  b = 34;
-  s.Melody(lead, b, kThemeA, 0.9);
-  s.Melody(bells, b, kThemeA, 0.4, 12);
-  s.Harmony(lead2, b, kThemeA, c_major, 2, 0.6);
-  s.Arp(arp, b, kA, "0.2.1.3.2.4.3.5.", 60, 0.5);
-  s.Comp(keys, b, kA, ".x.x.x.x.x.x.x.x", 60, 72, 0.45);
-  s.Bass(bass, b, kA, "R.8.R.8.R.8.R.A.", 36, 0.9);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 8, kBounce);
-
-  b = 42;
-  s.Melody(lead, b, kThemeB, 0.85);
-  s.Harmony(lead2, b, kThemeB, c_major, 2, 0.55);
-  s.Comp(pad, b, kB, "x---------------", 57, 69, 0.5);
-  s.Comp(keys, b, kB, "x..x..x.x..x..x.", 60, 72, 0.45);
-  s.Bass(bass, b, kB, "R..R..R.R..R..8.", 36, 0.85);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 6, kBounce);
-  s.Drums(b + 6, 2, "K x...x...x...x...\nS ....x...x.x.xxxx\nH x.x.x.x.x.x.x.x.");
+  theme(34, 2, nullptr);
+  second(42, true);
+  s.Drums(42, 1, kCrash);
+  s.Drums(42, 6, kBounce);
+  s.Drums(48, 2, "K x...x...x...x...\nS ....x...x.x.xxxx\nH x.x.x.x.x.x.x.x.");
   return s;
 }
 
@@ -880,42 +854,47 @@ Song Victory() {
   s.Melody(brass, 0, kFanfare, 0.95);
   s.Harmony(brass2, 0, kFanfare, f_major, 2, 0.75, -12);
   s.Comp(strings, 0, "F Bb C F:12 F:4", "x---------------", 57, 72, 0.6);
-  s.Drums(0, 1, "Y X...............");
-  s.Drums(3, 1, "Y X...............");
+  s.Drums(0, 1, kCrash);
+  s.Drums(3, 1, kCrash);
   s.Hit(timp, 0, 41, 0.25, 1.0);
   s.Hit(timp, 1, 46, 0.25, 0.9);
   s.Hit(timp, 2, 48, 0.25, 0.9);
   for (int k = 0; k < 8; ++k) s.Hit(timp, 2.5 + k / 16.0, 48, 0.06, 0.4 + 0.07 * k);
   s.Hit(timp, 3, 41, 0.5, 1.0);
 
-  int b = 4;
-  s.Melody(lead, b, kThemeA, 0.8);
-  s.Comp(keys, b, kA, "x--.x-.x--.x-.x-", 57, 71, 0.55);
-  s.Bass(bass, b, kA, "R-----R-5-----A-", 36, 0.8);
-  s.Drums(b, 7, "K x.......x.x.....\nC ....x.......x...\nH x.x.x.x.x.x.x.x.\nZ ..o...o...o...o.");
-  s.Drums(b + 7, 1, "K x.......x.......\nC ....x...x.x.x.xx");
+  // The groove's theme; the second time with bells an octave up, a brass
+  // harmony and strings.
+  const auto theme = [&](int at, bool full) {
+    s.Melody(lead, at, kThemeA, full ? 0.85 : 0.8);
+    if (full) {
+      s.Melody(bells, at, kThemeA, 0.45, 12);
+      s.Harmony(brass2, at, kThemeA, f_major, 2, 0.45);
+      s.Comp(strings, at, kA, "x---------------", 57, 72, 0.45);
+    }
+    s.Comp(keys, at, kA, "x--.x-.x--.x-.x-", 57, 71, 0.55);
+    s.Bass(bass, at, kA, full ? "R--.R-R-5--.R-A-" : "R-----R-5-----A-", 36, full ? 0.85 : 0.8);
+  };
 
-  b = 12;
+  theme(4, false);
+  SectionDrums(s, 4, 8,
+               "K x.......x.x.....\nC ....x.......x...\nH x.x.x.x.x.x.x.x.\nZ ..o...o...o...o.",
+               "K x.......x.......\nC ....x...x.x.x.xx", false);
+
+  int b = 12;
   s.Melody(lead, b, kThemeB, 0.8);
   s.Melody(bells, b, kThemeB, 0.4, 12);
   s.Comp(strings, b, kB, "x---------------", 57, 72, 0.5);
   s.Comp(keys, b, kB, "x-.x..x-.x..x-..", 57, 71, 0.5);
   s.Bass(bass, b, kB, "R-------5---R-A-", 36, 0.85);
-  s.Drums(b, 7, "K x.......x.x.....\nS ....x.......x...\nR x.x.x.x.x.x.x.x.\nZ ..o...o...o...o.");
-  s.Drums(b + 7, 1, "K x.......x.......\nS ....x.x.x.xxxxXX");
+  SectionDrums(s, b, 8,
+               "K x.......x.x.....\nS ....x.......x...\nR x.x.x.x.x.x.x.x.\nZ ..o...o...o...o.",
+               "K x.......x.......\nS ....x.x.x.xxxxXX", false);
 
-  b = 20;
-  s.Melody(lead, b, kThemeA, 0.85);
-  s.Melody(bells, b, kThemeA, 0.45, 12);
-  s.Harmony(brass2, b, kThemeA, f_major, 2, 0.45);
-  s.Comp(keys, b, kA, "x--.x-.x--.x-.x-", 57, 71, 0.55);
-  s.Comp(strings, b, kA, "x---------------", 57, 72, 0.45);
-  s.Bass(bass, b, kA, "R--.R-R-5--.R-A-", 36, 0.85);
-  s.Drums(b, 1, "Y X...............");
-  s.Drums(b, 7,
-          "K x.....x...x.....\nS ....x.......x...\nC ....x.......x...\nH x.x.x.x.x.x.x.x.\n"
-          "O ..............o.");
-  s.Drums(b + 7, 1, "K x.......x.......\nS ....x...o.o.o.o.");
+  theme(20, true);
+  SectionDrums(s, 20, 8,
+               "K x.....x...x.....\nS ....x.......x...\nC ....x.......x...\nH x.x.x.x.x.x.x.x.\n"
+               "O ..............o.",
+               "K x.......x.......\nS ....x...o.o.o.o.");
 
   b = 28;
   s.Melody(bells, b, kThemeC, 0.75);
