@@ -13,9 +13,11 @@
 #include "effects/labels.h"
 #include "effects/timed_effects.h"
 #include "frontend/pause_menu.h"
+#include "game/seams.h"
 #include "harness/harness.h"
 #include "levelmap/controller.h"
 #include "levelmap/hooks.h"
+#include "levelmap/level_room.h"
 #include "play/exit.h"
 #include "play/football.h"
 #include "play/messages.h"
@@ -24,11 +26,13 @@
 #include "play/sound_counter.h"
 #include "play/tally.h"
 #include "runtime/core/world.h"
+#include "runtime/files/files.h"
 #include "runtime/input/keys.h"
 #include "runtime/os/platform.h"
 #include "state/audio.h"
 #include "state/global_state.h"
 #include "state/language.h"
+#include "state/level_goals.h"
 #include "state/room_names.h"
 
 namespace {
@@ -342,6 +346,32 @@ TEST(LevelRules, GameOverLeavesForTheMapScreen200StepsAfterTheTimeOut) {
   w.h.Run(1);
   EXPECT_EQ(w.h.world().CurrentRoomName(), Rooms::NEW_MapScreen);
   EXPECT_EQ(G().TilesAllocated, 0);  // the level's buffers went first
+}
+
+// The game's own wiring on a real football level: the rules run from the
+// controller, the bar counts down, and a time-out ends on the map screen with
+// the level's buffers gone.
+TEST(LevelRules, InTheLevelRoomATimeOutEndsOnTheMapScreenWithTheBuffersFreed) {
+  testing_support::Harness h;
+  rt::SetDataDir(VELMORA_DATA_DIR);
+  InstallSeams();
+  G().OXALUNE_DLC = 1;
+  G().LevelToLoad = 3;
+  SetupLevelTypes();
+  rt::RoomDef map;
+  map.name = Rooms::NEW_MapScreen;
+  h.world().AddRoom(std::move(map));
+  h.world().AddRoom(MainGameRoom());
+  h.world().StartRoom(Rooms::MainGame);
+  ASSERT_EQ(G().LevelStartTime, 250);
+  ASSERT_GT(h.renderer().LiveVertexBuffers(), 0u);
+  h.Run(60, rt::InputSnapshot{});
+  EXPECT_NEAR(G().LevelTimer, 249, 1e-9);
+  EXPECT_EQ(h.world().Count<EXIT_LevelExit>(), 0);  // the ball is not in the goal
+  G().LevelTimer = 1;
+  h.Run(60 + 200, rt::InputSnapshot{});
+  EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MapScreen);
+  EXPECT_EQ(h.renderer().LiveVertexBuffers(), 0u);
 }
 
 }  // namespace
