@@ -309,7 +309,7 @@ TEST(LevelRules, EitherPauseScreenStopsTheTimer) {
   w.h.Run(10);
   rt::InputSnapshot esc;
   esc.Press(rt::KeyEscape);
-  w.h.Run(1, esc);  // the pause menu opens before this step's rules
+  w.h.Run(1, esc);  // the pause menu opens; the controller stands from the next step
   double t = G().LevelTimer;
   w.h.Run(100, rt::InputSnapshot{});
   EXPECT_EQ(G().LevelTimer, t);
