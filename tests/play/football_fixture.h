@@ -1,14 +1,14 @@
 #pragma once
 // What the football set's tests share: steps that move the virtual clock on
 // (so the sound spacing gate opens as in the game), a watch on one sound, and
-// counts of what was drawn or made.
+// a count of what was drawn.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "harness/harness.h"
 #include "play/player_fixture.h"
-#include "runtime/audio/audio.h"
+#include "play/sound_counter.h"
 #include "runtime/core/world.h"
 #include "runtime/video/recording_renderer.h"
 
@@ -25,31 +25,12 @@ inline void Steps(testing_support::Harness& h, int n,
   }
 }
 
-// Whether one sound of the data folder started: the loopback device plays
-// it, the watch asks and stops it again.
-class SoundWatch {
- public:
-  explicit SoundWatch(testing_support::Harness& h, const char* file) {
-    ok_ = rt::Audio().OpenLoopback();
-    rt::Audio().SetSoundDir(std::string(VELMORA_DATA_DIR) + "/sound");
-    sound_ = rt::Audio().Load(file);
-    h.clock().Advance(1000000);  // past the quiet start of a run
+// A watch on one sound (play_test::SoundCounter), with the clock moved past
+// the quiet start of a run so the first play is heard.
+struct SoundWatch : play_test::SoundCounter {
+  SoundWatch(testing_support::Harness& h, const char* file) : SoundCounter(file) {
+    h.clock().Advance(1000000);
   }
-  ~SoundWatch() { rt::Audio().Close(); }
-  SoundWatch(const SoundWatch&) = delete;
-  SoundWatch& operator=(const SoundWatch&) = delete;
-
-  bool Ready() const { return ok_ && sound_ != rt::kNoSound; }
-  // Whether the sound started since the last call.
-  bool Started() {
-    const bool on = rt::Audio().IsSoundPlaying(sound_);
-    rt::Audio().StopSound(sound_);
-    return on;
-  }
-
- private:
-  bool ok_ = false;
-  rt::SoundId sound_ = rt::kNoSound;
 };
 
 // Sprite draws of the last frame with the given sprite.
