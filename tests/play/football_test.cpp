@@ -9,12 +9,16 @@
 
 #include "effects/particles.h"
 #include "effects/timed_effects.h"
+#include "game/seams.h"
 #include "levelmap/level_fixture.h"
 #include "levelmap/level_room.h"
+#include "play/exit.h"
 #include "play/football_fixture.h"
 #include "play/pinata.h"
 #include "play/springs.h"
+#include "play/tally.h"
 #include "runtime/core/world.h"
+#include "runtime/input/keys.h"
 #include "sprite_ids.h"
 #include "state/global_state.h"
 #include "state/room_names.h"
@@ -360,6 +364,11 @@ class FootballLevel : public testing::Test {
     h.WriteDataFile("RORAD/munged_OxaWorld1_01.dat", levelfixture::Compile(kFootballLevel));
     G().OXALUNE_DLC = 1;
     G().LevelToLoad = 1;
+    G().LevelTypes[1] = ExitLevel;
+    InstallSeams();  // the level rules run in the controller
+    rt::RoomDef map;
+    map.name = Rooms::NEW_MapScreen;
+    h.world().AddRoom(map);
     h.world().AddRoom(MainGameRoom());
     h.world().StartRoom(Rooms::MainGame);
     ball = h.world().First<Obj_Football>();
@@ -404,6 +413,36 @@ TEST_F(FootballLevel, TheHeroDribblesTheBallIntoTheGoalWhichScoresOnce) {
   }
   EXPECT_EQ(goals, 1);
   EXPECT_EQ(ball->BallInGoal, 1);
+  // The goal opened the exit, once.
+  EXPECT_EQ(h.world().Count<EXIT_LevelExit>(), 1);
+}
+
+TEST_F(FootballLevel, AGoalOpensTheExitOnceAndTheTallyEndsTheLevelOnTheMap) {
+  Steps(h, 5);
+  ASSERT_FALSE(h.world().Exists<EXIT_LevelExit>());
+  // The ball goes in, is kicked out and goes in again.
+  const GoalEnemy* goal = h.world().First<GoalEnemy>();
+  for (int pass = 0; pass < 2; ++pass) {
+    ball->x = goal->x + 24;
+    ball->y = goal->y - 20;
+    Steps(h, 2);
+    ASSERT_EQ(ball->BallInGoal, 1);
+    ball->x = goal->x - 200;
+    Steps(h, 30);
+  }
+  EXPECT_EQ(h.world().Count<EXIT_LevelExit>(), 1);
+  // The hero enters the exit: after the completion sequence the tally counts
+  // and, once confirmed, stores the score and returns to the map.
+  G().LevelIsComplete = 1;
+  Steps(h, 299);
+  ASSERT_TRUE(h.world().Exists<LEVEL_COMPLETE_MASTER>());
+  EXPECT_FALSE(h.world().Exists<Obj_Football>());  // frozen with the level
+  rt::InputSnapshot space;
+  space.Hold(rt::KeySpace);
+  for (int i = 0; i < 2000 && h.world().CurrentRoomName() == Rooms::MainGame; ++i)
+    Steps(h, 1, space);
+  EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MapScreen);
+  EXPECT_GT(G().OxaHighScores[1], 0);
 }
 
 }  // namespace
