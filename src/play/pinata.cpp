@@ -323,6 +323,7 @@ RT_REGISTER_KIND(LockedDoor);
 namespace {
 
 constexpr double kGoalDepth = -5;  // the net in front of a ball inside it
+constexpr double kNetSway = 12;    // steps per frame of the net's stir
 // The back column: right of the origin, or (mirrored) two columns left of it.
 constexpr double kGoalBackRight = 32;
 constexpr double kGoalBackLeft = -64;
@@ -337,6 +338,7 @@ void GoalEnemy::Create() {
 
 void GoalEnemy::Step() {
   FrameCounter += 1;
+  image_index = std::floor(FrameCounter / kNetSway);
   if (FrameCounter != kCellsStep) return;
   const double bx = x + (Direction == -1 ? kGoalBackLeft : kGoalBackRight);
   for (double dy : kGoalCellDy) SetAttrAtPoint(bx, y + dy, AttrSolid);

@@ -129,17 +129,20 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (opt.frames > 0) {
-    for (int i = 0; i < opt.frames; ++i) {
-      game->Poll();
-      if (!opt.holds.empty()) {
+    // The held keys go over each step's input, after the runtime has read it.
+    int step = 0;
+    if (!opt.holds.empty())
+      world.AddStepHook([&opt, &step] {
         rt::InputSnapshot in = rt::Input();
         for (const Hold& h : opt.holds)
-          if (i == h.from)
+          if (step == h.from)
             in.Press(h.key);
-          else if (i > h.from && i <= h.to)
+          else if (step > h.from && step <= h.to)
             in.Hold(h.key);
         rt::SetInput(in);
-      }
+      });
+    for (int i = 0; i < opt.frames; ++i, ++step) {
+      game->Poll();
       if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
         world.DeactivateAllExcept({world.First<GeneralProcessObject>()});
         world.Create<LEVEL_COMPLETE_MASTER>(0, 0);

@@ -89,10 +89,10 @@ void GoalNet(Ctx& k) {
     return cell / 2 - 0.55f - std::max(u, v);
   };
   k.c.Shape(Intersect(body, lattice), PolyBox(net), mesh, 0, Ink(), 0.85f);
-  Stick(k.c, {bx, back_top}, {bx, base}, 2.2f, Darker(frame, 0.12f), o);
-  Stick(k.c, {fx, top}, {bx, back_top}, 2.4f, frame, o);
-  Stick(k.c, {fx, top}, {fx, base}, 3.2f, frame, o);
-  Stick(k.c, {fx, base}, {bx, base}, 2.2f, Darker(frame, 0.12f), o);
+  Stick(k.c, {bx, back_top}, {bx, base}, 2.6f, Darker(frame, 0.12f), o);
+  Stick(k.c, {fx, top}, {bx, back_top}, 2.8f, frame, o);
+  Stick(k.c, {fx, base}, {bx, base}, 2.6f, Darker(frame, 0.12f), o);
+  Stick(k.c, {fx, top}, {fx, base}, 4.f, frame, o);
 }
 
 // --- targets -------------------------------------------------------------------
