@@ -7,3 +7,4 @@ RT_REGISTER_KIND(Message_Me);
 LEVEL_FIELD(Message_Me, GameMessage);
 RT_REGISTER_KIND(QuestionMark);
 LEVEL_FIELD(QuestionMark, strn);
+RT_REGISTER_KIND(MessageSuperBonus);

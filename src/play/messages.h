@@ -23,3 +23,7 @@ class QuestionMark : public StandInKind<QuestionMark, 0xFF00FF> {
   std::string strn;
   void Draw() override { DrawStandInMarker(*this, strn, 0xFF00FF); }
 };
+
+// The banner of an all-collected bonus. Stand-in until the messages land:
+// it shows nothing.
+HIDDEN_STANDIN_KIND(MessageSuperBonus);

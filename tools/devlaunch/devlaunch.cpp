@@ -1,6 +1,10 @@
 // Development launcher: starts the game window directly in MainGame.
 //
-//   velmora_devlaunch [--set football|main] [--level N] [--frames N --shot FILE]
+//   velmora_devlaunch [--set football|main] [--level N] [--hero X,Y]
+//                     [--frames N --shot FILE]
+//
+// --hero puts the hero (and so the camera) at a room pixel point once the
+// level is loaded, for looking at a part of a level away from its start.
 //
 // --frames runs that many steps on the virtual clock, writes the last frame
 // to FILE and exits (for looking at a level without a display:
@@ -25,6 +29,8 @@ struct Options {
   int level = 1;
   int frames = 0;
   std::string shot;
+  bool place_hero = false;
+  double hero_x = 0, hero_y = 0;
 };
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -41,6 +47,9 @@ bool Parse(int argc, char** argv, Options& o) {
       o.frames = std::atoi(argv[++i]);
     } else if (a == "--shot" && has_value) {
       o.shot = argv[++i];
+    } else if (a == "--hero" && has_value) {
+      if (std::sscanf(argv[++i], "%lf,%lf", &o.hero_x, &o.hero_y) != 2) return false;
+      o.place_hero = true;
     } else {
       return false;
     }
@@ -55,7 +64,7 @@ int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
     std::fprintf(stderr,
-                 "usage: velmora_devlaunch [--set football|main] [--level N] "
+                 "usage: velmora_devlaunch [--set football|main] [--level N] [--hero X,Y] "
                  "[--frames N --shot FILE]\n  football levels 1-20, main levels 1-50\n");
     return 2;
   }
@@ -75,6 +84,15 @@ int main(int argc, char** argv) {
   G().LevelToLoad = opt.level;
 
   game->Begin(Rooms::MainGame);
+  if (opt.place_hero) {
+    // The hero moves to its start cell in its first step: move it after that.
+    game->Poll();
+    world.RunStep();
+    if (Player* p = world.First<Player>()) {
+      p->x = opt.hero_x;
+      p->y = opt.hero_y;
+    }
+  }
   // The player makes the camera target; a stand-in player does not, so the
   // launcher puts one on it to show the level around the start.
   if (!world.Exists<CameraTracker>())
