@@ -19,6 +19,7 @@
 #include "sprite_ids.h"
 #include "state/audio.h"
 #include "state/language.h"
+#include "state/level_goals.h"
 #include "state/services.h"
 
 // --- the pickup base ------------------------------------------------------------
@@ -55,15 +56,8 @@ void ProcessPickup(rt::Instance& self, PickupRecord& p) {
   }
 }
 
-int PickupLevelType() {
-  const GlobalState& g = G();
-  const double level = g.LevelToLoad;
-  if (!(level >= 0 && level < static_cast<double>(g.LevelTypes.size()))) return -1;
-  return static_cast<int>(g.LevelTypes[static_cast<size_t>(level)]);
-}
-
 bool BlowUpWithExit(rt::Instance& self) {
-  if (PickupLevelType() == ExitLevel) return false;
+  if (CurrentLevelType() == ExitLevel) return false;
   if (!rt::W().Exists<EXIT_LevelExit>()) return false;
   AddStarshowerEffect(self.x, self.y);
   self.Destroy();
@@ -91,7 +85,7 @@ namespace {
 // The hint when a take leaves exactly three of a set on the level of that goal.
 void ThreeLeftHint(double taken, double total, int goal, int second_line) {
   GlobalState& g = G();
-  if (!rt::Eq(taken + 3, total) || g.MessageTimer != 0 || PickupLevelType() != goal) return;
+  if (!rt::Eq(taken + 3, total) || g.MessageTimer != 0 || CurrentLevelType() != goal) return;
   g.MessageTimer = 400;
   g.MessageString = GetTranslation(Txt::OnlyThreeLeft);
   g.MessageString2 = GetTranslation(second_line);
@@ -171,7 +165,7 @@ void DrawGem(rt::Instance& self, const PickupRecord& p) {
 void GemTaken(rt::Instance& self, const PickupRow& row, const GemColour& colour) {
   GlobalState& g = G();
   ThreeLeftHint(g.*row.counter, g.*colour.total, GemsLevel, colour.hint_text);
-  const int type = PickupLevelType();
+  const int type = CurrentLevelType();
   if (type == GemsLevel || type == PlasmaLevel) return;
   rt::Log(rt::NumStr(g.PlayerRedGems) + "r" + rt::NumStr(g.TotalRedGems));
   rt::Log(rt::NumStr(g.PlayerGreenGems) + "g" + rt::NumStr(g.TotalGreenGems));
@@ -391,7 +385,7 @@ void Obj_FloatyCoin::OwnStep() {
 
 void Obj_FloatyCoin::OnTaken(Player&) {
   const GlobalState& g = G();
-  const int type = PickupLevelType();
+  const int type = CurrentLevelType();
   if (type == PlasmaLevel || type == CoinsLevel) return;
   rt::Log(rt::NumStr(g.PlayerCoins) + " " + rt::NumStr(g.TotalCoins));
   if (SetComplete(g.PlayerCoins, g.TotalCoins)) {
@@ -461,7 +455,7 @@ void Obj_Chest::OnPlayer(Player&) {
   g.PlayerChests += 1;
   PlaySFX(Sfx::NewChestOpen);
   ThreeLeftHint(g.PlayerChests, g.TotalChests, ChestsLevel, Txt::TreasureChests);
-  const int type = PickupLevelType();
+  const int type = CurrentLevelType();
   if (type != PlasmaLevel && type != ChestsLevel && SetComplete(g.PlayerChests, g.TotalChests))
     GrantSetBonus(kChestBonus, x, y);
 }

@@ -33,8 +33,6 @@ bool BlowUpWithExit(rt::Instance& self);
 // The take guard of the placed pickups: the hero is alive and has not entered
 // the exit.
 bool PickupTakeAllowed();
-// The goal kind of the level being played; -1 for a level outside the table.
-int PickupLevelType();
 
 // What a take shows at the pickup.
 enum class TakeEffects {

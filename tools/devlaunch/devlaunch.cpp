@@ -1,11 +1,13 @@
 // Development launcher: starts the game window directly in MainGame.
 //
-//   velmora_devlaunch [--set football|main] [--level N] [--hero X,Y]
+//   velmora_devlaunch [--set football|main] [--level N] [--time S] [--hero X,Y]
 //                     [--frames N --shot FILE]
 //
 // --hero puts the hero (and so the camera) at a room pixel point once the
 // level is loaded, for looking at a part of a level away from its start.
 //
+// --time sets the seconds left once the level has started (to watch the
+// hurry signal or the time-out without waiting).
 // --frames runs that many steps on the virtual clock, writes the last frame
 // to FILE and exits (for looking at a level without a display:
 // SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
@@ -21,6 +23,7 @@
 #include "play/player.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
+#include "state/level_goals.h"
 
 namespace {
 
@@ -28,6 +31,7 @@ struct Options {
   bool football = true;
   int level = 1;
   int frames = 0;
+  double time = -1;  // seconds left after the start; -1 keeps the level's own
   std::string shot;
   bool place_hero = false;
   double hero_x = 0, hero_y = 0;
@@ -45,6 +49,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.level = std::atoi(argv[++i]);
     } else if (a == "--frames" && has_value) {
       o.frames = std::atoi(argv[++i]);
+    } else if (a == "--time" && has_value) {
+      o.time = std::atof(argv[++i]);
     } else if (a == "--shot" && has_value) {
       o.shot = argv[++i];
     } else if (a == "--hero" && has_value) {
@@ -64,8 +70,9 @@ int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
     std::fprintf(stderr,
-                 "usage: velmora_devlaunch [--set football|main] [--level N] [--hero X,Y] "
-                 "[--frames N --shot FILE]\n  football levels 1-20, main levels 1-50\n");
+                 "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
+                 "[--hero X,Y] [--frames N --shot FILE]\n"
+                 "  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -82,8 +89,10 @@ int main(int argc, char** argv) {
   GlobalDefine();
   G().OXALUNE_DLC = opt.football ? 1 : 0;
   G().LevelToLoad = opt.level;
+  SetupLevelTypes();  // the goal table of the set, as the loading screen fills it
 
   game->Begin(Rooms::MainGame);
+  if (opt.time >= 0) G().LevelTimer = opt.time;
   if (opt.place_hero) {
     // The hero moves to its start cell in its first step: move it after that.
     game->Poll();
