@@ -121,12 +121,21 @@ void Pineapple(const FoodPen& f) {
   f.Shine(0.4f, 0.52f, 0.05f, 0.08f);
 }
 
+// A fruit of two round lobes, one over the other or side by side.
+void TwoLobes(const FoodPen& f, P a, float ra, P b, float rb, Rgb fill) {
+  f.k.c.Shape(Union(Circle(f.X(a.x), f.Y(a.y), f.R(ra)), Circle(f.X(b.x), f.Y(b.y), f.R(rb))), fill,
+              f.lw, Ink());
+}
+
+// A fruit's stalk with a leaf near its top.
+void Stalk(const FoodPen& f, P from, P to, float leaf_angle, Rgb leaf) {
+  f.Stick(from.x, from.y, to.x, to.y, 0.024f, pal::brown);
+  f.Leaf(to.x, to.y + 0.04f, 0.2f, leaf_angle, leaf);
+}
+
 void Pear(const FoodPen& f) {
-  f.k.c.Shape(
-      Union(Circle(f.X(0.5f), f.Y(0.42f), f.R(0.15f)), Circle(f.X(0.5f), f.Y(0.68f), f.R(0.23f))),
-      pal::lime, f.lw, Ink());
-  f.Stick(0.5f, 0.3f, 0.54f, 0.18f, 0.025f, pal::brown);
-  f.Leaf(0.54f, 0.22f, 0.2f, -0.3f, pal::leaf);
+  TwoLobes(f, {0.5f, 0.42f}, 0.15f, {0.5f, 0.68f}, 0.23f, pal::lime);
+  Stalk(f, {0.5f, 0.3f}, {0.54f, 0.18f}, -0.3f, pal::leaf);
   f.Shine(0.42f, 0.6f, 0.05f, 0.09f);
 }
 
@@ -134,8 +143,7 @@ void OrangeFruit(const FoodPen& f) {
   f.Disc(0.5f, 0.62f, 0.27f, pal::orange);
   for (int i = 0; i < 6; ++i)
     f.Disc(0.38f + (i % 3) * 0.12f, 0.56f + (i / 3) * 0.14f, 0.012f, Darker(pal::orange, 0.2f), 0);
-  f.Stick(0.5f, 0.36f, 0.5f, 0.3f, 0.02f, pal::brown);
-  f.Leaf(0.5f, 0.32f, 0.2f, -0.4f, pal::leaf);
+  Stalk(f, {0.5f, 0.36f}, {0.5f, 0.3f}, -0.4f, pal::leaf);
   f.Shine(0.4f, 0.52f, 0.07f, 0.05f);
 }
 
@@ -177,11 +185,8 @@ void Bananas(const FoodPen& f) {
 }
 
 void Apple(const FoodPen& f) {
-  f.k.c.Shape(
-      Union(Circle(f.X(0.39f), f.Y(0.6f), f.R(0.22f)), Circle(f.X(0.61f), f.Y(0.6f), f.R(0.22f))),
-      pal::red, f.lw, Ink());
-  f.Stick(0.5f, 0.42f, 0.54f, 0.26f, 0.022f, pal::brown);
-  f.Leaf(0.54f, 0.3f, 0.2f, -0.5f, pal::green);
+  TwoLobes(f, {0.39f, 0.6f}, 0.22f, {0.61f, 0.6f}, 0.22f, pal::red);
+  Stalk(f, {0.5f, 0.42f}, {0.54f, 0.26f}, -0.5f, pal::green);
   f.Shine(0.34f, 0.52f, 0.05f, 0.08f);
 }
 
@@ -392,9 +397,9 @@ void HeartPickup(Ctx& k) {
             Ink());
 }
 
-constexpr StyleRow kRows[] = {{"hourglass", Hourglass},    {"key", Key},     {"food", Food},
-                              {"plasma", Plasma},          {"chest", Chest}, {"spinner", Spinner},
-                              {"heartpickup", HeartPickup}};
+constexpr StyleRow kRows[] = {
+    {"hourglass", Hourglass}, {"key", Key},         {"foodpickup", Food},        {"plasma", Plasma},
+    {"treasurechest", Chest}, {"spinner", Spinner}, {"heartpickup", HeartPickup}};
 
 }  // namespace
 
