@@ -10,6 +10,8 @@
 
 #include "effects/labels.h"
 #include "effects/particles.h"
+#include "levelmap/level_fixture.h"
+#include "levelmap/level_loader.h"
 #include "play/exit.h"
 #include "play/messages.h"
 #include "play/pickup_fixture.h"
@@ -405,4 +407,83 @@ TEST(PickupScale, CollisionBoxesFollowTheScaleSetByTheFirstDraw) {
   EXPECT_DOUBLE_EQ(width(glass), glass_w / 2);  // 2 at creation, 1 drawn
   EXPECT_DOUBLE_EQ(width(food), food_w / 2);    // 1 at creation, 0.5 drawn
   EXPECT_DOUBLE_EQ(width(ball), ball_w / 2);    // 0.5 from its first step
+}
+
+// Every placeable kind from the real level load in a row on the floor: the
+// loader counts the totals, and a hero running through takes every one, so
+// each counter ends equal to its total.
+TEST(PickupLevel, AHeroRunningThroughALoadedRowTakesEveryKind) {
+  const char* kRow = R"(set main
+level 1
+origin 100 0
+
+legend
+  .  -
+  #  tile=0 attr=solid
+  ^  attr=foreground
+  S  attr=start
+  E  attr=exit
+  r  pickup=Obj_RedGem
+  b  pickup=Obj_BlueGem
+  g  pickup=Obj_GreenGem
+  $  pickup=Obj_Chest
+  h  pickup=Obj_Heart
+  T  pickup=Obj_Hourglass
+  *  pickup=Obj_FloatyCoin
+  1  pickup=24
+  p  pickup=Obj_PlasmaBall
+  q  pickup=Obj_MiniMollusk
+  a  pickup=Obj_Froot_Strawberry
+  d  pickup=Obj_Froot_Pineapple
+  e  pickup=Obj_Froot_Pear
+  f  pickup=Obj_Froot_Orange
+  i  pickup=Obj_Froot_Melon
+  j  pickup=Obj_Froot_Cherries
+  k  pickup=Obj_Froot_Bananas
+  l  pickup=Obj_Froot_Apple
+  m  pickup=Obj_Cake_Orange
+  n  pickup=Obj_Cake_CupCake
+  o  pickup=Obj_Cake_Donut
+  s  pickup=Obj_Cake_Cheesecake
+  t  pickup=Obj_Cake_Blueberry
+  u  pickup=Obj_Cake_Knickerbocker
+  v  pickup=Obj_Cake_Icecream
+end
+
+layer ground
+.............^............................................................
+..........................................................................
+##########################################################################
+end
+
+layer things
+
+S  r b g $ h T * 1 p q a d e f i j k l m n o s t u v                   E
+end
+)";
+  PickupWorld w(GemsLevel);
+  G().OXALUNE_DLC = 0;
+  G().LevelToLoad = 1;
+  w.h.WriteDataFile("M1_01.d", levelfixture::Compile(kRow));
+  LoadMungedData();
+  GlobalState& g = G();
+  EXPECT_EQ(g.TotalRedGems + g.TotalBlueGems + g.TotalGreenGems, 3);
+  EXPECT_EQ(g.TotalFood, 15);
+  EXPECT_EQ(g.TotalChests + g.TotalCoins + g.TotalBombs + g.TotalPlasmaBalls, 4);
+  Player* hero = rt::W().Create<Player>(0, 0);
+  g.LevelTimer = 100;
+  for (int step = 0; step < 600 && hero->x < 60 * 32; ++step) w.h.Run(1, hero_test::Right());
+  EXPECT_EQ(g.PlayerRedGems, g.TotalRedGems);
+  EXPECT_EQ(g.PlayerBlueGems, g.TotalBlueGems);
+  EXPECT_EQ(g.PlayerGreenGems, g.TotalGreenGems);
+  EXPECT_EQ(g.PlayerFood, g.TotalFood);
+  EXPECT_EQ(g.PlayerChests, g.TotalChests);
+  EXPECT_EQ(g.PlayerCoins, g.TotalCoins);
+  EXPECT_EQ(g.PlayerBombs, g.TotalBombs);
+  EXPECT_EQ(g.PlayerPlasmaBalls, g.TotalPlasmaBalls);
+  EXPECT_EQ(g.LevelTimer, 100 + 25 + 20);  // the hourglass and the plasma ball
+  EXPECT_EQ(g.MolluskList[1], 1);
+  int left = 0;
+  rt::W().ForAll([&](rt::Instance& i) { left += i.KindName().starts_with("Obj_") ? 1 : 0; });
+  EXPECT_EQ(left, 0);  // the chest too has opened and faded out by now
 }
