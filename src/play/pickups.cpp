@@ -56,12 +56,10 @@ void ProcessPickup(rt::Instance& self, PickupRecord& p) {
   }
 }
 
-bool BlowUpWithExit(rt::Instance& self) {
-  if (CurrentLevelType() == ExitLevel) return false;
-  if (!rt::W().Exists<EXIT_LevelExit>()) return false;
+void BlowUpWithExit(rt::Instance& self) {
+  if (CurrentLevelType() == ExitLevel || !rt::W().Exists<EXIT_LevelExit>()) return;
   AddStarshowerEffect(self.x, self.y);
   self.Destroy();
-  return true;
 }
 
 bool PickupTakeAllowed() { return G().PlayerDead == 0 && G().LevelIsComplete == 0; }

@@ -28,8 +28,8 @@ void CreatePickup(rt::Instance& self, PickupRecord& p);
 // One step: frame count, animation frame, hop phase and (when enabled) the hop.
 void ProcessPickup(rt::Instance& self, PickupRecord& p);
 // Once the exit is open (except on an exit-only level) the pickup bursts in a
-// star shower and is gone, uncounted; true when it burst.
-bool BlowUpWithExit(rt::Instance& self);
+// star shower and is gone, uncounted.
+void BlowUpWithExit(rt::Instance& self);
 // The take guard of the placed pickups: the hero is alive and has not entered
 // the exit.
 bool PickupTakeAllowed();
@@ -57,9 +57,10 @@ struct PickupRow {
 // Runs the effects, the counter and the sound of a row at the pickup.
 void TakePickup(rt::Instance& self, const PickupRow& row);
 
-// Base of the placed pickup kinds. T provides `static constexpr PickupRow
-// kRow`; it may add OwnStep (after the hop, before the burst test) and
-// OnTaken (after the counter and the sound).
+// Base of the placed pickup kinds. T provides its row (`static const
+// PickupRow kRow`, defined beside its code); it may add OwnCreate, OwnStep
+// (after the hop, before the burst test) and OnTaken (after the counter and
+// the sound).
 template <typename T>
 class Pickup : public rt::Kind<T>, public PickupRecord {
  public:
