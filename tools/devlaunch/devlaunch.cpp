@@ -1,6 +1,10 @@
 // Development launcher: starts the game window directly in MainGame.
 //
-//   velmora_devlaunch [--set football|main] [--level N] [--time S] [--frames N --shot FILE]
+//   velmora_devlaunch [--set football|main] [--level N] [--time S] [--hero X,Y]
+//                     [--frames N --shot FILE]
+//
+// --hero puts the hero (and so the camera) at a room pixel point once the
+// level is loaded, for looking at a part of a level away from its start.
 //
 // --time sets the seconds left once the level has started (to watch the
 // hurry signal or the time-out without waiting).
@@ -9,7 +13,6 @@
 // SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
 // the window is closed.
 //
-// For looking at kinds: --look X Y holds the view's middle on a room point;
 // --hold KEY FROM TO holds left, right, jump or space from step FROM to TO
 // (repeatable); --tally-at N freezes the level at step N and shows the
 // level-complete tally, as the end of a level does.
@@ -44,8 +47,8 @@ struct Options {
   int frames = 0;
   double time = -1;  // seconds left after the start; -1 keeps the level's own
   std::string shot;
-  bool look = false;
-  double look_x = 0, look_y = 0;
+  bool place_hero = false;
+  double hero_x = 0, hero_y = 0;
   std::vector<Hold> holds;
   int tally_at = -1;
 };
@@ -73,10 +76,9 @@ bool Parse(int argc, char** argv, Options& o) {
       o.time = std::atof(argv[++i]);
     } else if (a == "--shot" && has_value) {
       o.shot = argv[++i];
-    } else if (a == "--look" && i + 2 < argc) {
-      o.look = true;
-      o.look_x = std::atof(argv[++i]);
-      o.look_y = std::atof(argv[++i]);
+    } else if (a == "--hero" && has_value) {
+      if (std::sscanf(argv[++i], "%lf,%lf", &o.hero_x, &o.hero_y) != 2) return false;
+      o.place_hero = true;
     } else if (a == "--hold" && i + 3 < argc) {
       const int key = KeyNamed(argv[++i]);
       const int from = std::atoi(argv[++i]);
@@ -100,7 +102,7 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, opt)) {
     std::fprintf(stderr,
                  "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-                 "[--frames N --shot FILE]\n  [--look X Y] [--hold left|right|jump FROM TO]... "
+                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold left|right|jump FROM TO]... "
                  "[--tally-at N]\n  football levels 1-20, main levels 1-50\n");
     return 2;
   }
@@ -122,6 +124,15 @@ int main(int argc, char** argv) {
 
   game->Begin(Rooms::MainGame);
   if (opt.time >= 0) G().LevelTimer = opt.time;
+  if (opt.place_hero) {
+    // The hero moves to its start cell in its first step: move it after that.
+    game->Poll();
+    world.RunStep();
+    if (Player* p = world.First<Player>()) {
+      p->x = opt.hero_x;
+      p->y = opt.hero_y;
+    }
+  }
   // The player makes the camera target; a stand-in player does not, so the
   // launcher puts one on it to show the level around the start.
   if (!world.Exists<CameraTracker>())
@@ -146,11 +157,6 @@ int main(int argc, char** argv) {
       if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
         world.DeactivateAllExcept({world.First<GeneralProcessObject>()});
         world.Create<LEVEL_COMPLETE_MASTER>(0, 0);
-      }
-      if (opt.look && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
-        SetViewFollowsCamera(false);
-        world.View0().x = opt.look_x - world.View0().w / 2;
-        world.View0().y = opt.look_y - world.View0().h / 2;
       }
       world.RunStep();
     }
