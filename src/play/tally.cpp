@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "effects/particles.h"
 #include "effects/spawners.h"
 #include "levelmap/camera.h"
 #include "levelmap/tile_buffers.h"
@@ -197,18 +196,7 @@ void LEVEL_COMPLETE_MASTER::Step() {
   JoypadUpdate();
 
   const RoomPoint at = Pointer();
-  auto* spark =
-      rt::W().Create<PX_Spark>(at.x + rt::random(kSparkJitter), at.y + rt::random(kSparkJitter));
-  spark->XVel = 0;
-  spark->Grav = 0;
-  spark->Px_Timer = 30 - rt::random(15);
-  spark->RotateWithXVel = 0;
-  spark->RateOfGrav = 0.1;
-  spark->Px_FadeAt = 25;
-  spark->Px_FadeBy = 0.04;
-  spark->image_alpha = 0.5;
-  spark->image_xscale = 0.25 + rt::random(10) / 40;
-  spark->image_yscale = 0.25 + rt::random(10) / 40;
+  AddDriftingSpark(at.x + rt::random(kSparkJitter), at.y + rt::random(kSparkJitter));
 
   // At most one unit a step; an empty stage costs no step.
   while (BonusToShow < kLastStage) {
