@@ -17,13 +17,13 @@ using namespace football_test;
 namespace {
 
 // A floor at y 320 (row 10).
-const std::vector<std::string> kFloor = {
-    "", "", "", "", "", "", "", "", "", "", "####################"};
+const std::vector<std::string> kFloor = {"####################"};
+constexpr int kFloorRow = 10;
 constexpr double kFloorTop = 320;
 
 TEST(DropKey, RisesAPixelFallsAndRestsOnTheFloorOrAtTheBottomOfTheMap) {
   testing_support::Harness h;
-  hero_test::PaintLevel(kFloor);
+  hero_test::PaintLevel(kFloor, kFloorRow);
   auto* key = h.world().Create<DropKey>(100, 200);
   auto* lost = h.world().Create<DropKey>(400 + 32 * 20, 3000);  // over no floor
   h.Run(1);
@@ -110,7 +110,7 @@ TEST(ObjDrop, NothingForADeadHeroAndExtraTimeStaysWhileTheLevelEnds) {
 
 TEST(ObjDrop, ARedGemThatLandsBecomesAGemThatCountsWhenTaken) {
   testing_support::Harness h;
-  hero_test::PaintLevel(kFloor);
+  hero_test::PaintLevel(kFloor, kFloorRow);
   auto* drop = h.world().Create<ObjDrop>(100, 200);
   drop->Type = 2;
   h.Run(200);
@@ -125,7 +125,7 @@ TEST(ObjDrop, ARedGemThatLandsBecomesAGemThatCountsWhenTaken) {
 
 TEST(ObjDrop, APointsPrizeHoversJustAboveTheFloor) {
   testing_support::Harness h;
-  hero_test::PaintLevel(kFloor);
+  hero_test::PaintLevel(kFloor, kFloorRow);
   auto* drop = h.world().Create<ObjDrop>(100, 200);
   h.Run(100);
   for (int i = 0; i < 100; ++i) {

@@ -79,6 +79,7 @@ TEST(Football, DroppedOnAFloorItBouncesLosesSpeedPerTouchAndSettlesGlowing) {
 struct Rebound {
   const char* name;
   std::vector<std::string> cells;
+  int row0;
   double x, y, xvel, yvel;
   bool heard;
   double turned_at_x;  // NaN: not checked
@@ -91,7 +92,7 @@ TEST_P(FootballRebound, TurnsBackAndIsHeardOnlyWhenFast) {
   testing_support::Harness h;
   SoundWatch ball_sound(h, "SFX_Ball.wav");
   ASSERT_TRUE(ball_sound.Ready());
-  PaintLevel(c.cells);
+  PaintLevel(c.cells, c.row0);
   auto* ball = h.world().Create<Obj_Football>(c.x, c.y);
   ball->XVel = c.xvel;
   ball->YVel = c.yvel;
@@ -119,30 +120,22 @@ TEST_P(FootballRebound, TurnsBackAndIsHeardOnlyWhenFast) {
   }
 }
 
-// A wall at x 288-320 (column 9) and one at x 640-672 (column 20); a ceiling
-// at y 288-320 (row 9).
-const std::vector<std::string> kWalls = {
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "",
-    "         #          #",
-    "         #          #",
-    "         #          #",
-};
-const std::vector<std::string> kCeiling = {"", "", "", "", "", "", "", "", "", "################"};
+// A wall at x 288-320 (column 9) and one at x 640-672 (column 20), rows 8-10;
+// a ceiling at y 288-320 (row 9).
+const std::vector<std::string> kWalls = {"         #          #", "         #          #",
+                                         "         #          #"};
+constexpr int kWallsRow = 8;
+const std::vector<std::string> kCeiling = {"################"};
+constexpr int kCeilingRow = 9;
 INSTANTIATE_TEST_SUITE_P(
     Cells, FootballRebound,
-    testing::Values(Rebound{"SlowIntoALeftWallIsSilent", kWalls, 334.5, 300, -1, 0, false, 334.5},
-                    Rebound{"FastIntoALeftWallIsHeard", kWalls, 334.5, 300, -2, 0, true, 334.5},
-                    // Moving right the ball meets a wall only once its centre line does.
-                    Rebound{"FastIntoARightWallTurnsAtItsCentreLine", kWalls, 630, 300, 2, 0, true,
-                            638},
-                    Rebound{"FastIntoACeilingIsHeard", kCeiling, 200, 334.5, 0, -2, true, NAN}),
+    testing::Values(
+        Rebound{"SlowIntoALeftWallIsSilent", kWalls, kWallsRow, 334.5, 300, -1, 0, false, 334.5},
+        Rebound{"FastIntoALeftWallIsHeard", kWalls, kWallsRow, 334.5, 300, -2, 0, true, 334.5},
+        // Moving right the ball meets a wall only once its centre line does.
+        Rebound{"FastIntoARightWallTurnsAtItsCentreLine", kWalls, kWallsRow, 630, 300, 2, 0, true,
+                638},
+        Rebound{"FastIntoACeilingIsHeard", kCeiling, kCeilingRow, 200, 334.5, 0, -2, true, NAN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The hero's touch. The ball stands at x 400; the hero left of it (so the

@@ -284,8 +284,7 @@ TEST(LockedDoor, TurnsSolidOnItsThirdStepAndSinksOnceWithOneKey) {
 TEST(LockedDoor, AHeroWalkingIntoItIsStoppedButTouchesItAndOpensItWithAKey) {
   testing_support::Harness h;
   // A floor at y 416 (row 13); the door stands on it.
-  hero_test::PaintLevel(
-      {"", "", "", "", "", "", "", "", "", "", "", "", "", "##################################"});
+  hero_test::PaintLevel({"##################################"}, 13);
   auto* door = h.world().Create<LockedDoor>(kDoorX, kDoorY);
   Player* hero = hero_test::PlaceHero(h, 500, hero_test::StandingY(416));
   Steps(h, 120, hero_test::Right());

@@ -96,7 +96,7 @@ TEST(Targets, EveryBoardsBoxStaysOnItsPictureMirroredOrNot) {
 
 TEST(Targets, ABallRestingAgainstABoardCountsOneHit) {
   testing_support::Harness h;
-  hero_test::PaintLevel({"", "", "", "", "", "", "", "", "", "", "####################"});
+  hero_test::PaintLevel({"####################"}, 10);  // a floor at y 320
   auto* t = h.world().Create<Enemy_FootyTarget>(300, 300);
   t->TargetType = 1;
   auto* ball = h.world().Create<Obj_Football>(300, 300);
