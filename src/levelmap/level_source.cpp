@@ -1,5 +1,6 @@
 #include "levelmap/level_source.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstring>
@@ -9,6 +10,7 @@
 
 #include "levelmap/attr_codes.h"
 #include "levelmap/cell_code.h"
+#include "levelmap/level_checks.h"
 #include "levelmap/level_names.h"
 #include "levelmap/placement_tables.h"
 
@@ -21,8 +23,11 @@ constexpr size_t kMaxErrors = 100;
 // What one legend character places, key by key (-1: nothing for that key).
 struct LegendEntry {
   std::array<int, kLayerCount> value{-1, -1, -1, -1, -1};  // stored cell values
+  int link = 0;  // joins cells for the hero's reach check; not stored in the file
   int line = 0, col = 0;
 };
+
+constexpr int kMostLinks = 999;
 
 // Where a cell's value for a key came from, to name both places on a clash.
 struct CellOrigin {
@@ -236,6 +241,11 @@ class Compiler {
                      "pickup code " + std::to_string(*code) +
                          " can never be placed: its stored form reads as an empty cell");
       set(PickupLayer, EncodeCellCode(*code));
+    } else if (key == "link") {
+      if (!num || *num < 1 || *num > kMostLinks)
+        return Error(ln, vcol, "link must be 1 to " + std::to_string(kMostLinks));
+      if (e.link != 0) Error(ln, tok.col, "key 'link' given twice");
+      e.link = *num;
     } else if (key == "object") {
       const auto code = num ? num : CodeOfKind(kObjectTable, val);
       if (!code || !FindObjectRow(*code))
@@ -243,12 +253,13 @@ class Compiler {
       set(ObjectLayer, EncodeCellCode(*code));
     } else {
       Error(ln, tok.col,
-            "unknown key '" + std::string(key) + "' (tile, attr, pickup, object, anim)");
+            "unknown key '" + std::string(key) + "' (tile, attr, pickup, object, anim, link)");
     }
   }
 
   // Returns the index of the layer's 'end' line.
   size_t ParseLayer(size_t i, int header_line) {
+    if (!layers_seen_) first_row_line_ = header_line + 1;
     layers_seen_ = true;
     int row = origin_row_;
     for (; i < lines_.size(); ++i) {
@@ -284,6 +295,11 @@ class Compiler {
 
   void Place(int ln, int scol, int row, int col, const LegendEntry& e) {
     const size_t cell = static_cast<size_t>(kCols * row + col);
+    if (e.link != 0) {
+      if (links_[cell] != 0 && links_[cell] != e.link)
+        Error(ln, scol, "cell already has link " + std::to_string(links_[cell]));
+      links_[cell] = e.link;
+    }
     for (int layer = 0; layer < kLayerCount; ++layer) {
       const int v = e.value[static_cast<size_t>(layer)];
       if (v < 0) continue;
@@ -312,21 +328,27 @@ class Compiler {
   }
 
   void Validate() {
-    // Exactly one start cell.
-    int starts = 0, start_row = 0, start_col = 0;
-    int anims = 0;
+    // Exactly one start cell; at most one exit cell.
+    int starts = 0, exits = 0, anims = 0;
+    levelcheck::Cell start, exit;
     for (int r = 0; r < kRows; ++r) {
       for (int c = 0; c < kCols; ++c) {
-        if (Code(AttrLayer, r, c) == AttrPlayerStart) {
-          if (++starts > 1) {
-            Error(From(AttrLayer, r, c).line, From(AttrLayer, r, c).col,
-                  "a second start cell (the first is on line " +
-                      std::to_string(From(AttrLayer, start_row, start_col).line) +
-                      "); a level has exactly one");
-          } else {
-            start_row = r;
-            start_col = c;
-          }
+        const int a = Code(AttrLayer, r, c);
+        if (a == AttrPlayerStart && ++starts > 1) {
+          Error(From(AttrLayer, r, c).line, From(AttrLayer, r, c).col,
+                "a second start cell (the first is on line " +
+                    std::to_string(From(AttrLayer, start.row, start.col).line) +
+                    "); a level has exactly one");
+        } else if (a == AttrPlayerStart) {
+          start = {r, c};
+        }
+        if (a == AttrExit && ++exits > 1) {
+          Error(From(AttrLayer, r, c).line, From(AttrLayer, r, c).col,
+                "a second exit cell (the first is on line " +
+                    std::to_string(From(AttrLayer, exit.row, exit.col).line) +
+                    "); the exit opens at one place");
+        } else if (a == AttrExit) {
+          exit = {r, c};
         }
         if (grid_[AnimLayer][static_cast<size_t>(kCols * r + c)] != 0 &&
             ++anims == kMaxAnimCells + 1)
@@ -334,83 +356,116 @@ class Compiler {
                 "more than 4096 animated cells");
       }
     }
-    if (starts == 0) Error(first_layer_line(), 1, "no start cell: give one cell attr=start");
-    if (out_.set == LevelSet::Football && starts == 1) CheckGoalReachable(start_row, start_col);
-  }
-
-  int first_layer_line() const {
-    for (size_t i = 0; i < lines_.size(); ++i) {
-      const auto t = Tokens(lines_[i]);
-      if (!t.empty() && t[0].text == "layer") return static_cast<int>(i) + 1;
+    const int layer_line = layers_seen_ ? first_row_line_ - 1 : 1;
+    if (starts == 0) Error(layer_line, 1, "no start cell: give one cell attr=start");
+    if (out_.set != LevelSet::Football || starts != 1) return;
+    if (exits == 0) {
+      Error(layer_line, 1, "a football level needs an exit cell: give one cell attr=exit");
+      return;
     }
-    return 1;
+    CheckFootballPlay(start, exit);
   }
 
-  // The ball starts 50 px right of and 50 px above the start cell's corner and
-  // must be able to travel through open cells into a goal mouth.
-  void CheckGoalReachable(int start_row, int start_col) {
-    struct Goal {
-      int row, col, dir;
-    };
-    std::vector<Goal> goals;
-    std::vector<uint8_t> blocked(static_cast<size_t>(kRows * kCols), 0);
+  // The rows and columns any layer gave a value.
+  levelcheck::Area FilledArea() const {
+    levelcheck::Area a{kRows, kCols, -1, -1};
+    for (int layer = 0; layer < kLayerCount; ++layer)
+      for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+          if (grid_[static_cast<size_t>(layer)][static_cast<size_t>(kCols * r + c)] == 0) continue;
+          a.row0 = std::min(a.row0, r), a.col0 = std::min(a.col0, c);
+          a.row1 = std::max(a.row1, r), a.col1 = std::max(a.col1, c);
+        }
+    return a;
+  }
+
+  // The source place of a map cell (the first layer's line and column), for
+  // cells no layer gave a value.
+  CellOrigin SourceOf(levelcheck::Cell at) const {
+    const int line = first_row_line_ + at.row - origin_row_;
+    if (at.row < origin_row_ || at.col < origin_col_ || line < 1) return {set_line_, 1};
+    return {line, at.col - origin_col_ + 1};
+  }
+  std::string Where(levelcheck::Cell at) const {
+    const CellOrigin o = SourceOf(at);
+    return "map row " + std::to_string(at.row) + " column " + std::to_string(at.col) + " (line " +
+           std::to_string(o.line) + " column " + std::to_string(o.col) + ")";
+  }
+
+  // The cells as the loaded level holds them once its goal mouths have made
+  // their back columns solid.
+  levelcheck::PlayCells PlayCellsOf(std::vector<levelcheck::Cell>& mouths,
+                                    levelcheck::Cell& first_goal) const {
+    levelcheck::PlayCells cells;
     for (int r = 0; r < kRows; ++r)
       for (int c = 0; c < kCols; ++c) {
-        const int a = Code(AttrLayer, r, c);
-        // What the ball's collision query reports as solid once the level is loaded.
-        if (a == AttrSolid || a == AttrPlatform || a == AttrPlayerSolid || a == AttrCheckpoint ||
-            a == AttrSolidSeeThru)
-          blocked[static_cast<size_t>(kCols * r + c)] = 1;
-        const int o = Code(ObjectLayer, r, c);
-        if (o == 127 || o == 128) goals.push_back({r, c, o == 127 ? 1 : -1});
+        const size_t i = levelcheck::PlayCells::Index(r, c);
+        int a = Code(AttrLayer, r, c);
+        if (a == AttrPlayerStart || a == AttrExit) a = AttrEmpty;
+        if (a == AttrSolidSeeThru) a = AttrSolid;
+        cells.attr[i] = static_cast<uint8_t>(a);
+        const int anim = grid_[AnimLayer][i];
+        cells.water[i] = anim != 0 && AnimTypeWater(AnimTypeOf(anim));
+        cells.link[i] = links_[i];
       }
-    if (goals.empty()) {
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kCols; ++c) {
+        const int o = Code(ObjectLayer, r, c);
+        if (o != 127 && o != 128) continue;
+        if (!first_goal.valid()) first_goal = {r, c};
+        const bool left_facing = o == 127;  // the mouth opens to the left, its back to the right
+        const int back = left_facing ? c + 1 : c - 2, mouth = left_facing ? c : c - 1;
+        for (int k = 1; k <= 3; ++k) {
+          if (r + k >= kRows) continue;
+          if (back >= 0 && back < kCols)
+            cells.attr[levelcheck::PlayCells::Index(r + k, back)] = AttrSolid;
+          if (mouth >= 0) mouths.push_back({r + k, mouth});
+        }
+      }
+    return cells;
+  }
+
+  // The ball appears 50 px right of and 50 px above the start cell's corner
+  // and must be able to travel into a goal mouth without leaving the level;
+  // the hero must be able to get from the start to the exit.
+  void CheckFootballPlay(levelcheck::Cell start, levelcheck::Cell exit) {
+    std::vector<levelcheck::Cell> mouths;
+    levelcheck::Cell goal;
+    const levelcheck::PlayCells cells = PlayCellsOf(mouths, goal);
+    const CellOrigin& at_start = From(AttrLayer, start.row, start.col);
+    if (!goal.valid()) {
       Error(set_line_, 1,
             "a football level needs a goal mouth (object=GoalEnemy, code 127 or 128)");
       return;
     }
-    // A goal turns its back column solid on its third step.
-    auto block = [&](int r, int c) {
-      if (r >= 0 && r < kRows && c >= 0 && c < kCols)
-        blocked[static_cast<size_t>(kCols * r + c)] = 1;
-    };
-    for (const Goal& g : goals)
-      for (int k = 1; k <= 3; ++k) block(g.row + k, g.dir == 1 ? g.col + 1 : g.col - 2);
-
-    int br = (start_row * kCellSize - 50) / kCellSize;
-    if (start_row * kCellSize - 50 < 0) br = 0;
-    int bc = (start_col * kCellSize + 50) / kCellSize;
-    if (bc >= kCols) bc = kCols - 1;
-    const auto idx = [](int r, int c) { return static_cast<size_t>(kCols * r + c); };
-    if (blocked[idx(br, bc)]) {
-      Error(From(AttrLayer, start_row, start_col).line, From(AttrLayer, start_row, start_col).col,
+    const int bx = start.col * kCellSize + 50, by = start.row * kCellSize - 50;
+    const levelcheck::Cell ball{by < 0 ? 0 : by / kCellSize, std::min(bx / kCellSize, kCols - 1)};
+    const int a = cells.attr[levelcheck::PlayCells::Index(ball.row, ball.col)];
+    if (a == AttrSolid || a == AttrPlatform || a == AttrPlayerSolid) {
+      Error(at_start.line, at_start.col,
             "the ball starts inside a solid cell (one cell right of and two above the start)");
       return;
     }
-    std::vector<uint8_t> seen(blocked.size(), 0);
-    std::deque<std::pair<int, int>> queue{{br, bc}};
-    seen[idx(br, bc)] = 1;
-    while (!queue.empty()) {
-      const auto [r, c] = queue.front();
-      queue.pop_front();
-      constexpr int dr[] = {1, -1, 0, 0}, dc[] = {0, 0, 1, -1};
-      for (int d = 0; d < 4; ++d) {
-        const int nr = r + dr[d], nc = c + dc[d];
-        if (nr < 0 || nr >= kRows || nc < 0 || nc >= kCols) continue;
-        if (seen[idx(nr, nc)] || blocked[idx(nr, nc)]) continue;
-        seen[idx(nr, nc)] = 1;
-        queue.push_back({nr, nc});
-      }
+    const levelcheck::BallRoute route =
+        levelcheck::CheckBallRoute(cells, ball, mouths, FilledArea());
+    if (route.escape.valid()) {
+      const CellOrigin o = SourceOf(route.escape);
+      Error(o.line, o.col,
+            "the play area is open: the ball can get out of the level at " + Where(route.escape) +
+                " and on to the map's edge; close the level in with solid cells");
     }
-    for (const Goal& g : goals) {
-      const int mouth_col = g.dir == 1 ? g.col : g.col - 1;
-      for (int k = 1; k <= 3; ++k) {
-        const int r = g.row + k;
-        if (r < kRows && mouth_col >= 0 && seen[idx(r, mouth_col)]) return;
-      }
+    if (!route.reaches_goal) {
+      const CellOrigin& at = From(ObjectLayer, goal.row, goal.col);
+      Error(at.line, at.col, "the ball cannot reach any goal mouth from its start");
     }
-    const CellOrigin& at = From(ObjectLayer, goals[0].row, goals[0].col);
-    Error(at.line, at.col, "the ball cannot reach any goal mouth from its start");
+    const levelcheck::HeroReach reach = levelcheck::CheckHeroReach(cells, start, exit);
+    if (!reach.reaches_exit) {
+      const CellOrigin& at = From(AttrLayer, exit.row, exit.col);
+      Error(at.line, at.col,
+            "the hero cannot reach the exit from the start; the nearest it gets is " +
+                (reach.nearest.valid() ? Where(reach.nearest) : std::string("its start")) +
+                " (mark a lift or spring ride with link=N at both ends)");
+    }
   }
 
   CompiledLevel Finish() {
@@ -433,7 +488,9 @@ class Compiler {
   std::array<std::optional<LegendEntry>, 128> legend_{};
   std::array<std::vector<int>, kLayerCount> grid_ = MakeGrids<int>();
   std::array<std::vector<CellOrigin>, kLayerCount> origin_ = MakeGrids<CellOrigin>();
+  std::vector<int> links_ = std::vector<int>(static_cast<size_t>(kRows * kCols), 0);
   int set_line_ = 0, level_line_ = 0;
+  int first_row_line_ = 1;  // the line of the first layer's first row
   int origin_row_ = 0, origin_col_ = 0;
   bool layers_seen_ = false;
 

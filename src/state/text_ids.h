@@ -98,4 +98,7 @@ inline constexpr int GoalHelpPlasma = 117;
 inline constexpr int GoalHelpBombs = 124;
 inline constexpr int GoalHelpCoins = 132;
 
+// The football levels' names: level n (1-20) is FootballLevelNameFirst + n - 1.
+inline constexpr int FootballLevelNameFirst = 160;
+
 }  // namespace Txt

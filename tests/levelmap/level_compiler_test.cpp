@@ -142,44 +142,145 @@ TEST(LevelCompiler, AtMost4096AnimatedCells) {
   EXPECT_EQ(level.errors[0].col, 1);
 }
 
-TEST(LevelCompiler, FootballGoalMustBeReachable) {
+// The football checks on small closed pitches: the ball's route into a goal
+// mouth, the closed play area, the hero's reach to the exit.
+TEST(LevelCompiler, FootballPlayChecks) {
   const std::string head =
       "set football\nlevel 3\nlegend\n  #  tile=1 attr=solid\n  S  attr=start\n"
-      "  G  object=GoalEnemy\n  H  object=128\nend\nlayer a\n";
-  const std::string open =
-      "#        #\n"
-      "#      G #\n"
-      "#        #\n"
-      "#        #\n"
-      "#S       #\n"
-      "##########\nend\n";
-  EXPECT_TRUE(CompileLevelSource(head + open).ok());
-  // A goal facing right opens on its left: its back column is two cells left.
-  const std::string facing_right =
-      "#        #\n"
-      "#    H   #\n"
-      "#        #\n"
-      "#        #\n"
-      "#S       #\n"
-      "##########\nend\n";
-  EXPECT_TRUE(CompileLevelSource(head + facing_right).ok());
-  // The goal walled off behind a solid column.
-  const std::string walled =
-      "#    #   #\n"
-      "#    # G #\n"
-      "#    #   #\n"
-      "#    #   #\n"
-      "#S   #   #\n"
-      "##########\nend\n";
-  const CompiledLevel w = CompileLevelSource(head + walled);
-  ASSERT_FALSE(w.ok());
-  EXPECT_NE(w.errors[0].message.find("cannot reach"), std::string::npos);
-  EXPECT_EQ(w.errors[0].line, 11);
-  EXPECT_EQ(w.errors[0].col, 8);
-  // No goal at all.
-  const CompiledLevel n = CompileLevelSource(head + "#S #\n####\nend\n");
-  ASSERT_FALSE(n.ok());
-  EXPECT_NE(n.errors[0].message.find("needs a goal mouth"), std::string::npos);
+      "  E  attr=exit\n  G  object=GoalEnemy\n  H  object=128\n  =  attr=platform\n"
+      "  1  link=1\n  ^  attr=hazard\nend\nlayer a\n";
+  constexpr int kRow0 = 14;  // the layer's first row
+  struct Case {
+    const char* what;
+    std::string rows;
+    std::string says;  // empty: compiles
+    int line, col;     // of the error, from the layer's first row and column 1
+  };
+  const Case cases[] = {
+      {"an open pitch",
+       "############\n"
+       "#          #\n"
+       "#       G  #\n"
+       "#          #\n"
+       "#          #\n"
+       "#S      E  #\n"
+       "############\n",
+       "", 0, 0},
+      {"a goal facing right opens on its left: its back column is two cells left",
+       "############\n"
+       "#          #\n"
+       "#     H    #\n"
+       "#          #\n"
+       "#          #\n"
+       "#S      E  #\n"
+       "############\n",
+       "", 0, 0},
+      {"the goal walled off behind a solid column",
+       "############\n"
+       "#     #    #\n"
+       "#     # G  #\n"
+       "#     #    #\n"
+       "#     #    #\n"
+       "#S  E #    #\n"
+       "############\n",
+       "the ball cannot reach any goal mouth", 2, 9},
+      {"no goal",
+       "######\n"
+       "#S E #\n"
+       "######\n",
+       "needs a goal mouth", -13, 1},
+      {"no exit",
+       "############\n"
+       "#       G  #\n"
+       "#          #\n"
+       "#          #\n"
+       "#S         #\n"
+       "############\n",
+       "needs an exit cell", -1, 1},
+      {"a gap in the side wall lets the ball out",
+       "############\n"
+       "#          #\n"
+       "#       G  #\n"
+       "#           \n"
+       "#          #\n"
+       "#S      E  #\n"
+       "############\n",
+       "the play area is open", 3, 12},
+      {"no ceiling over the walls",
+       "#          #\n"
+       "#       G  #\n"
+       "#          #\n"
+       "#          #\n"
+       "#S      E  #\n"
+       "############\n",
+       "the play area is open", 0, 3},
+      {"the exit over a ledge six cells up, out of the hero's jump",
+       "##############\n"
+       "#            #\n"
+       "#         G  #\n"
+       "#            #\n"
+       "#            #\n"
+       "#    E       #\n"
+       "#   ===      #\n"
+       "#            #\n"
+       "#            #\n"
+       "#            #\n"
+       "#            #\n"
+       "#S           #\n"
+       "##############\n",
+       "the hero cannot reach the exit", 5, 6},
+      {"the same ledge over a step three cells up: two held jumps",
+       "##############\n"
+       "#            #\n"
+       "#         G  #\n"
+       "#            #\n"
+       "#            #\n"
+       "#    E       #\n"
+       "#   ===      #\n"
+       "#            #\n"
+       "#            #\n"
+       "#       ===  #\n"
+       "#            #\n"
+       "#S           #\n"
+       "##############\n",
+       "", 0, 0},
+      {"a link joins the floor to the ledge (a lift's ride)",
+       "##############\n"
+       "#            #\n"
+       "#         G  #\n"
+       "#            #\n"
+       "#            #\n"
+       "#    E1      #\n"
+       "#   ===      #\n"
+       "#            #\n"
+       "#            #\n"
+       "#            #\n"
+       "#            #\n"
+       "#S       1   #\n"
+       "##############\n",
+       "", 0, 0},
+      {"spikes across the only way",
+       "##############\n"
+       "#         G  #\n"
+       "#            #\n"
+       "#            #\n"
+       "#S ^^^^^^^^ E#\n"
+       "##############\n",
+       "the hero cannot reach the exit", 4, 13},
+  };
+  for (const Case& c : cases) {
+    const CompiledLevel level = CompileLevelSource(head + c.rows + "end\n");
+    if (c.says.empty()) {
+      EXPECT_TRUE(level.ok()) << c.what << ": "
+                              << (level.ok() ? "" : FormatLevelError("src", level.errors[0]));
+      continue;
+    }
+    ASSERT_FALSE(level.ok()) << c.what;
+    EXPECT_NE(level.errors[0].message.find(c.says), std::string::npos)
+        << c.what << ": " << level.errors[0].message;
+    EXPECT_EQ(level.errors[0].line, kRow0 + c.line) << c.what;
+    EXPECT_EQ(level.errors[0].col, c.col) << c.what;
+  }
 }
 
 TEST(LevelCompiler, OutputNamesMatchTheLoadersTables) {

@@ -1,0 +1,346 @@
+#include "levelmap/level_checks.h"
+
+#include <cmath>
+#include <deque>
+#include <map>
+
+#include "levelmap/attr_codes.h"
+
+namespace levelcheck {
+
+using namespace levelfile;
+
+PlayCells::PlayCells()
+    : attr(static_cast<size_t>(kRows * kCols), 0),
+      water(static_cast<size_t>(kRows * kCols), 0),
+      link(static_cast<size_t>(kRows * kCols), 0) {}
+
+int PlayCells::AttrAt(double x, double y) const {
+  if (y < 0) return AttrEmpty;
+  if (y >= kMapHeight) return AttrSolid;
+  if (x < 0 || x >= kMapWidth) return AttrEmpty;
+  return attr[Index(static_cast<int>(y / kCellSize), static_cast<int>(x / kCellSize))];
+}
+
+// --- the ball ---------------------------------------------------------------
+
+BallRoute CheckBallRoute(const PlayCells& cells, Cell start, const std::vector<Cell>& mouth_cells,
+                         const Area& area) {
+  BallRoute out;
+  // The cells the ball's probe bounces off (see-through solids load as solids).
+  auto blocked = [&](int r, int c) {
+    const int a = cells.attr[PlayCells::Index(r, c)];
+    return a == AttrSolid || a == AttrPlatform || a == AttrPlayerSolid;
+  };
+  constexpr int kUnseen = -1;
+  std::vector<int> from(cells.attr.size(), kUnseen);  // the cell each was reached from
+  std::deque<Cell> queue;
+  if (!blocked(start.row, start.col)) {
+    from[PlayCells::Index(start.row, start.col)] =
+        static_cast<int>(PlayCells::Index(start.row, start.col));
+    queue.push_back(start);
+  }
+  Cell edge;
+  while (!queue.empty()) {
+    const Cell at = queue.front();
+    queue.pop_front();
+    if (!edge.valid() && (at.row == 0 || at.col == 0 || at.col == kCols - 1)) edge = at;
+    constexpr int dr[] = {1, -1, 0, 0}, dc[] = {0, 0, 1, -1};
+    for (int d = 0; d < 4; ++d) {
+      const int r = at.row + dr[d], c = at.col + dc[d];
+      if (r < 0 || r >= kRows || c < 0 || c >= kCols) continue;
+      const size_t i = PlayCells::Index(r, c);
+      if (from[i] != kUnseen || blocked(r, c)) continue;
+      from[i] = static_cast<int>(PlayCells::Index(at.row, at.col));
+      queue.push_back({r, c});
+    }
+  }
+  if (edge.valid()) {
+    // Back along the way from the edge: the first cell inside the area.
+    out.escape = edge;
+    for (Cell c = edge;;) {
+      if (area.Holds(c)) {
+        out.escape = c;
+        break;
+      }
+      const int prev = from[PlayCells::Index(c.row, c.col)];
+      if (prev == static_cast<int>(PlayCells::Index(c.row, c.col))) break;
+      c = {prev / kCols, prev % kCols};
+    }
+  }
+  for (const Cell& m : mouth_cells)
+    if (m.row >= 0 && m.row < kRows && m.col >= 0 && m.col < kCols &&
+        from[PlayCells::Index(m.row, m.col)] != kUnseen)
+      out.reaches_goal = true;
+  return out;
+}
+
+// --- the hero model -----------------------------------------------------------
+
+namespace {
+
+// The hero's movement numbers (play/player_movement.cpp).
+constexpr double kRunAccel = 0.17;
+constexpr double kRunFriction = 0.14;
+constexpr double kRunMax = 3.3;
+constexpr double kJumpSpeed = -5.6;
+constexpr double kGravity = 0.25;
+constexpr double kFallMax = 8;
+constexpr double kWaterFactor = 0.75;
+constexpr double kFeetDY = 32, kHeadDY = -24, kFootDX = 5;
+constexpr double kWallDX = 8, kWallLowDY = 31, kWallHighDY = -6;
+constexpr double kEps = 1e-5;  // the game's tolerance for reals
+// The hero's box and the exit vortex's, from their origins.
+constexpr double kHeroHalfW = 12, kHeroTop = -24, kHeroBottom = 32;
+constexpr double kExitHalf = 32;
+
+double Row(double y) { return std::floor(y / kCellSize); }
+bool IsWall(int a) { return a == AttrSolid || a == AttrPlayerSolid; }
+bool IsFloor(int a) { return IsWall(a) || a == AttrPlatform; }
+
+bool InWater(const PlayCells& cells, double x, double y) {
+  if (y < 0 || y >= kMapHeight || x < 0 || x >= kMapWidth) return false;
+  return cells.water[PlayCells::Index(static_cast<int>(y / kCellSize),
+                                      static_cast<int>(x / kCellSize))] != 0;
+}
+
+}  // namespace
+
+void HeroModelStep(const PlayCells& cells, HeroBody& h, HeroInput in) {
+  const double old_x = h.x, old_y = h.y;
+  bool input = false;
+  if (in.right && !in.left) {
+    h.XVel = std::min(h.XVel + kRunAccel, kRunMax);
+    input = true;
+  }
+  if (in.left) {
+    h.XVel = std::max(h.XVel - kRunAccel, -kRunMax);
+    input = true;
+  }
+  if (in.jump && h.Landed && h.MyRotation == 0) {
+    h.Grav = kJumpSpeed;
+    h.MyRotation = 360;
+    h.MyRotationspeed = 20;
+  }
+  if (h.MyRotationspeed > 11 && in.jump) h.Grav = kJumpSpeed;
+  if (h.MyRotationspeed > 10) h.MyRotationspeed -= 1;
+
+  const double f = InWater(cells, h.x, h.y) ? kWaterFactor : 1;
+  h.x += h.XVel * f;
+  if (!input) {
+    if (h.XVel > kEps)
+      h.XVel = std::max(0.0, h.XVel - kRunFriction);
+    else if (h.XVel < -kEps)
+      h.XVel = std::min(0.0, h.XVel + kRunFriction);
+    else
+      h.XVel = 0;
+  }
+
+  for (int side = 0; side < 2; ++side) {
+    const bool right = side == 0;
+    if (right ? h.XVel < -kEps : h.XVel > kEps) continue;
+    const double px = right ? h.x + kWallDX : h.x - kWallDX;
+    const int a = cells.AttrAt(px, h.y + kWallLowDY);
+    const int b = cells.AttrAt(px, h.y + kWallHighDY);
+    if (IsWall(a) || IsWall(b)) {
+      h.x = old_x;
+      h.XVel = 0;
+    } else if (a == AttrHazard || b == AttrHazard) {
+      h.hurt = true;
+    }
+  }
+
+  h.Grav += kGravity;
+  h.y += h.Grav * f;
+  if (h.Grav > kFallMax) h.Grav = kFallMax;
+
+  h.Landed = false;
+  const double probe = h.Grav >= 0 ? h.y + kFeetDY : h.y + kHeadDY;
+  if (cells.AttrAt(h.x, probe) == AttrHazard || cells.AttrAt(h.x, h.y) == AttrHazard) h.hurt = true;
+  if (h.Grav >= 0) {
+    const bool floor = IsFloor(cells.AttrAt(h.x - kFootDX, probe)) ||
+                       IsFloor(cells.AttrAt(h.x, probe)) ||
+                       IsFloor(cells.AttrAt(h.x + kFootDX, probe));
+    if (floor && Row(h.y) != Row(old_y)) {
+      h.Grav = 0;
+      h.y = Row(h.y) * kCellSize - 0.001;
+      h.Landed = true;
+      h.MyRotation = 0;
+    }
+  } else if (IsWall(cells.AttrAt(h.x - kFootDX, probe)) || IsWall(cells.AttrAt(h.x, probe)) ||
+             IsWall(cells.AttrAt(h.x + kFootDX, probe))) {
+    h.y = old_y + 1;
+    h.Grav = 0;
+    h.MyRotationspeed = 10;
+  }
+  if (h.MyRotation > 0)
+    h.MyRotation -= h.MyRotationspeed;
+  else
+    h.MyRotation = 0;
+}
+
+// --- the hero's reach -----------------------------------------------------------
+
+namespace {
+
+// A place to stand: the floor row under the feet (kRows: the map's bottom
+// edge) and the column.
+struct Stand {
+  int floor, col;
+};
+size_t StandIndex(Stand s) { return static_cast<size_t>(s.floor * kCols + s.col); }
+double StandY(int floor) { return (floor - 1) * kCellSize - 0.001; }
+
+struct Jump {
+  bool run_up;  // starts at full speed
+  int dir;      // -1 left, 1 right, 0 straight up
+  int jump;     // steps the jump key is held (0: walks off an edge)
+  int steer;    // steps the direction is held, then it brakes; -1: held throughout
+};
+
+std::vector<Jump> Jumps() {
+  std::vector<Jump> out;
+  for (bool run_up : {false, true})
+    for (int dir : {-1, 1})
+      for (int jump : {0, 1, 5, 9})
+        for (int steer : {-1, 6, 12, 20, 30}) out.push_back({run_up, dir, jump, steer});
+  for (int jump : {1, 9}) out.push_back({false, 0, jump, -1});
+  return out;
+}
+
+class Reach {
+ public:
+  Reach(const PlayCells& cells, Cell exit)
+      : cells_(cells),
+        seen_(static_cast<size_t>((kRows + 1) * kCols), 0),
+        ex_(exit.col * kCellSize),
+        ey_(exit.row * kCellSize) {
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kCols; ++c)
+        if (const int n = cells.link[PlayCells::Index(r, c)]; n > 0) links_[n].push_back({r, c});
+  }
+
+  HeroReach Run(Cell start) {
+    HeroBody h;
+    h.x = start.col * kCellSize + 16;
+    h.y = start.row * kCellSize;
+    h.Grav = -5;  // the hero's hop at its creation
+    for (int t = 0; t < 600 && !h.Landed; ++t) {
+      HeroModelStep(cells_, h, {});
+      if (Touches(h.x, h.x, h.y)) found_ = true;
+    }
+    if (h.Landed) Push(Landing(h));
+    while (!queue_.empty() && !found_) {
+      const Stand s = queue_.front();
+      queue_.pop_front();
+      Expand(s);
+    }
+    HeroReach out;
+    out.reaches_exit = found_;
+    out.nearest = nearest_;
+    return out;
+  }
+
+ private:
+  static Stand Landing(const HeroBody& h) {
+    return {static_cast<int>(std::floor((h.y + 0.01) / kCellSize)) + 1,
+            static_cast<int>(std::floor(h.x / kCellSize))};
+  }
+
+  // The hero's box with its x anywhere from x0 to x1 overlaps the vortex's.
+  bool Touches(double x0, double x1, double y) const {
+    return x0 - kHeroHalfW < ex_ + kExitHalf && x1 + kHeroHalfW > ex_ - kExitHalf &&
+           y + kHeroTop < ey_ + kExitHalf && y + kHeroBottom > ey_ - kExitHalf;
+  }
+
+  bool Standable(Stand s) const {
+    if (s.floor < 2 || s.floor > kRows || s.col < 0 || s.col >= kCols) return false;
+    const double x = s.col * kCellSize + 16, y = StandY(s.floor);
+    auto open = [&](double py) {
+      const int a = cells_.AttrAt(x, py);
+      return !IsWall(a) && a != AttrHazard;
+    };
+    return IsFloor(cells_.AttrAt(x, y + kFeetDY)) && open(y + kWallLowDY) &&
+           open(y + kWallHighDY) && open(y + kHeadDY);
+  }
+
+  void Push(Stand s) {
+    if (s.floor < 1 || s.floor > kRows || s.col < 0 || s.col >= kCols) return;
+    size_t i = StandIndex(s);
+    if (seen_[i]) return;
+    seen_[i] = 1;
+    const double y = StandY(s.floor);
+    const double x0 = s.col * kCellSize, x1 = x0 + kCellSize;
+    if (Touches(x0, x1, y)) found_ = true;
+    const double d = std::hypot(x0 + 16 - ex_, y - ey_);
+    if (!nearest_.valid() || d < nearest_d_) {
+      nearest_d_ = d;
+      nearest_ = {s.floor - 1, s.col};
+    }
+    queue_.push_back(s);
+  }
+
+  void Expand(Stand s) {
+    for (int dc : {-1, 1})
+      if (Standable({s.floor, s.col + dc})) Push({s.floor, s.col + dc});
+    if (s.floor - 1 < kRows)
+      if (const int n = cells_.link[PlayCells::Index(s.floor - 1, s.col)]; n > 0)
+        for (const Cell& c : links_[n]) Push({c.row + 1, c.col});
+    static const std::vector<Jump> jumps = Jumps();
+    for (const Jump& j : jumps) {
+      if (j.run_up && !Standable({s.floor, s.col - j.dir})) continue;
+      Fly(s, j);
+      if (found_) return;
+    }
+  }
+
+  void Fly(Stand s, const Jump& j) {
+    HeroBody h;
+    h.x = s.col * kCellSize + 16;
+    h.y = StandY(s.floor);
+    h.Landed = true;
+    h.XVel = j.run_up ? kRunMax * j.dir : 0;
+    bool airborne = false;
+    for (int t = 0; t < 300; ++t) {
+      HeroInput in;
+      const bool steering = j.steer < 0 || t < j.steer;
+      const bool braking = !steering && h.XVel * j.dir > 0.2;
+      const int dir = steering ? j.dir : braking ? -j.dir : 0;
+      in.right = dir > 0;
+      in.left = dir < 0;
+      in.jump = t < j.jump;
+      HeroModelStep(cells_, h, in);
+      if (h.hurt || h.x < 0 || h.x >= kMapWidth) return;
+      if (Touches(h.x, h.x, h.y)) {
+        found_ = true;
+        return;
+      }
+      if (!h.Landed) airborne = true;
+      const Stand at = Landing(h);
+      if (h.Landed && airborne) {
+        Push(at);
+        return;
+      }
+      // Still on the ground two columns on: a walk, which the walks cover.
+      if (h.Landed && std::abs(at.col - s.col) >= 2) return;
+    }
+  }
+
+  const PlayCells& cells_;
+  std::vector<uint8_t> seen_;
+  std::deque<Stand> queue_;
+  std::map<int, std::vector<Cell>> links_;
+  double ex_, ey_;
+  bool found_ = false;
+  Cell nearest_;
+  double nearest_d_ = 0;
+};
+
+}  // namespace
+
+HeroReach CheckHeroReach(const PlayCells& cells, Cell start, Cell exit) {
+  Reach reach(cells, exit);
+  return reach.Run(start);
+}
+
+}  // namespace levelcheck
