@@ -16,6 +16,13 @@
 // --hold KEY FROM TO holds left, right, jump or space from step FROM to TO
 // (repeatable); --tally-at N freezes the level at step N and shows the
 // level-complete tally, as the end of a level does.
+//
+// --record FILE writes the keys the player holds, step by step, into a run
+// file (assets/levels/README.md) once the hero enters the exit or the window
+// closes. --replay FILE plays a run file in the window (its set and level),
+// or headless with --frames, and prints what it achieved. Both run on the
+// virtual clock and the runs' fixed seed, as the headless runner does, so a
+// recorded play replays the same there.
 #include <SDL_scancode.h>
 
 #include <cstdio>
@@ -30,10 +37,10 @@
 #include "levelmap/level_room.h"
 #include "play/player.h"
 #include "play/tally.h"
+#include "run_play.h"
 #include "runtime/input/input.h"
-#include "state/global_define.h"
+#include "runtime/os/platform.h"
 #include "state/global_state.h"
-#include "state/level_goals.h"
 
 namespace {
 
@@ -51,6 +58,7 @@ struct Options {
   double hero_x = 0, hero_y = 0;
   std::vector<Hold> holds;
   int tally_at = -1;
+  std::string record, replay;
 };
 
 int KeyNamed(const std::string& name) {
@@ -87,11 +95,19 @@ bool Parse(int argc, char** argv, Options& o) {
       o.holds.push_back({key, from, to});
     } else if (a == "--tally-at" && has_value) {
       o.tally_at = std::atoi(argv[++i]);
+    } else if (a == "--record" && has_value) {
+      o.record = argv[++i];
+    } else if (a == "--replay" && has_value) {
+      o.replay = argv[++i];
     } else {
       return false;
     }
   }
   const int top = o.football ? 20 : 50;
+  // A recorded or replayed run starts as a level starts: nothing moved, no keys over it.
+  const bool run = !o.record.empty() || !o.replay.empty();
+  if (run && (o.place_hero || o.time >= 0 || !o.holds.empty() || o.tally_at >= 0)) return false;
+  if (!o.record.empty() && !o.replay.empty()) return false;
   return o.level >= 1 && o.level <= top && o.frames >= 0;
 }
 
@@ -103,26 +119,34 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
                  "[--hero X,Y] [--frames N --shot FILE]\n  [--hold left|right|jump FROM TO]... "
-                 "[--tally-at N]\n  football levels 1-20, main levels 1-50\n");
+                 "[--tally-at N]\n  [--record FILE | --replay FILE]\n"
+                 "  football levels 1-20, main levels 1-50\n");
     return 2;
   }
+  RunPlay run;
+  if (!opt.replay.empty()) {
+    if (!run.LoadReplay(opt.replay)) return 2;
+    opt.football = run.replay_run().football;
+    opt.level = run.replay_run().level;
+  }
+  const bool scripted = !opt.replay.empty() || !opt.record.empty();
   StartupOptions startup;
   startup.save_folder = "VelmoraDev";
   startup.log_file = false;
   startup.single_instance = false;  // several launchers may look at levels at once
   startup.sound = false;
   startup.vsync = opt.frames == 0;
-  startup.virtual_clock = opt.frames > 0;
+  startup.virtual_clock = opt.frames > 0 || scripted;
   std::unique_ptr<GameRuntime> game = StartGame(startup);
   if (!game) return 1;
   rt::World& world = game->world;
-  // The start-up defaults the boot would give, then the chosen level.
-  GlobalDefine();
-  G().OXALUNE_DLC = opt.football ? 1 : 0;
-  G().LevelToLoad = opt.level;
-  SetupLevelTypes();  // the goal table of the set, as the loading screen fills it
+  // The start-up defaults the boot would give, then the chosen level and the
+  // goal table of the set, as the loading screen fills it.
+  levelrun::PrepareLevel(opt.football, opt.level);
 
   game->Begin(Rooms::MainGame);
+  if (!opt.replay.empty()) run.StartReplay(world);
+  if (!opt.record.empty()) run.StartRecording(world, opt.football, opt.level, opt.record);
   if (opt.time >= 0) G().LevelTimer = opt.time;
   if (opt.place_hero) {
     // The hero moves to its start cell in its first step: move it after that.
@@ -152,7 +176,7 @@ int main(int argc, char** argv) {
             in.Hold(h.key);
         rt::SetInput(in);
       });
-    for (int i = 0; i < opt.frames; ++i, ++step) {
+    for (int i = 0; i < opt.frames && !run.Done(); ++i, ++step) {
       game->Poll();
       if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
         world.DeactivateAllExcept({world.First<GeneralProcessObject>()});
@@ -161,11 +185,17 @@ int main(int argc, char** argv) {
       world.RunStep();
     }
     if (!opt.shot.empty() && !game->renderer->Screenshot(opt.shot)) status = 1;
-    std::printf("devlaunch: %d steps, %d draw calls in the last frame\n", opt.frames,
+    std::printf("devlaunch: %d steps, %d draw calls in the last frame\n", step,
                 game->renderer->DrawCalls());
   } else {
+    // A replay closes the window once its tally is confirmed.
+    if (run.replaying())
+      world.AddStepHook([&run] {
+        if (run.Done()) rt::RequestQuit();
+      });
     game->RunRealtime();
   }
+  run.Finish(world);
   ShutdownGame(std::move(game));
   return status;
 }

@@ -81,13 +81,16 @@ std::string FormatReport(const RunReport& r, int min_stars) {
   out += "  ball in goal " + at(r.ball_in_goal) + ", exit opened " + at(r.exit_opened) +
          ", exit entered " + at(r.exit_entered) + ", tally " + at(r.tally) + ", counted " +
          at(r.tally_counted) + "\n";
-  std::snprintf(buf, sizeof buf,
-                "  at the exit: coins %d/%d, gems %d/%d, food %d/%d, chests %d/%d, targets %d/%d, "
-                "letters %d/5, health %.0f, super bonus %.0f, time left %.1f s; hero deaths %d\n",
-                r.coins, r.coins_total, r.gems, r.gems_total, r.food, r.food_total, r.chests,
-                r.chests_total, r.targets, r.targets_total, r.letters, r.health, r.super_bonus,
-                r.time_left, r.hero_deaths);
-  out += buf;
+  if (r.exit_entered >= 0) {
+    std::snprintf(
+        buf, sizeof buf,
+        "  at the exit: coins %d/%d, gems %d/%d, food %d/%d, chests %d/%d, targets %d/%d, "
+        "letters %d/5, health %.0f, super bonus %.0f, time left %.1f s; hero deaths %d\n",
+        r.coins, r.coins_total, r.gems, r.gems_total, r.food, r.food_total, r.chests,
+        r.chests_total, r.targets, r.targets_total, r.letters, r.health, r.super_bonus, r.time_left,
+        r.hero_deaths);
+    out += buf;
+  }
   if (r.confirmed) {
     std::snprintf(buf, sizeof buf, "  best score stored %.0f\n", r.best_stored);
     out += buf;
