@@ -1,5 +1,6 @@
 #include "levelmap/level_checks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <map>
@@ -179,16 +180,10 @@ void HeroModelStep(const PlayCells& cells, HeroBody& h, HeroInput in) {
     h.MyRotation = 0;
 }
 
-// --- the hero's reach -----------------------------------------------------------
+// --- the hero's ways ---------------------------------------------------------------
 
 namespace {
 
-// A place to stand: the floor row under the feet (kRows: the map's bottom
-// edge) and the column.
-struct Stand {
-  int floor, col;
-};
-size_t StandIndex(Stand s) { return static_cast<size_t>(s.floor * kCols + s.col); }
 double StandY(int floor) { return (floor - 1) * kCellSize - 0.001; }
 
 struct Jump {
@@ -198,62 +193,69 @@ struct Jump {
   int steer;    // steps the direction is held, then it brakes; -1: held throughout
 };
 
-std::vector<Jump> Jumps() {
-  std::vector<Jump> out;
-  for (bool run_up : {false, true})
-    for (int dir : {-1, 1})
-      for (int jump : {0, 1, 5, 9})
-        for (int steer : {-1, 6, 12, 20, 30}) out.push_back({run_up, dir, jump, steer});
-  for (int jump : {1, 9}) out.push_back({false, 0, jump, -1});
-  return out;
+const std::vector<Jump>& Jumps() {
+  static const std::vector<Jump> jumps = [] {
+    std::vector<Jump> out;
+    for (bool run_up : {false, true})
+      for (int dir : {-1, 1})
+        for (int jump : {0, 1, 5, 9})
+          for (int steer : {-1, 6, 12, 20, 30}) out.push_back({run_up, dir, jump, steer});
+    for (int jump : {1, 9}) out.push_back({false, 0, jump, -1});
+    return out;
+  }();
+  return jumps;
 }
 
-class Reach {
+bool Overlaps(const Box& b, double x0, double x1, double y) {
+  return x0 - kHeroHalfW < b.x1 && x1 + kHeroHalfW > b.x0 && y + kHeroTop < b.y1 &&
+         y + kHeroBottom > b.y0;
+}
+
+class Mapper {
  public:
-  Reach(const PlayCells& cells, Cell exit)
-      : cells_(cells),
-        seen_(static_cast<size_t>((kRows + 1) * kCols), 0),
-        ex_(exit.col * kCellSize),
-        ey_(exit.row * kCellSize) {
+  Mapper(const PlayCells& cells, const std::vector<Box>& targets, bool stop_at_target)
+      : cells_(cells), targets_(targets), stop_(stop_at_target) {
+    out_.index.assign(static_cast<size_t>((kRows + 1) * kCols), -1);
+    out_.touching.resize(targets.size());
     for (int r = 0; r < kRows; ++r)
       for (int c = 0; c < kCols; ++c)
         if (const int n = cells.link[PlayCells::Index(r, c)]; n > 0) links_[n].push_back({r, c});
   }
 
-  HeroReach Run(Cell start) {
-    HeroBody h;
-    h.x = start.col * kCellSize + 16;
-    h.y = start.row * kCellSize;
-    h.Grav = -5;  // the hero's hop at its creation
+  HeroWays Run(HeroBody h) {
+    // From wherever the hero is, until it first stands.
     for (int t = 0; t < 600 && !h.Landed; ++t) {
       HeroModelStep(cells_, h, {});
-      if (Touches(h.x, h.x, h.y)) found_ = true;
+      Touch(-1, h.x, h.x, h.y);
     }
-    if (h.Landed) Push(Landing(h));
-    while (!queue_.empty() && !found_) {
-      const Stand s = queue_.front();
+    if (h.Landed) out_.start = Push(Landing(h));
+    while (!queue_.empty() && !(stop_ && found_)) {
+      const int p = queue_.front();
       queue_.pop_front();
-      Expand(s);
+      Expand(p);
     }
-    HeroReach out;
-    out.reaches_exit = found_;
-    out.nearest = nearest_;
-    return out;
+    return std::move(out_);
   }
 
  private:
-  static Stand Landing(const HeroBody& h) {
+  static StandPlace Landing(const HeroBody& h) {
     return {static_cast<int>(std::floor((h.y + 0.01) / kCellSize)) + 1,
             static_cast<int>(std::floor(h.x / kCellSize))};
   }
 
-  // The hero's box with its x anywhere from x0 to x1 overlaps the vortex's.
-  bool Touches(double x0, double x1, double y) const {
-    return x0 - kHeroHalfW < ex_ + kExitHalf && x1 + kHeroHalfW > ex_ - kExitHalf &&
-           y + kHeroTop < ey_ + kExitHalf && y + kHeroBottom > ey_ - kExitHalf;
+  // The hero's box, its x anywhere from x0 to x1, against the targets; from
+  // place p (-1: before the first place).
+  void Touch(int p, double x0, double x1, double y) {
+    for (size_t k = 0; k < targets_.size(); ++k) {
+      if (!Overlaps(targets_[k], x0, x1, y)) continue;
+      found_ = true;
+      auto& list = out_.touching[k];
+      if (p >= 0 && (list.empty() || list.back() != p)) list.push_back(p);
+      if (p < 0) start_touches_.push_back(k);
+    }
   }
 
-  bool Standable(Stand s) const {
+  bool Standable(StandPlace s) const {
     if (s.floor < 2 || s.floor > kRows || s.col < 0 || s.col >= kCols) return false;
     const double x = s.col * kCellSize + 16, y = StandY(s.floor);
     auto open = [&](double py) {
@@ -264,37 +266,43 @@ class Reach {
            open(y + kWallHighDY) && open(y + kHeadDY);
   }
 
-  void Push(Stand s) {
-    if (s.floor < 1 || s.floor > kRows || s.col < 0 || s.col >= kCols) return;
-    size_t i = StandIndex(s);
-    if (seen_[i]) return;
-    seen_[i] = 1;
-    const double y = StandY(s.floor);
-    const double x0 = s.col * kCellSize, x1 = x0 + kCellSize;
-    if (Touches(x0, x1, y)) found_ = true;
-    const double d = std::hypot(x0 + 16 - ex_, y - ey_);
-    if (!nearest_.valid() || d < nearest_d_) {
-      nearest_d_ = d;
-      nearest_ = {s.floor - 1, s.col};
-    }
-    queue_.push_back(s);
+  // The place's index, new ones queued; -1 off the map.
+  int Push(StandPlace s) {
+    if (s.floor < 1 || s.floor > kRows || s.col < 0 || s.col >= kCols) return -1;
+    int& i = out_.index[static_cast<size_t>(s.floor * kCols + s.col)];
+    if (i >= 0) return i;
+    i = static_cast<int>(out_.places.size());
+    out_.places.push_back(s);
+    out_.ways.emplace_back();
+    if (out_.start < 0 && !start_touches_.empty())
+      for (size_t k : start_touches_) out_.touching[k].push_back(i);
+    const double x0 = s.col * kCellSize;
+    Touch(i, x0, x0 + kCellSize, StandY(s.floor));
+    queue_.push_back(i);
+    return i;
   }
 
-  void Expand(Stand s) {
+  void Way(int from, int to) {
+    if (to < 0 || to == from) return;
+    auto& w = out_.ways[static_cast<size_t>(from)];
+    if (std::find(w.begin(), w.end(), to) == w.end()) w.push_back(to);
+  }
+
+  void Expand(int p) {
+    const StandPlace s = out_.places[static_cast<size_t>(p)];
     for (int dc : {-1, 1})
-      if (Standable({s.floor, s.col + dc})) Push({s.floor, s.col + dc});
+      if (Standable({s.floor, s.col + dc})) Way(p, Push({s.floor, s.col + dc}));
     if (s.floor - 1 < kRows)
       if (const int n = cells_.link[PlayCells::Index(s.floor - 1, s.col)]; n > 0)
-        for (const Cell& c : links_[n]) Push({c.row + 1, c.col});
-    static const std::vector<Jump> jumps = Jumps();
-    for (const Jump& j : jumps) {
+        for (const Cell& c : links_[n]) Way(p, Push({c.row + 1, c.col}));
+    for (const Jump& j : Jumps()) {
       if (j.run_up && !Standable({s.floor, s.col - j.dir})) continue;
-      Fly(s, j);
-      if (found_) return;
+      Fly(p, s, j);
+      if (stop_ && found_) return;
     }
   }
 
-  void Fly(Stand s, const Jump& j) {
+  void Fly(int p, StandPlace s, const Jump& j) {
     HeroBody h;
     h.x = s.col * kCellSize + 16;
     h.y = StandY(s.floor);
@@ -311,36 +319,89 @@ class Reach {
       in.jump = t < j.jump;
       HeroModelStep(cells_, h, in);
       if (h.hurt || h.x < 0 || h.x >= kMapWidth) return;
-      if (Touches(h.x, h.x, h.y)) {
-        found_ = true;
-        return;
-      }
+      Touch(p, h.x, h.x, h.y);
+      if (stop_ && found_) return;
       if (!h.Landed) airborne = true;
-      const Stand at = Landing(h);
       if (h.Landed && airborne) {
-        Push(at);
+        Way(p, Push(Landing(h)));
         return;
       }
       // Still on the ground two columns on: a walk, which the walks cover.
-      if (h.Landed && std::abs(at.col - s.col) >= 2) return;
+      if (h.Landed && std::abs(Landing(h).col - s.col) >= 2) return;
     }
   }
 
   const PlayCells& cells_;
-  std::vector<uint8_t> seen_;
-  std::deque<Stand> queue_;
+  const std::vector<Box>& targets_;
+  bool stop_;
+  HeroWays out_;
+  std::deque<int> queue_;
   std::map<int, std::vector<Cell>> links_;
-  double ex_, ey_;
+  std::vector<size_t> start_touches_;
   bool found_ = false;
-  Cell nearest_;
-  double nearest_d_ = 0;
 };
 
 }  // namespace
 
+int HeroWays::PlaceAt(double x, double y) const {
+  const int col = static_cast<int>(std::floor(x / kCellSize));
+  if (col < 0 || col >= kCols) return -1;
+  // The first place at or below the hero's feet.
+  for (int floor = std::max(1, static_cast<int>(std::floor((y + kFeetDY - 1) / kCellSize)));
+       floor <= kRows; ++floor)
+    if (const int i = index[static_cast<size_t>(floor * kCols + col)]; i >= 0) return i;
+  return -1;
+}
+
+std::vector<int> HeroWays::HopsTo(const std::vector<int>& targets) const {
+  std::vector<std::vector<int>> back(places.size());
+  for (size_t p = 0; p < ways.size(); ++p)
+    for (int q : ways[p]) back[static_cast<size_t>(q)].push_back(static_cast<int>(p));
+  std::vector<int> hops(places.size(), -1);
+  std::deque<int> queue;
+  for (int t : targets)
+    if (hops[static_cast<size_t>(t)] < 0) {
+      hops[static_cast<size_t>(t)] = 0;
+      queue.push_back(t);
+    }
+  while (!queue.empty()) {
+    const int q = queue.front();
+    queue.pop_front();
+    for (int p : back[static_cast<size_t>(q)])
+      if (hops[static_cast<size_t>(p)] < 0) {
+        hops[static_cast<size_t>(p)] = hops[static_cast<size_t>(q)] + 1;
+        queue.push_back(p);
+      }
+  }
+  return hops;
+}
+
+HeroWays MapHeroWays(const PlayCells& cells, const HeroBody& from, const std::vector<Box>& targets,
+                     bool stop_at_first_touch) {
+  Mapper m(cells, targets, stop_at_first_touch);
+  return m.Run(from);
+}
+
 HeroReach CheckHeroReach(const PlayCells& cells, Cell start, Cell exit) {
-  Reach reach(cells, exit);
-  return reach.Run(start);
+  HeroBody h;
+  h.x = start.col * kCellSize + 16;
+  h.y = start.row * kCellSize;
+  h.Grav = -5;  // the hero's hop at its creation
+  const double ex = exit.col * kCellSize, ey = exit.row * kCellSize;
+  const std::vector<Box> vortex = {
+      {ex - kExitHalf, ey - kExitHalf, ex + kExitHalf, ey + kExitHalf}};
+  const HeroWays ways = MapHeroWays(cells, h, vortex, true);
+  HeroReach out;
+  out.reaches_exit = !ways.touching[0].empty();
+  double best = 0;
+  for (const StandPlace& p : ways.places) {
+    const double d = std::hypot(p.col * kCellSize + 16 - ex, StandY(p.floor) - ey);
+    if (!out.nearest.valid() || d < best) {
+      best = d;
+      out.nearest = {p.floor - 1, p.col};
+    }
+  }
+  return out;
 }
 
 }  // namespace levelcheck

@@ -51,15 +51,6 @@ struct BallRoute {
 BallRoute CheckBallRoute(const PlayCells& cells, Cell start, const std::vector<Cell>& mouth_cells,
                          const Area& area);
 
-// The hero's flood over the places it can stand, joined by walks, falls and
-// jumps (and by link cells: a lift or spring ride the model cannot see),
-// from the start cell until it touches the exit vortex.
-struct HeroReach {
-  bool reaches_exit = false;
-  Cell nearest;  // where the hero stood nearest the exit
-};
-HeroReach CheckHeroReach(const PlayCells& cells, Cell start, Cell exit);
-
 // The hero model, one step.
 struct HeroInput {
   bool left = false, right = false, jump = false;
@@ -71,5 +62,43 @@ struct HeroBody {
   bool hurt = false;  // touched a hazard cell
 };
 void HeroModelStep(const PlayCells& cells, HeroBody& hero, HeroInput in);
+
+// A room-pixel rectangle the hero's box can touch.
+struct Box {
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// A place to stand: the floor row under the feet (kRows: the map's bottom
+// edge) and the column.
+struct StandPlace {
+  int floor = 0, col = 0;
+};
+
+// The places the hero can stand and the ways between them (walks, falls,
+// jumps, link cells: a lift or spring ride the model cannot see), as the
+// hero finds them from one place.
+struct HeroWays {
+  std::vector<StandPlace> places;
+  std::vector<std::vector<int>> ways;  // from each place, the places it leads to
+  std::vector<int> index;              // floor * kCols + col: the place, -1 none
+  int start = -1;                      // where the hero first stood
+  // Per target box, the places from which the hero touches it (standing
+  // there, walking across it or in a jump from it).
+  std::vector<std::vector<int>> touching;
+  // The place a hero at (x, y) stands on or falls onto; -1 none known.
+  int PlaceAt(double x, double y) const;
+  // Per place, the ways to go to reach one of the targets; -1: none.
+  std::vector<int> HopsTo(const std::vector<int>& targets) const;
+};
+HeroWays MapHeroWays(const PlayCells& cells, const HeroBody& from, const std::vector<Box>& targets,
+                     bool stop_at_first_touch);
+
+// From the start cell (with the hero's hop at its creation) until the hero
+// touches the exit vortex.
+struct HeroReach {
+  bool reaches_exit = false;
+  Cell nearest;  // where the hero stood nearest the exit
+};
+HeroReach CheckHeroReach(const PlayCells& cells, Cell start, Cell exit);
 
 }  // namespace levelcheck

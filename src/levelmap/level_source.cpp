@@ -24,6 +24,7 @@ constexpr size_t kMaxErrors = 100;
 struct LegendEntry {
   std::array<int, kLayerCount> value{-1, -1, -1, -1, -1};  // stored cell values
   int link = 0;  // joins cells for the hero's reach check; not stored in the file
+  int edge = -1;  // an edge-aware material's first tile; the cell's tile follows its neighbours
   int line = 0, col = 0;
 };
 
@@ -193,6 +194,8 @@ class Compiler {
         if (t[k].text == "-") continue;
         ParseLegendValue(ln, t[k], e);
       }
+      if (e.edge >= 0 && e.value[BlockLayer] >= 0)
+        Error(ln, t[0].col, "a legend entry takes 'tile' or 'edge', not both");
       legend_[ch] = e;
     }
     Error(static_cast<int>(lines_.size()), 1, "legend without 'end'");
@@ -241,6 +244,11 @@ class Compiler {
                      "pickup code " + std::to_string(*code) +
                          " can never be placed: its stored form reads as an empty cell");
       set(PickupLayer, EncodeCellCode(*code));
+    } else if (key == "edge") {
+      if (!num || *num < 0 || *num > 65534 - 15)
+        return Error(ln, vcol, "edge takes the first tile of a material, 0 to 65519");
+      if (e.edge >= 0) Error(ln, tok.col, "key 'edge' given twice");
+      e.edge = *num;
     } else if (key == "link") {
       if (!num || *num < 1 || *num > kMostLinks)
         return Error(ln, vcol, "link must be 1 to " + std::to_string(kMostLinks));
@@ -253,7 +261,7 @@ class Compiler {
       set(ObjectLayer, EncodeCellCode(*code));
     } else {
       Error(ln, tok.col,
-            "unknown key '" + std::string(key) + "' (tile, attr, pickup, object, anim, link)");
+            "unknown key '" + std::string(key) + "' (tile, edge, attr, pickup, object, anim, link)");
     }
   }
 
@@ -295,6 +303,12 @@ class Compiler {
 
   void Place(int ln, int scol, int row, int col, const LegendEntry& e) {
     const size_t cell = static_cast<size_t>(kCols * row + col);
+    if (e.edge >= 0) {
+      if (edges_[cell] >= 0 && edges_[cell] != e.edge)
+        Error(ln, scol, "cell already has edge " + std::to_string(edges_[cell]));
+      edges_[cell] = e.edge;
+      edge_from_[cell] = {ln, scol};
+    }
     if (e.link != 0) {
       if (links_[cell] != 0 && links_[cell] != e.link)
         Error(ln, scol, "cell already has link " + std::to_string(links_[cell]));
@@ -327,7 +341,35 @@ class Compiler {
     return origin_[static_cast<size_t>(layer)][static_cast<size_t>(kCols * row + col)];
   }
 
+  // An edge-aware material's cell takes the tile of its material whose edges
+  // are drawn on the sides without the same material: base + 1 (up) + 2
+  // (right) + 4 (down) + 8 (left) for each side that has it. Beyond the map
+  // counts as the same material.
+  void PlaceEdges() {
+    auto same = [&](int r, int c, int base) {
+      if (r < 0 || r >= kRows || c < 0 || c >= kCols) return true;
+      return edges_[static_cast<size_t>(kCols * r + c)] == base;
+    };
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kCols; ++c) {
+        const size_t i = static_cast<size_t>(kCols * r + c);
+        const int base = edges_[i];
+        if (base < 0) continue;
+        if (grid_[BlockLayer][i] != 0) {
+          Error(edge_from_[i].line, edge_from_[i].col,
+                "cell already has a tile from line " + std::to_string(origin_[BlockLayer][i].line) +
+                    " column " + std::to_string(origin_[BlockLayer][i].col));
+          continue;
+        }
+        const int mask = (same(r - 1, c, base) ? 1 : 0) | (same(r, c + 1, base) ? 2 : 0) |
+                         (same(r + 1, c, base) ? 4 : 0) | (same(r, c - 1, base) ? 8 : 0);
+        grid_[BlockLayer][i] = base + mask + 1;
+        origin_[BlockLayer][i] = edge_from_[i];
+      }
+  }
+
   void Validate() {
+    PlaceEdges();
     // Exactly one start cell; at most one exit cell.
     int starts = 0, exits = 0, anims = 0;
     levelcheck::Cell start, exit;
@@ -489,6 +531,8 @@ class Compiler {
   std::array<std::vector<int>, kLayerCount> grid_ = MakeGrids<int>();
   std::array<std::vector<CellOrigin>, kLayerCount> origin_ = MakeGrids<CellOrigin>();
   std::vector<int> links_ = std::vector<int>(static_cast<size_t>(kRows * kCols), 0);
+  std::vector<int> edges_ = std::vector<int>(static_cast<size_t>(kRows * kCols), -1);
+  std::vector<CellOrigin> edge_from_ = std::vector<CellOrigin>(static_cast<size_t>(kRows * kCols));
   int set_line_ = 0, level_line_ = 0;
   int first_row_line_ = 1;  // the line of the first layer's first row
   int origin_row_ = 0, origin_col_ = 0;

@@ -23,7 +23,7 @@ constexpr std::array<const char*, 9> kLangFiles = {
 };
 
 // Every text number the game looks up: level start and hints, menus, tally,
-// signs, goal help, main-menu labels.
+// signs, goal help, main-menu labels, the football levels' names.
 constexpr int kShownNumbers[] = {
     0,   1,   3,   4,   5,   6,   7,   8,   9,   10,  11,  12,  13,  14,  15,  16,  19,
     20,  22,  25,  26,  27,  28,  29,  30,  31,  32,  33,  34,  35,  36,  37,  38,  39,
@@ -32,6 +32,7 @@ constexpr int kShownNumbers[] = {
     96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112,
     113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
     130, 131, 132, 133, 134, 135, 136, 137, 138, 148, 149, 151, 152,
+    160, 161, 162, 163,  // football level names
 };
 
 // Decodes strict UTF-8 (no overlong forms, no surrogates, nothing above

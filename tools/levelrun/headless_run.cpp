@@ -4,6 +4,7 @@
 
 #include "game/game.h"
 #include "harness/harness.h"
+#include "play/football.h"
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 #include "runtime/random.h"
@@ -25,24 +26,36 @@ std::string DataDirBesideProgram() {
   return dir;
 }
 
-RunReport PlayHeadless(const RunScript& run, const HeadlessOptions& options) {
-  testing_support::Harness h;
+HeadlessSession::HeadlessSession(const RunScript& run, const HeadlessOptions& options)
+    : harness_(std::make_unique<testing_support::Harness>()), driver_(run) {
   rt::LogCaptureStop();  // a whole level's log would only pile up
   rt::SetDataDir(options.data_dir.empty() ? DataDirBesideProgram() : options.data_dir);
-  rt::World& world = h.world();
-  InstallGame(world);
+  rt::World& w = harness_->world();
+  InstallGame(w);
   PrepareLevel(run.football, run.level);
   rt::Rng().Seed(options.seed);
-  RunDriver driver(run);
-  world.StartRoom(Rooms::MainGame);
-  driver.Install(world);
-  while (!driver.Done() && driver.Step() < kMostSteps) {
-    if (options.stop_after > 0 && driver.Step() >= options.stop_after) break;
-    world.RunStep();
-    if (options.after_step) options.after_step(world, driver.Step() - 1);
+  w.StartRoom(Rooms::MainGame);
+  if (Obj_Football* ball = w.First<Obj_Football>()) ball->x += options.ball_nudge;
+  driver_.Install(w);
+}
+
+HeadlessSession::~HeadlessSession() = default;
+
+rt::World& HeadlessSession::world() { return harness_->world(); }
+
+void HeadlessSession::Step() { harness_->world().RunStep(); }
+
+bool HeadlessSession::Over() const { return driver_.Done() || driver_.Step() >= kMostSteps; }
+
+RunReport PlayHeadless(const RunScript& run, const HeadlessOptions& options) {
+  HeadlessSession s(run, options);
+  while (!s.Over()) {
+    if (options.stop_after > 0 && s.driver().Step() >= options.stop_after) break;
+    s.Step();
+    if (options.after_step) options.after_step(s.world(), s.driver().Step() - 1);
   }
-  if (!driver.Done()) driver.Observe(world);
-  return driver.report();
+  if (!s.driver().Done()) s.driver().Observe(s.world());
+  return s.driver().report();
 }
 
 }  // namespace levelrun

@@ -6,8 +6,9 @@
 // Exit status 0 when every run completes its level with at least the stars
 // it asks for.
 //   --check   plays each run twice and fails when the two plays differ
-//   --robust  also plays each run with other seeds and with its keys moved a
-//             step or two earlier and later, and says how many still complete
+//   --robust  also plays each run with other seeds, with its keys moved a step
+//             or two earlier and later and with the ball starting half a pixel
+//             off, and says how many still complete
 //   --trace N prints the hero and the ball every N steps
 //   --until S stops after step S and prints where everything is (no report check)
 #include <cstdio>
@@ -89,22 +90,28 @@ bool Good(const levelrun::RunReport& r, const levelrun::RunScript& run) {
   return r.Completed() && r.stars >= run.min_stars;
 }
 
-// Plays the run against other seeds and shifted keys; prints the tally of
-// variants that still complete.
+// Plays the run against other seeds, with its keys a step or two earlier and
+// later, and with the ball starting half a pixel off; prints how many of the
+// variants still complete.
 void Robustness(const levelrun::RunScript& run, const levelrun::HeadlessOptions& base) {
   int good = 0, all = 0;
   std::string failed;
+  auto play = [&](const levelrun::RunScript& r, levelrun::HeadlessOptions o,
+                  const std::string& what) {
+    const bool ok = Good(levelrun::PlayHeadless(r, o), run);
+    good += ok, ++all;
+    if (!ok) failed += " " + what;
+  };
   for (uint64_t seed = 1; seed <= 6; ++seed) {
     levelrun::HeadlessOptions o = base;
     o.seed = seed;
-    const bool ok = Good(levelrun::PlayHeadless(run, o), run);
-    good += ok, ++all;
-    if (!ok) failed += " seed " + std::to_string(seed);
+    play(run, o, "seed " + std::to_string(seed));
   }
-  for (int delta : {-2, -1, 1, 2}) {
-    const bool ok = Good(levelrun::PlayHeadless(run.Shifted(delta), base), run);
-    good += ok, ++all;
-    if (!ok) failed += " shift " + std::to_string(delta);
+  for (int delta : {-2, -1, 1, 2}) play(run.Shifted(delta), base, "shift " + std::to_string(delta));
+  for (double nudge : {-0.5, 0.5}) {
+    levelrun::HeadlessOptions o = base;
+    o.ball_nudge = nudge;
+    play(run, o, nudge < 0 ? "ball -0.5 px" : "ball +0.5 px");
   }
   std::printf("  robust: %d of %d variants complete%s%s\n", good, all,
               failed.empty() ? "" : "; failed:", failed.c_str());

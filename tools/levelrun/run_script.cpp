@@ -83,15 +83,37 @@ RunScript RunScript::Shifted(int delta) const {
   return out;
 }
 
-std::string RunScript::Format(const std::vector<std::string>& comments) const {
+RunScript RunScript::Cut(int step) const {
+  RunScript out = *this;
+  out.holds_.clear();
+  out.held_.clear();
+  for (Hold h : holds_) {
+    h.to = std::min(h.to, step - 1);
+    if (h.from <= h.to) out.Add(h);
+  }
+  return out;
+}
+
+std::string RunScript::Format(const std::vector<std::string>& comments, bool header) const {
   std::string out;
   for (const std::string& c : comments) out += "// " + c + "\n";
-  out += std::string("level ") + (football ? "football " : "main ") + std::to_string(level) + "\n";
-  if (min_stars != 1) out += "stars " + std::to_string(min_stars) + "\n";
-  std::vector<Hold> sorted = holds_;
-  std::stable_sort(sorted.begin(), sorted.end(),
+  if (header) {
+    out +=
+        std::string("level ") + (football ? "football " : "main ") + std::to_string(level) + "\n";
+    if (min_stars != 1) out += "stars " + std::to_string(min_stars) + "\n";
+  }
+  // Each stretch of a held key once, whatever holds made it.
+  std::vector<Hold> spans;
+  for (int k = 0; k < kRunKeys; ++k)
+    for (int s = 0; s <= LastStep(); ++s) {
+      if (!(HeldMask(s) & (1u << k))) continue;
+      const int from = s;
+      while (HeldMask(s + 1) & (1u << k)) ++s;
+      spans.push_back({from, s, static_cast<RunKey>(k)});
+    }
+  std::stable_sort(spans.begin(), spans.end(),
                    [](const Hold& a, const Hold& b) { return a.from < b.from; });
-  for (const Hold& h : sorted) {
+  for (const Hold& h : spans) {
     out += std::to_string(h.from);
     if (h.to != h.from) out += " " + std::to_string(h.to);
     out += std::string(" ") + kKeyNames[h.key] + "\n";

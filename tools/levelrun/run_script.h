@@ -47,8 +47,11 @@ class RunScript {
   rt::InputSnapshot InputAt(int step) const;
   // The same run with every hold moved by delta steps (none before step 0).
   RunScript Shifted(int delta) const;
-  // The run as a file; the comment lines go first.
-  std::string Format(const std::vector<std::string>& comments = {}) const;
+  // The same run with every key let go from the step on.
+  RunScript Cut(int step) const;
+  // The run as a file, each stretch of a held key on one line; the comment
+  // lines go first. Without the header: the key lines alone.
+  std::string Format(const std::vector<std::string>& comments = {}, bool header = true) const;
 
  private:
   std::vector<Hold> holds_;

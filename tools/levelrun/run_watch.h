@@ -66,6 +66,8 @@ class RunDriver {
   // The steps run so far; the report of what they achieved.
   int Step() const { return step_; }
   const RunReport& report() const { return report_; }
+  // The run being played; keys added for steps still to come are played.
+  RunScript& run() { return run_; }
   // The level is over (confirmed, left for another room), or the run is
   // long past its last key with the exit not entered.
   bool Done() const { return done_; }
