@@ -159,6 +159,16 @@ void wib_audio_resume_music() {
   rt::Audio().ResumeSound(LoadSound(MusicTrackFile(static_cast<int>(G().MyMusicChannel))));
 }
 
+void StopLoopingEffects() {
+  for (const SfxRow& row : SfxTable()) {
+    if (!row.loop) continue;
+    for (const char* sound : row.sounds)
+      rt::Audio().StopSound(LoadSound(std::string(sound) + ".wav"));
+    if (row.female) rt::Audio().StopSound(LoadSound(std::string(row.female) + ".wav"));
+  }
+  ResetPositionalLoops();
+}
+
 void StopAllAudio() {
   rt::Audio().StopAll();
   wib_audio_stop_music();

@@ -378,6 +378,7 @@ TEST(PlayerFootsteps, PauseHoldsTheLoopAndItEndsWithItsHero) {
   rt::InputSnapshot esc;
   esc.Press(rt::KeyEscape);
   h.Run(1, esc);
+  h.Run(19, kNone);  // Continue runs once the menu has faded out
   EXPECT_FALSE(h.world().Exists(rt::KindRegistry::Get().Find("NEW_PAUSEMENU")));
   EXPECT_GT(loudest(), 0.01f);
   EXPECT_EQ(p->WalkSound, double(steps));

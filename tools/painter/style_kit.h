@@ -36,5 +36,6 @@ std::span<const StyleRow> PickupStyles();
 std::span<const StyleRow> LevelStyles();
 std::span<const StyleRow> HeroStyles();
 std::span<const StyleRow> SampleStyles();
+std::span<const StyleRow> FrontEndStyles();
 
 }  // namespace painter

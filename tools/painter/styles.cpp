@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::span<const StyleRow> (*kFamilies[])() = {
     DebugStyles, UiStyles,   HudStyles,    PickupStyles,
-    LevelStyles, HeroStyles, SampleStyles, MessageStyles,
+    LevelStyles, HeroStyles, SampleStyles, MessageStyles, FrontEndStyles,
 };
 
 }  // namespace
