@@ -156,11 +156,11 @@ TEST(BootTest, RoomFlowFromTheBootIntoALevel) {
   // The menu takes input from its 30th step; Play acts 29 steps later.
   rt::InputSnapshot space;
   space.Press(rt::KeySpace);
-  h.Run(29);
+  h.Run(29, {});
   h.Run(1, space);
-  h.Run(28);
+  h.Run(28, {});
   EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MenuScreen);
-  h.Run(1);
+  h.Run(1, {});
   EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MapScreen);
   rt::InputSnapshot enter;
   enter.Press(rt::KeyReturn);
