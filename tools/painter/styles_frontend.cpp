@@ -262,10 +262,8 @@ void FlagButton(Ctx& k) {
   Disc(k.c, cx, cy, r, k.C(0), o);
   const float fr = r * 0.82f;
   const Sdf clip = Circle(cx, cy, fr);
-  Flag(k.c, flag, clip, Box{cx - fr, cy - fr * 0.8f, cx + fr, cy + fr * 0.8f});
-  // Round flags: the field fills the whole disc above and below.
-  k.c.Shape(Subtract(clip, RoundBox(cx - fr, cy - fr * 0.8f, cx + fr, cy + fr * 0.8f, 0.01f)),
-            CircleBox(cx, cy, fr), Darker(k.C(0), 0.1f), 0, pal::ink);
+  // The flag's field fills the whole disc.
+  Flag(k.c, flag, clip, Box{cx - fr, cy - fr, cx + fr, cy + fr});
   k.c.Shape(Subtract(Circle(cx, cy, fr + o * 0.6f), clip), CircleBox(cx, cy, fr + o), pal::ink, 0,
             pal::ink);
   k.c.Shape(Ellipse(cx - 0.2f * r, cy - 0.5f * r, 0.45f * r, 0.18f * r), Hex(0xffffff), 0, pal::ink,
