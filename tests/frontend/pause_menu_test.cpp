@@ -187,6 +187,14 @@ TEST(PauseMenu, InputRulesOfTheDelayTheKeysThePadAndThePointer) {
   };
   rt::InputSnapshot left_space = Press(rt::KeyLeft);
   left_space.Press(rt::KeySpace);
+  // The pad's right held for n steps from Restart.
+  const auto pad_right = [](int n) {
+    return [n](Level& l) {
+      l.OpenAndSettle();
+      l.Menu()->MenuPosition = 0;
+      l.h().Run(n, frontend_test::PadButton(rt::PadButton::DpadRight));
+    };
+  };
   const Case cases[] = {
       {"arrows and space do nothing in the first 20 steps",
        [](Level& l) {
@@ -196,20 +204,8 @@ TEST(PauseMenu, InputRulesOfTheDelayTheKeysThePadAndThePointer) {
          l.h().Run(1, Press(rt::KeySpace));
        },
        1, -1},
-      {"a pad direction held 20 steps moves once",
-       [](Level& l) {
-         l.OpenAndSettle();
-         l.Menu()->MenuPosition = 0;
-         l.h().Run(20, frontend_test::PadButton(rt::PadButton::DpadRight));
-       },
-       1, -1},
-      {"and held 21 steps twice",
-       [](Level& l) {
-         l.OpenAndSettle();
-         l.Menu()->MenuPosition = 0;
-         l.h().Run(21, frontend_test::PadButton(rt::PadButton::DpadRight));
-       },
-       2, -1},
+      {"a pad direction held 20 steps moves once", pad_right(20), 1, -1},
+      {"and held 21 steps twice", pad_right(21), 2, -1},
       {"left and space in one step: left first, then its button",
        [&](Level& l) {
          l.OpenAndSettle();
