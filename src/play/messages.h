@@ -23,3 +23,7 @@ class QuestionMark : public StandInKind<QuestionMark, 0xFF00FF> {
   std::string strn;
   void Draw() override { DrawStandInMarker(*this, strn, 0xFF00FF); }
 };
+
+// A hint that gives way to a message of the last 200 steps: both lines for
+// 400 steps, silently.
+void MessageNonPriority(const std::string& line1, const std::string& line2);

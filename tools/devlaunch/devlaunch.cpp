@@ -1,20 +1,27 @@
 // Development launcher: starts the game window directly in MainGame.
 //
 //   velmora_devlaunch [--set football|main] [--level N] [--frames N --shot FILE]
+//                     [--at COL ROW] [--hold right,left,jump]
 //
 // --frames runs that many steps on the virtual clock, writes the last frame
 // to FILE and exits (for looking at a level without a display:
 // SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
-// the window is closed.
+// the window is closed. --at starts the hero at that map cell instead of the
+// level's start; --hold holds those keys in every step.
+#include <SDL_scancode.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/startup.h"
 #include "levelmap/camera.h"
 #include "levelmap/level_room.h"
 #include "play/player.h"
+#include "runtime/input/input.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
 
@@ -25,7 +32,25 @@ struct Options {
   int level = 1;
   int frames = 0;
   std::string shot;
+  int at_col = -1, at_row = -1;
+  std::vector<int> held;  // scancodes
 };
+
+bool ParseKeys(const std::string& list, std::vector<int>& out) {
+  std::stringstream in(list);
+  std::string key;
+  while (std::getline(in, key, ',')) {
+    if (key == "right")
+      out.push_back(SDL_SCANCODE_RIGHT);
+    else if (key == "left")
+      out.push_back(SDL_SCANCODE_LEFT);
+    else if (key == "jump")
+      out.push_back(SDL_SCANCODE_SPACE);
+    else
+      return false;
+  }
+  return true;
+}
 
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -41,6 +66,11 @@ bool Parse(int argc, char** argv, Options& o) {
       o.frames = std::atoi(argv[++i]);
     } else if (a == "--shot" && has_value) {
       o.shot = argv[++i];
+    } else if (a == "--at" && i + 2 < argc) {
+      o.at_col = std::atoi(argv[++i]);
+      o.at_row = std::atoi(argv[++i]);
+    } else if (a == "--hold" && has_value) {
+      if (!ParseKeys(argv[++i], o.held)) return false;
     } else {
       return false;
     }
@@ -56,7 +86,8 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, opt)) {
     std::fprintf(stderr,
                  "usage: velmora_devlaunch [--set football|main] [--level N] "
-                 "[--frames N --shot FILE]\n  football levels 1-20, main levels 1-50\n");
+                 "[--frames N --shot FILE] [--at COL ROW] [--hold right,left,jump]\n"
+                 "  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -75,6 +106,12 @@ int main(int argc, char** argv) {
   G().LevelToLoad = opt.level;
 
   game->Begin(Rooms::MainGame);
+  // The hero takes its start cell in its first step.
+  if (opt.at_col >= 0) {
+    G().Player_start_x = opt.at_col * 32;
+    G().Player_start_y = opt.at_row * 32;
+    G().Player_start_found = 1;
+  }
   // The player makes the camera target; a stand-in player does not, so the
   // launcher puts one on it to show the level around the start.
   if (!world.Exists<CameraTracker>())
@@ -84,6 +121,11 @@ int main(int argc, char** argv) {
   if (opt.frames > 0) {
     for (int i = 0; i < opt.frames; ++i) {
       game->Poll();
+      if (!opt.held.empty()) {
+        rt::InputSnapshot in = rt::Input();
+        for (int k : opt.held) in.Hold(k);
+        rt::SetInput(in);
+      }
       world.RunStep();
     }
     if (!opt.shot.empty() && !game->renderer->Screenshot(opt.shot)) status = 1;

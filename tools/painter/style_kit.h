@@ -35,5 +35,10 @@ std::span<const StyleRow> PickupStyles();
 std::span<const StyleRow> LevelStyles();
 std::span<const StyleRow> HeroStyles();
 std::span<const StyleRow> SampleStyles();
+std::span<const StyleRow> PlatformStyles();
+std::span<const StyleRow> BridgeStyles();
+std::span<const StyleRow> SpringStyles();
+std::span<const StyleRow> GoalDoorStyles();
+std::span<const StyleRow> PropStyles();
 
 }  // namespace painter
