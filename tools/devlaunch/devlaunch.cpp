@@ -106,6 +106,13 @@ int main(int argc, char** argv) {
   G().LevelToLoad = opt.level;
 
   game->Begin(Rooms::MainGame);
+  // After the game's own input of each step.
+  if (!opt.held.empty())
+    world.AddStepHook([held = opt.held] {
+      rt::InputSnapshot in = rt::Input();
+      for (int k : held) in.Hold(k);
+      rt::SetInput(in);
+    });
   // The hero takes its start cell in its first step.
   if (opt.at_col >= 0) {
     G().Player_start_x = opt.at_col * 32;
@@ -121,11 +128,6 @@ int main(int argc, char** argv) {
   if (opt.frames > 0) {
     for (int i = 0; i < opt.frames; ++i) {
       game->Poll();
-      if (!opt.held.empty()) {
-        rt::InputSnapshot in = rt::Input();
-        for (int k : opt.held) in.Hold(k);
-        rt::SetInput(in);
-      }
       world.RunStep();
     }
     if (!opt.shot.empty() && !game->renderer->Screenshot(opt.shot)) status = 1;

@@ -9,10 +9,13 @@ namespace painter {
 
 namespace {
 
+// One line per family group, so a new family only adds a line.
+// clang-format off
 constexpr std::span<const StyleRow> (*kFamilies[])() = {
-    DebugStyles,  UiStyles,       HudStyles,    PickupStyles, LevelStyles,    HeroStyles,
-    SampleStyles, PlatformStyles, BridgeStyles, SpringStyles, GoalDoorStyles, PropStyles,
+    DebugStyles, UiStyles, HudStyles, PickupStyles, LevelStyles, HeroStyles, SampleStyles,
+    PlatformStyles, BridgeStyles, SpringStyles, GoalDoorStyles, PropStyles,
 };
+// clang-format on
 
 }  // namespace
 

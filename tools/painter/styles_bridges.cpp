@@ -6,20 +6,28 @@ namespace painter {
 
 namespace {
 
-// Four loose planks with dark gaps and cracks, tied by a rope along the top.
+// A board of four planks with dark joints, a light top edge, nail heads and
+// a crack running through one plank.
 void CrackedPlanks(Ctx& k) {
-  const float w = k.w, h = k.h, o = 1;
-  const Rgb wood = k.C(0), rope = k.C(1);
-  const float pw = w / 4;
+  const float w = k.w, h = k.h;
+  const Rgb wood = k.C(0), dark = k.C(1);
+  RBox(k.c, 0.5f, 0.5f, w - 0.5f, h - 0.5f, 1.2f, wood, 1);
+  k.c.Rect(1, 1, static_cast<int>(w) - 1, 2, Lighter(wood, 0.4f));
+  for (int i = 1; i < 4; ++i)
+    k.c.Rect(i * static_cast<int>(w) / 4, 1, i * static_cast<int>(w) / 4 + 1,
+             static_cast<int>(h) - 1, dark);
   for (int i = 0; i < 4; ++i) {
-    const float x0 = i * pw + 0.4f, sag = (i == 1 || i == 2) ? 0.5f : 0;
-    RBox(k.c, x0, 0.5f + sag, x0 + pw - 0.8f, h - 0.5f + sag * 0.5f, 1,
-         i % 2 ? Darker(wood, 0.1f) : wood, o);
-    // A crack across each plank.
-    const float cx = x0 + pw * (0.35f + 0.15f * (i % 2));
-    Stick(k.c, {cx, 2}, {cx + 1.2f, h - 2}, 0.35f, Darker(wood, 0.55f), 0);
+    const float cx = (i + 0.5f) * w / 4;
+    k.c.Rect(static_cast<int>(cx) - 2, 3, static_cast<int>(cx) - 1, 4, Darker(dark, 0.3f));
+    k.c.Rect(static_cast<int>(cx) + 1, 3, static_cast<int>(cx) + 2, 4, Darker(dark, 0.3f));
   }
-  k.c.Rect(0, 1, static_cast<int>(w), 2, rope);
+  k.c.Shape(Polygon({{w * 0.56f, 2},
+                     {w * 0.62f, h * 0.5f},
+                     {w * 0.58f, h * 0.55f},
+                     {w * 0.66f, h - 1},
+                     {w * 0.6f, h * 0.6f},
+                     {w * 0.64f, h * 0.55f}}),
+            {w * 0.5f, 0, w * 0.7f, h}, Darker(dark, 0.4f), 0);
 }
 
 // A riveted stone-and-steel slab: it looks as safe as any lift.
