@@ -1,13 +1,19 @@
 // Development launcher: starts the game window directly in MainGame.
 //
-//   velmora_devlaunch [--set football|main] [--level N] [--frames N --shot FILE]
-//                     [--at COL ROW] [--hold right,left,jump]
+//   velmora_devlaunch [--set football|main] [--level N] [--time S] [--hero X,Y]
+//                     [--hold right,left,jump] [--frames N --shot FILE]
 //
+// --hero puts the hero (and so the camera) at a room pixel point once the
+// level is loaded, for looking at a part of a level away from its start.
+//
+// --hold holds those keys in every step (to watch a ride or a jump).
+//
+// --time sets the seconds left once the level has started (to watch the
+// hurry signal or the time-out without waiting).
 // --frames runs that many steps on the virtual clock, writes the last frame
 // to FILE and exits (for looking at a level without a display:
 // SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
-// the window is closed. --at starts the hero at that map cell instead of the
-// level's start; --hold holds those keys in every step.
+// the window is closed.
 #include <SDL_scancode.h>
 
 #include <cstdio>
@@ -24,6 +30,7 @@
 #include "runtime/input/input.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
+#include "state/level_goals.h"
 
 namespace {
 
@@ -31,8 +38,10 @@ struct Options {
   bool football = true;
   int level = 1;
   int frames = 0;
+  double time = -1;  // seconds left after the start; -1 keeps the level's own
   std::string shot;
-  int at_col = -1, at_row = -1;
+  bool place_hero = false;
+  double hero_x = 0, hero_y = 0;
   std::vector<int> held;  // scancodes
 };
 
@@ -64,11 +73,13 @@ bool Parse(int argc, char** argv, Options& o) {
       o.level = std::atoi(argv[++i]);
     } else if (a == "--frames" && has_value) {
       o.frames = std::atoi(argv[++i]);
+    } else if (a == "--time" && has_value) {
+      o.time = std::atof(argv[++i]);
     } else if (a == "--shot" && has_value) {
       o.shot = argv[++i];
-    } else if (a == "--at" && i + 2 < argc) {
-      o.at_col = std::atoi(argv[++i]);
-      o.at_row = std::atoi(argv[++i]);
+    } else if (a == "--hero" && has_value) {
+      if (std::sscanf(argv[++i], "%lf,%lf", &o.hero_x, &o.hero_y) != 2) return false;
+      o.place_hero = true;
     } else if (a == "--hold" && has_value) {
       if (!ParseKeys(argv[++i], o.held)) return false;
     } else {
@@ -85,8 +96,8 @@ int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
     std::fprintf(stderr,
-                 "usage: velmora_devlaunch [--set football|main] [--level N] "
-                 "[--frames N --shot FILE] [--at COL ROW] [--hold right,left,jump]\n"
+                 "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
+                 "[--hero X,Y] [--hold right,left,jump] [--frames N --shot FILE]\n"
                  "  football levels 1-20, main levels 1-50\n");
     return 2;
   }
@@ -104,20 +115,25 @@ int main(int argc, char** argv) {
   GlobalDefine();
   G().OXALUNE_DLC = opt.football ? 1 : 0;
   G().LevelToLoad = opt.level;
+  SetupLevelTypes();  // the goal table of the set, as the loading screen fills it
 
   game->Begin(Rooms::MainGame);
-  // After the game's own input of each step.
+  // Held keys go over the game's own input of each step.
   if (!opt.held.empty())
     world.AddStepHook([held = opt.held] {
       rt::InputSnapshot in = rt::Input();
       for (int k : held) in.Hold(k);
       rt::SetInput(in);
     });
-  // The hero takes its start cell in its first step.
-  if (opt.at_col >= 0) {
-    G().Player_start_x = opt.at_col * 32;
-    G().Player_start_y = opt.at_row * 32;
-    G().Player_start_found = 1;
+  if (opt.time >= 0) G().LevelTimer = opt.time;
+  if (opt.place_hero) {
+    // The hero moves to its start cell in its first step: move it after that.
+    game->Poll();
+    world.RunStep();
+    if (Player* p = world.First<Player>()) {
+      p->x = opt.hero_x;
+      p->y = opt.hero_y;
+    }
   }
   // The player makes the camera target; a stand-in player does not, so the
   // launcher puts one on it to show the level around the start.

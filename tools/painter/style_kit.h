@@ -31,7 +31,10 @@ struct StyleRow {
 std::span<const StyleRow> DebugStyles();
 std::span<const StyleRow> UiStyles();
 std::span<const StyleRow> HudStyles();
+std::span<const StyleRow> MessageStyles();
 std::span<const StyleRow> PickupStyles();
+std::span<const StyleRow> BombStyles();
+std::span<const StyleRow> ExitStyles();
 std::span<const StyleRow> LevelStyles();
 std::span<const StyleRow> HeroStyles();
 std::span<const StyleRow> SampleStyles();
