@@ -1,16 +1,24 @@
-// Checkpoints move the restart point, props draw their set's pictures and
-// hint arrows fade in by distance.
+// Checkpoints move the restart point, props draw their set's pictures, hint
+// arrows fade in by distance and the ambient loops end with the level.
 #include "play/props.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "effects/labels.h"
+#include "levelmap/level_room.h"
 #include "play/platform_fixture.h"
+#include "play/sound_markers.h"
+#include "runtime/audio/audio.h"
 #include "runtime/core/world.h"
+#include "runtime/files/files.h"
 #include "sprite_ids.h"
+#include "state/audio.h"
 #include "state/global_state.h"
+#include "state/room_names.h"
 
 using namespace hero_test;
 using platform_test::DrawsOf;
@@ -117,4 +125,41 @@ TEST(HintArrow, FadesInFrom260To160PxAndRocksAboutItsAngle) {
     EXPECT_EQ(arrow->image_xscale, 0.5);
     EXPECT_NEAR(arrow->image_angle, -(90 + 10 * std::sin(0.05)), 1e-9);
   }
+}
+
+// The fish's water marker is heard like every ambient source, and every loop
+// stops with the level room, however the level is left.
+TEST(SoundMarkers, EveryAmbientLoopStopsWithTheLevelRoom) {
+  testing_support::Harness h;
+  ASSERT_TRUE(rt::Audio().OpenLoopback());
+  rt::Audio().SetSoundDir(std::string(VELMORA_DATA_DIR) + "/sound");
+  h.clock().Advance(1000000);
+  rt::SetDataDir(VELMORA_DATA_DIR);
+  G().OXALUNE_DLC = 0;
+  G().LevelToLoad = 1;  // a fish in the pond, with its water marker
+  h.world().AddRoom(MainGameRoom());
+  rt::RoomDef away;
+  away.name = "Away";
+  h.world().AddRoom(away);
+  h.world().StartRoom(Rooms::MainGame);
+  const AudioEmitter_Water* water = h.world().First<AudioEmitter_Water>();
+  ASSERT_NE(water, nullptr);
+  Player* hero = h.world().First<Player>();
+  ASSERT_NE(hero, nullptr);
+  h.Run(2, kNone);
+  hero->x = water->x + 16;
+  hero->y = water->y - 100;
+  h.Run(1, kNone);
+  EXPECT_EQ(rt::Audio().Gain(G().WaterChannel), 1);
+
+  GlobalState& g = G();
+  const std::vector<Handle> loops = {
+      g.BoulderChannel, g.BuzzsawChannel, g.TrainChannel, g.HornetChannel, g.WaterChannel,
+      g.LiftChannel,    g.PlasmaChannel,  g.LavaChannel,  g.FlameChannel,  g.WaterfallChannel};
+  for (Handle l : loops) ASSERT_TRUE(rt::Audio().IsPlaying(l));
+  h.world().GotoRoom("Away");
+  h.Run(1, kNone);
+  for (Handle l : loops) EXPECT_FALSE(rt::Audio().IsPlaying(l));
+  EXPECT_EQ(g.WaterChannel, -1);
+  rt::Audio().Close();
 }
