@@ -110,9 +110,7 @@ TEST(BridgeLanding, ATouchFromTheSideDoesNotStartIt) {
   testing_support::Harness h;
   // The hero walks into the bridge's end at head height: its y lies below the
   // bridge's line.
-  PaintLevel({"", "", "", "", "", "", "",
-              "", "", "", "", "", "", "",
-              "", "", "", "", "", "", "#############################################"});
+  FloorAt640();
   Player* hero = PlaceHero(h, 400, StandingY(640));
   auto* bridge = h.world().Create<MOVING_PLATFORM_CollapseBridge>(520, 602);
   h.Run(80, Right());

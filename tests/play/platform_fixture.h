@@ -2,6 +2,7 @@
 // A hero dropped onto a platform. The hero is made first, as in a level (it
 // is placed in the room, the level load makes the platforms), so it steps
 // before them.
+#include <string>
 #include <vector>
 
 #include "play/player_fixture.h"
@@ -21,6 +22,13 @@ inline Player* HeroOver(testing_support::Harness& h, double x, double placed_y, 
   p->Landed = 0;
   p->LastGround = p->y;
   return p;
+}
+
+// Open air over a floor whose top is at y 640 (row 20), 64 cells wide.
+inline void FloorAt640() {
+  std::vector<std::string> rows(20);
+  rows.push_back(std::string(64, '#'));
+  hero_test::PaintLevel(rows);
 }
 
 // Steps until a platform holds the hero up; false if none does in n steps.

@@ -46,6 +46,14 @@ template <typename T>
 rt::Instance* Make(testing_support::Harness& h, double x, double y) {
   return h.world().Create<T>(x, y);
 }
+// A truck or lift setting off left or up, as the level load makes it for its
+// codes 7 and 9.
+template <typename T>
+rt::Instance* MakeBackward(testing_support::Harness& h, double x, double y) {
+  T* p = h.world().Create<T>(x, y);
+  p->DirectionTargetSpeed = -2;
+  return p;
+}
 
 std::vector<RideCase> RideCases() {
   return {
@@ -58,17 +66,13 @@ std::vector<RideCase> RideCases() {
       {"TruckLeft", 30 * 32 + 16, 20 * 32 + 17,
        [](testing_support::Harness& h, double x, double y) {
          TrackRow(21, 10, 34, AttrTrackH);
-         auto* t = h.world().Create<MOVING_PLATFORM_Truck>(x, y);
-         t->DirectionTargetSpeed = -2;
-         return static_cast<rt::Instance*>(t);
+         return MakeBackward<MOVING_PLATFORM_Truck>(h, x, y);
        },
        300, 100},
       {"LiftUpAndDown", 10 * 32 + 32, 60 * 32,
        [](testing_support::Harness& h, double x, double y) {
          TrackCol(10, 40, 64);
-         auto* l = h.world().Create<MOVING_PLATFORM_LiftCog>(x, y);
-         l->DirectionTargetSpeed = -2;
-         return static_cast<rt::Instance*>(l);
+         return MakeBackward<MOVING_PLATFORM_LiftCog>(h, x, y);
        },
        700, 300},
       {"LiftDown", 10 * 32 + 32, 40 * 32,
@@ -158,9 +162,7 @@ TEST(CarryCheck, AHeroLandedOnTilesOrByAnotherPlatformIsNotCaughtAgain) {
   testing_support::Harness h;
   // Floor top at y 640; a bridge whose line lies 4 px higher, overlapping the
   // standing hero's feet.
-  PaintLevel({"", "", "", "", "", "", "",
-              "", "", "", "", "", "", "",
-              "", "", "", "", "", "", "##############################"});
+  FloorAt640();
   Player* hero = PlaceHero(h, 320, StandingY(640));
   auto* bridge = h.world().Create<MOVING_PLATFORM_CollapseBridge>(320, 638);
   h.Run(10, kNone);

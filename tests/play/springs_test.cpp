@@ -23,10 +23,6 @@ namespace {
 // it in the cell above the floor: 6 px above that cell's top.
 constexpr double kSpringX = 20 * 32 + 32;
 constexpr double kSpringY = 19 * 32 - 6;
-const std::vector<std::string> kFloor = {
-    "", "", "", "", "", "", "",
-    "", "", "", "", "", "", "",
-    "", "", "", "", "", "", "########################################################"};
 
 // How the hero meets the spring: feet entering its window from above, rising
 // up through it, or standing at its height.
@@ -46,7 +42,7 @@ class SpringLaunch : public testing::TestWithParam<LaunchCase> {};
 TEST_P(SpringLaunch, ThrowsTheHeroWithASomersault) {
   const LaunchCase& lc = GetParam();
   testing_support::Harness h;
-  PaintLevel(kFloor);
+  platform_test::FloorAt640();
   if (lc.ledge) PaintLevel({"##########################################################"}, 19);
   Player* hero = h.world().Create<Player>(kSpringX, kSpringY + lc.feet - 32);
   hero->Grav = lc.grav;
