@@ -1,5 +1,5 @@
-// The springs' launches, their count and frames, the light shaft's arrows
-// (for the hero and for the ball), and the invisible platform.
+// The springs' launches, their count and frames, the light shaft's throw of
+// the ball and its arrows, and the invisible platform.
 #include "play/springs.h"
 
 #include <gtest/gtest.h>
@@ -144,28 +144,16 @@ TEST(SpringSkin, TheCapSkinThrowsHigherAndOnlyThePlainSpringAwardsIt) {
   }
 }
 
-namespace {
-
-// Stands in for the ball, whose own collision throws it off the light shaft.
-class BallDouble : public rt::Kind<BallDouble> {
- public:
-  static constexpr const char* kName = "BallDouble";
-  void Create() override { SetBox({0, 0, 32, 32}, {16, 16}); }
-  static void Collisions(rt::CollisionList<BallDouble>& c) { c.With(&BallDouble::OnSpring); }
-  void OnSpring(SPRING_BOUNCY_LIGHTSHAFT&) { YVel = -10; }
-  double YVel = 0;
-};
-
-}  // namespace
-
-TEST(LightShaft, OffersTheBallItsBoxDownItsWindow) {
+// The ball's own collision throws it off the spring: the spring offers its
+// box down its whole window, and no wider.
+TEST(LightShaft, ThrowsTheBallThatFallsIntoItsWindow) {
   testing_support::Harness h;
   h.world().Create<SPRING_BOUNCY_LIGHTSHAFT>(kSpringX, kSpringY);
-  auto* deep = h.world().Create<BallDouble>(kSpringX, kSpringY + 40);
-  auto* beside = h.world().Create<BallDouble>(kSpringX + 60, kSpringY + 20);
+  auto* deep = h.world().Create<Obj_Football>(kSpringX, kSpringY + 40);
+  auto* beside = h.world().Create<Obj_Football>(kSpringX + 80, kSpringY + 20);
   h.Run(1, kNone);
-  EXPECT_EQ(deep->YVel, -10);
-  EXPECT_EQ(beside->YVel, 0);
+  EXPECT_LT(deep->YVel, 0);
+  EXPECT_GE(beside->YVel, 0);
 }
 
 TEST(LightShaft, ArrowsRiseForTheBallAloneAndKeepRising30StepsAfter) {
@@ -177,7 +165,6 @@ TEST(LightShaft, ArrowsRiseForTheBallAloneAndKeepRising30StepsAfter) {
 
   // Held in place beside the spring, whatever the ball would do by itself.
   auto* ball = h.world().Create<Obj_Football>(kSpringX + 80, kSpringY);
-  ball->SetBox({0, 0, 24, 24}, {12, 12});
   for (int i = 0; i < 64; ++i) {
     ball->x = kSpringX + 80;
     ball->y = kSpringY;

@@ -1,12 +1,10 @@
 // Development launcher: starts the game window directly in MainGame.
 //
 //   velmora_devlaunch [--set football|main] [--level N] [--time S] [--hero X,Y]
-//                     [--hold right,left,jump] [--frames N --shot FILE]
+//                     [--frames N --shot FILE]
 //
 // --hero puts the hero (and so the camera) at a room pixel point once the
 // level is loaded, for looking at a part of a level away from its start.
-//
-// --hold holds those keys in every step (to watch a ride or a jump).
 //
 // --time sets the seconds left once the level has started (to watch the
 // hurry signal or the time-out without waiting).
@@ -14,25 +12,34 @@
 // to FILE and exits (for looking at a level without a display:
 // SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
 // the window is closed.
+//
+// --hold KEY FROM TO holds left, right, jump or space from step FROM to TO
+// (repeatable); --tally-at N freezes the level at step N and shows the
+// level-complete tally, as the end of a level does.
 #include <SDL_scancode.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "game/startup.h"
 #include "levelmap/camera.h"
+#include "levelmap/controller.h"
 #include "levelmap/level_room.h"
 #include "play/player.h"
+#include "play/tally.h"
 #include "runtime/input/input.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
 #include "state/level_goals.h"
 
 namespace {
+
+struct Hold {
+  int key, from, to;
+};
 
 struct Options {
   bool football = true;
@@ -42,23 +49,15 @@ struct Options {
   std::string shot;
   bool place_hero = false;
   double hero_x = 0, hero_y = 0;
-  std::vector<int> held;  // scancodes
+  std::vector<Hold> holds;
+  int tally_at = -1;
 };
 
-bool ParseKeys(const std::string& list, std::vector<int>& out) {
-  std::stringstream in(list);
-  std::string key;
-  while (std::getline(in, key, ',')) {
-    if (key == "right")
-      out.push_back(SDL_SCANCODE_RIGHT);
-    else if (key == "left")
-      out.push_back(SDL_SCANCODE_LEFT);
-    else if (key == "jump")
-      out.push_back(SDL_SCANCODE_SPACE);
-    else
-      return false;
-  }
-  return true;
+int KeyNamed(const std::string& name) {
+  if (name == "left") return SDL_SCANCODE_LEFT;
+  if (name == "right") return SDL_SCANCODE_RIGHT;
+  if (name == "jump" || name == "space") return SDL_SCANCODE_SPACE;
+  return -1;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -80,8 +79,14 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--hero" && has_value) {
       if (std::sscanf(argv[++i], "%lf,%lf", &o.hero_x, &o.hero_y) != 2) return false;
       o.place_hero = true;
-    } else if (a == "--hold" && has_value) {
-      if (!ParseKeys(argv[++i], o.held)) return false;
+    } else if (a == "--hold" && i + 3 < argc) {
+      const int key = KeyNamed(argv[++i]);
+      const int from = std::atoi(argv[++i]);
+      const int to = std::atoi(argv[++i]);
+      if (key < 0) return false;
+      o.holds.push_back({key, from, to});
+    } else if (a == "--tally-at" && has_value) {
+      o.tally_at = std::atoi(argv[++i]);
     } else {
       return false;
     }
@@ -97,8 +102,8 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, opt)) {
     std::fprintf(stderr,
                  "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-                 "[--hero X,Y] [--hold right,left,jump] [--frames N --shot FILE]\n"
-                 "  football levels 1-20, main levels 1-50\n");
+                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold left|right|jump FROM TO]... "
+                 "[--tally-at N]\n  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -118,13 +123,6 @@ int main(int argc, char** argv) {
   SetupLevelTypes();  // the goal table of the set, as the loading screen fills it
 
   game->Begin(Rooms::MainGame);
-  // Held keys go over the game's own input of each step.
-  if (!opt.held.empty())
-    world.AddStepHook([held = opt.held] {
-      rt::InputSnapshot in = rt::Input();
-      for (int k : held) in.Hold(k);
-      rt::SetInput(in);
-    });
   if (opt.time >= 0) G().LevelTimer = opt.time;
   if (opt.place_hero) {
     // The hero moves to its start cell in its first step: move it after that.
@@ -142,8 +140,24 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (opt.frames > 0) {
-    for (int i = 0; i < opt.frames; ++i) {
+    // The held keys go over each step's input, after the runtime has read it.
+    int step = 0;
+    if (!opt.holds.empty())
+      world.AddStepHook([&opt, &step] {
+        rt::InputSnapshot in = rt::Input();
+        for (const Hold& h : opt.holds)
+          if (step == h.from)
+            in.Press(h.key);
+          else if (step > h.from && step <= h.to)
+            in.Hold(h.key);
+        rt::SetInput(in);
+      });
+    for (int i = 0; i < opt.frames; ++i, ++step) {
       game->Poll();
+      if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
+        world.DeactivateAllExcept({world.First<GeneralProcessObject>()});
+        world.Create<LEVEL_COMPLETE_MASTER>(0, 0);
+      }
       world.RunStep();
     }
     if (!opt.shot.empty() && !game->renderer->Screenshot(opt.shot)) status = 1;

@@ -34,7 +34,7 @@ void Spring(Ctx& k) {
 
 // A spring on the floor under a shaft of light with rising chevrons; the
 // light reaches 96 px over the pad and is see-through, since it draws over
-// the hero.
+// the hero. One frame: the spring always shows its stretched pad.
 void LightShaft(Ctx& k) {
   const float w = k.w, h = k.h;
   const float pad_top = h - 54, base = h - 21;
@@ -59,7 +59,7 @@ void LightShaft(Ctx& k) {
               {w / 2 - s - 1, cy - s, w / 2 + s + 1, cy + s + 4}, light, 1.2f, Ink(),
               0.55f - i * 0.12f);
   }
-  Coil(k, w / 2, w / 2 - 14, pad_top, base, Squeeze(k));
+  Coil(k, w / 2, w / 2 - 14, pad_top, base, 0);  // always shown stretched
 }
 
 // A glassy block that shimmers: a light band sweeps across it over the
