@@ -36,11 +36,11 @@ struct Level {
     w.h.world().StartRoom(Rooms::MainGame);
     ctl = w.h.world().First<GeneralProcessObject>();
     hero = w.h.world().First<Player>();
-    G().TilesAllocated = 1;
     if (tally) {
       w.h.world().DeactivateAllExcept({ctl});
       this->tally = w.h.world().Create<LEVEL_COMPLETE_MASTER>(0, 0);
     }
+    G().TilesAllocated = 1;  // the level's buffers, as far as the menu can tell
     w.h.Run(1, {});
   }
   testing_support::Harness& h() { return w.h; }

@@ -1,37 +1,44 @@
 // Development launcher: starts the game window directly in MainGame.
 //
-//   velmora_devlaunch [--set football|main] [--level N] [--time S] [--room NAME]
-//                     [--press KEY@STEP]... [--click X,Y@STEP]... [--mouse X,Y]
-//                     [--display WxH] [--frames N --shot FILE]
+//   velmora_devlaunch [--set football|main] [--level N] [--time S] [--hero X,Y]
+//                     [--room NAME] [--display WxH] [--frames N --shot FILE]
+//
+// --hero puts the hero (and so the camera) at a room pixel point once the
+// level is loaded, for looking at a part of a level away from its start.
 //
 // --time sets the seconds left once the level has started (to watch the
 // hurry signal or the time-out without waiting).
-// --room starts in another room of the room table (FrontEnd runs the whole
-// front end from the title, NEW_MenuScreen opens the main menu).
-// --press presses a key (escape, backspace, space, return, left, right, up,
-// down) in the given step and lets it go in the next; --click does the same
-// with the left mouse button at a window point; --mouse puts the pointer
-// there from the start. They script the screens for --frames runs.
-// --display gives the size the game reads as the display's (the front-end
-// screens lay out for its shape).
 // --frames runs that many steps on the virtual clock, writes the last frame
 // to FILE and exits (for looking at a level without a display:
 // SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
 // the window is closed.
-#include <SDL.h>
+//
+// --hold KEY FROM TO holds left, right, up, down, jump or space, escape,
+// backspace or return from step FROM to TO (pressed in FROM; repeatable);
+// --tally-at N freezes the level at step N and shows the level-complete
+// tally, as the end of a level does. Steps count from 0.
+//
+// For the front end: --room starts in another room of the room table
+// (FrontEnd runs everything from the title, NEW_MenuScreen opens the main
+// menu); --mouse X,Y puts the pointer at a window point, --click X,Y@STEP
+// presses the left mouse button there for one step (repeatable); --display
+// gives the size the game reads as the display's (the screens lay out for
+// its shape).
+#include <SDL_scancode.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/startup.h"
 #include "levelmap/camera.h"
+#include "levelmap/controller.h"
 #include "levelmap/level_room.h"
 #include "play/player.h"
-#include "runtime/input/keys.h"
+#include "play/tally.h"
+#include "runtime/input/input.h"
 #include "runtime/os/platform.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
@@ -40,10 +47,12 @@
 
 namespace {
 
-struct ScriptedInput {
-  int step = 0;
-  int scancode = -1;  // a key, or -1 for the left mouse button
-  int x = 0, y = 0;   // the click's window point
+struct Hold {
+  int key, from, to;
+};
+
+struct ClickAt {
+  int x, y, step;
 };
 
 struct Options {
@@ -52,53 +61,48 @@ struct Options {
   int frames = 0;
   double time = -1;  // seconds left after the start; -1 keeps the level's own
   std::string shot;
+  bool place_hero = false;
+  double hero_x = 0, hero_y = 0;
+  std::vector<Hold> holds;
+  int tally_at = -1;
   std::string room = Rooms::MainGame;
-  std::vector<ScriptedInput> script;
+  std::vector<ClickAt> clicks;
   bool mouse = false;
   int mouse_x = 0, mouse_y = 0;
   int display_w = 0, display_h = 0;
 };
 
-int ScancodeOf(const std::string& name) {
-  static const std::map<std::string, int> keys = {
-      {"escape", rt::KeyEscape}, {"backspace", rt::KeyBackspace},
-      {"space", rt::KeySpace},   {"return", rt::KeyReturn},
-      {"left", rt::KeyLeft},     {"right", rt::KeyRight},
-      {"up", rt::KeyUp},         {"down", rt::KeyDown}};
-  const auto it = keys.find(name);
-  return it == keys.end() ? -1 : it->second;
+int KeyNamed(const std::string& name) {
+  if (name == "left") return SDL_SCANCODE_LEFT;
+  if (name == "right") return SDL_SCANCODE_RIGHT;
+  if (name == "up") return SDL_SCANCODE_UP;
+  if (name == "down") return SDL_SCANCODE_DOWN;
+  if (name == "jump" || name == "space") return SDL_SCANCODE_SPACE;
+  if (name == "escape") return SDL_SCANCODE_ESCAPE;
+  if (name == "backspace") return SDL_SCANCODE_BACKSPACE;
+  if (name == "return") return SDL_SCANCODE_RETURN;
+  return -1;
 }
 
-// "A@B" split at the last '@'.
-bool SplitAt(const std::string& v, std::string& what, int& step) {
-  const size_t at = v.rfind('@');
-  if (at == std::string::npos) return false;
-  what = v.substr(0, at);
-  step = std::atoi(v.c_str() + at + 1);
-  return step >= 0;
-}
-
-bool ParsePoint(const std::string& v, int& x, int& y) {
-  return std::sscanf(v.c_str(), "%d,%d", &x, &y) == 2;
-}
-
-// Feeds the scripted presses of this step (and the releases of the last).
-void FeedInput(GameRuntime& game, const Options& o, int step) {
-  for (const ScriptedInput& in : o.script) {
-    if (in.step != step && in.step + 1 != step) continue;
-    const bool down = in.step == step;
-    SDL_Event e{};
-    if (in.scancode >= 0) {
-      e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-      e.key.keysym.scancode = static_cast<SDL_Scancode>(in.scancode);
-    } else {
-      e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = in.x;
-      e.button.y = in.y;
-    }
-    game.input.HandleEvent(e);
+// The scripted keys and pointer of this step laid over its input.
+void ScriptInput(const Options& o, int step) {
+  rt::InputSnapshot in = rt::Input();
+  for (const Hold& h : o.holds)
+    if (step == h.from)
+      in.Press(h.key);
+    else if (step > h.from && step <= h.to)
+      in.Hold(h.key);
+  if (o.mouse) {
+    in.mouse_x = o.mouse_x;
+    in.mouse_y = o.mouse_y;
   }
+  for (const ClickAt& c : o.clicks)
+    if (step == c.step) {
+      in.mouse_x = c.x;
+      in.mouse_y = c.y;
+      in.mouse_held[0] = in.mouse_pressed[0] = true;
+    }
+  rt::SetInput(in);
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -117,25 +121,30 @@ bool Parse(int argc, char** argv, Options& o) {
       o.time = std::atof(argv[++i]);
     } else if (a == "--shot" && has_value) {
       o.shot = argv[++i];
+    } else if (a == "--hero" && has_value) {
+      if (std::sscanf(argv[++i], "%lf,%lf", &o.hero_x, &o.hero_y) != 2) return false;
+      o.place_hero = true;
+    } else if (a == "--hold" && i + 3 < argc) {
+      const int key = KeyNamed(argv[++i]);
+      const int from = std::atoi(argv[++i]);
+      const int to = std::atoi(argv[++i]);
+      if (key < 0) return false;
+      o.holds.push_back({key, from, to});
+    } else if (a == "--tally-at" && has_value) {
+      o.tally_at = std::atoi(argv[++i]);
     } else if (a == "--room" && has_value) {
       o.room = argv[++i];
-    } else if (a == "--press" && has_value) {
-      ScriptedInput in;
-      std::string key;
-      if (!SplitAt(argv[++i], key, in.step) || (in.scancode = ScancodeOf(key)) < 0) return false;
-      o.script.push_back(in);
+    } else if (a == "--mouse" && has_value) {
+      if (std::sscanf(argv[++i], "%d,%d", &o.mouse_x, &o.mouse_y) != 2) return false;
+      o.mouse = true;
     } else if (a == "--click" && has_value) {
-      ScriptedInput in;
-      std::string point;
-      if (!SplitAt(argv[++i], point, in.step) || !ParsePoint(point, in.x, in.y)) return false;
-      o.script.push_back(in);
+      ClickAt c{};
+      if (std::sscanf(argv[++i], "%d,%d@%d", &c.x, &c.y, &c.step) != 3) return false;
+      o.clicks.push_back(c);
     } else if (a == "--display" && has_value) {
       if (std::sscanf(argv[++i], "%dx%d", &o.display_w, &o.display_h) != 2 || o.display_w <= 0 ||
           o.display_h <= 0)
         return false;
-    } else if (a == "--mouse" && has_value) {
-      o.mouse = ParsePoint(argv[++i], o.mouse_x, o.mouse_y);
-      if (!o.mouse) return false;
     } else {
       return false;
     }
@@ -149,11 +158,11 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
-    std::fprintf(
-        stderr,
-        "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-        "[--room NAME] [--press KEY@STEP]... [--click X,Y@STEP]... [--mouse X,Y] "
-        "[--display WxH] [--frames N --shot FILE]\n  football levels 1-20, main levels 1-50\n");
+    std::fprintf(stderr,
+                 "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
+                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
+                 "[--tally-at N] [--room NAME] [--mouse X,Y] [--click X,Y@STEP]... "
+                 "[--display WxH]\n  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -178,25 +187,34 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (opt.display_w > 0) rt::SetDisplay({opt.display_w, opt.display_h});
-  if (opt.mouse) {
-    SDL_Event e{};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = opt.mouse_x;
-    e.motion.y = opt.mouse_y;
-    game->input.HandleEvent(e);
-  }
   game->Begin(opt.room);
   if (opt.time >= 0) G().LevelTimer = opt.time;
+  if (opt.place_hero) {
+    // The hero moves to its start cell in its first step: move it after that.
+    game->Poll();
+    world.RunStep();
+    if (Player* p = world.First<Player>()) {
+      p->x = opt.hero_x;
+      p->y = opt.hero_y;
+    }
+  }
   // The player makes the camera target; a stand-in player does not, so the
   // launcher puts one on it to show the level around the start.
-  if (!world.Exists<CameraTracker>())
+  if (opt.room == Rooms::MainGame && !world.Exists<CameraTracker>())
     if (const Player* p = world.First<Player>()) world.Create<CameraTracker>(p->x, p->y);
 
   int status = 0;
   if (opt.frames > 0) {
-    for (int i = 0; i < opt.frames; ++i) {
+    // The held keys go over each step's input, after the runtime has read it.
+    int step = 0;
+    if (!opt.holds.empty() || !opt.clicks.empty() || opt.mouse)
+      world.AddStepHook([&opt, &step] { ScriptInput(opt, step); });
+    for (int i = 0; i < opt.frames; ++i, ++step) {
       game->Poll();
-      FeedInput(*game, opt, i + 1);
+      if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
+        world.DeactivateAllExcept({world.First<GeneralProcessObject>()});
+        world.Create<LEVEL_COMPLETE_MASTER>(0, 0);
+      }
       world.RunStep();
     }
     if (!opt.shot.empty() && !game->renderer->Screenshot(opt.shot)) status = 1;
