@@ -3,6 +3,7 @@
 // styles lives in styles_<family>.cpp with a table of its own rows; the
 // painter's style table (styles.cpp) lists the family tables.
 #include <span>
+#include <string>
 #include <vector>
 
 #include "canvas.h"
@@ -35,5 +36,10 @@ std::span<const StyleRow> PickupStyles();
 std::span<const StyleRow> LevelStyles();
 std::span<const StyleRow> HeroStyles();
 std::span<const StyleRow> SampleStyles();
+std::span<const StyleRow> EffectStyles();
+
+// Coverage of the text in the label font, fitted into w x h and centred (row
+// by row, 0..1).
+std::vector<float> TextMask(const std::string& text, int w, int h);
 
 }  // namespace painter
