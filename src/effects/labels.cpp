@@ -62,7 +62,7 @@ void FloatyLabel<T>::Draw() {
 template class FloatyLabel<FloatyPoints100>;
 template class FloatyLabel<FloatyBonus>;
 
-rt::SpriteId FloatyPoints100::Picture() { return spr::FloatyPoints100; }
+rt::SpriteId FloatyPoints100::Picture() { return spr::Floaty100; }
 RT_REGISTER_KIND(FloatyPoints100);
 
 rt::SpriteId FloatyBonus::Picture() { return spr::FloatyBonus; }

@@ -5,6 +5,7 @@
 // and the waterfall strip. Visual only: the labels add no points.
 #include <string>
 
+#include "effects/particles.h"
 #include "runtime/core/instance.h"
 
 // A label that rises ever faster, shows a four-frame picture and ends with a

@@ -287,3 +287,20 @@ void BigBoom(double x, double y, double scale, double fall, double first_fall) {
 void AddBigBoom(double x, double y) { BigBoom(x, y, 1, 0, 0); }
 void AddBigBoom2x(double x, double y) { BigBoom(x, y, 1.4, 0, 0); }
 void AddBigBoomGravity(double x, double y) { BigBoom(x, y, 1, 0.4, -3); }
+
+// The short glitter spark of the menus, the exit and the tally: it sinks
+// slowly and fades over most of its short life.
+PX_Spark* AddDriftingSpark(double x, double y) {
+  constexpr double kLife = 30, kLifeRandom = 15, kSink = 0.1, kFadeAt = 25, kFadeBy = 0.04,
+                   kAlpha = 0.5, kScale = 0.25;
+  auto* s = Make<PX_Spark>(x, y);
+  s->XVel = s->Grav = 0;
+  s->Px_Timer = kLife - rt::random(kLifeRandom);
+  s->RotateWithXVel = 0;
+  s->RateOfGrav = kSink;
+  s->Px_FadeAt = kFadeAt;
+  s->Px_FadeBy = kFadeBy;
+  s->image_alpha = kAlpha;
+  s->image_xscale = s->image_yscale = kScale + rt::random(10) / 40;
+  return s;
+}

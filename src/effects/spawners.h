@@ -33,3 +33,8 @@ void AddDeathFlash(double x, double y);
 // The four fragments of a burst fireball (the fireball enemy makes them where
 // it bursts on the hero; a death fragment where it shatters).
 void AddFireBallDeath(double x, double y);
+
+class PX_Spark;
+// A small spark that slowly sinks and fades out within 30 steps (the exit's
+// glitter, the tally's pointer); the caller may set more of its fields.
+PX_Spark* AddDriftingSpark(double x, double y);

@@ -5,6 +5,7 @@
 // keeps its own counter, moves, turns and fades by its own rule and ends by
 // itself. Their creators set the fields named below right after creating
 // them; an unset field keeps the constructor's default.
+#include "effects/particles.h"
 #include "runtime/core/instance.h"
 
 // A spiral that marks where something reappears: it fades in and grows for

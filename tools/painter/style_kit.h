@@ -32,10 +32,15 @@ struct StyleRow {
 std::span<const StyleRow> DebugStyles();
 std::span<const StyleRow> UiStyles();
 std::span<const StyleRow> HudStyles();
+std::span<const StyleRow> MessageStyles();
 std::span<const StyleRow> PickupStyles();
+std::span<const StyleRow> BombStyles();
+std::span<const StyleRow> ExitStyles();
 std::span<const StyleRow> LevelStyles();
 std::span<const StyleRow> HeroStyles();
 std::span<const StyleRow> SampleStyles();
+std::span<const StyleRow> FootballStyles();
+std::span<const StyleRow> TallyStyles();
 std::span<const StyleRow> EffectStyles();
 
 // Coverage of the text in the label font, fitted into w x h and centred (row

@@ -410,40 +410,6 @@ void FxFlare(Ctx& k) {
   }
 }
 
-// One torn half of a paper pinata: a fringed body with a leg, the head on the
-// right half, a jagged tear along the middle.
-void FxPinataHalf(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow;
-  const bool right = Param(k, "part", "left") == "right";
-  const float mid = 0.5f * w;
-  std::vector<P> tear;
-  for (int i = 0; i <= 10; ++i)
-    tear.push_back({mid + (i % 2 == 0 ? -0.025f : 0.025f) * w, (0.08f + 0.084f * i) * h});
-  // The half's outline: the torn middle and its own outer side.
-  std::vector<P> body = tear;
-  if (right) {
-    body.insert(body.end(), {{0.8f * w, 0.92f * h}, {0.88f * w, 0.5f * h}, {0.86f * w, 0.08f * h}});
-  } else {
-    body.insert(body.end(),
-                {{0.14f * w, 0.92f * h}, {0.12f * w, 0.5f * h}, {0.16f * w, 0.08f * h}});
-  }
-  const Sdf shape = Polygon(body);
-  k.c.Shape(shape, k.C(0), o, Ink());
-  // Fringe bands across the body.
-  for (int i = 0; i < 4; ++i) {
-    const float y = (0.22f + 0.2f * i) * h;
-    k.c.Shape(Intersect(shape, [=](float, float py) { return std::fabs(py - y) - 0.035f * h; }),
-              i % 2 == 0 ? k.C(1) : Lighter(k.C(0), 0.35f), 0, Ink());
-  }
-  const float leg = right ? 0.7f * w : 0.3f * w;
-  k.c.Shape(RoundBox(leg - 0.05f * w, 0.86f * h, leg + 0.05f * w, 0.99f * h, 0.02f * w),
-            Darker(k.C(0), 0.2f), o, Ink());
-  if (right) {
-    k.c.Shape(Circle(0.8f * w, 0.3f * h, 0.13f * h), k.C(0), o, Ink());
-    k.c.Shape(Circle(0.83f * w, 0.27f * h, 0.035f * h), Ink(), 0, Ink());
-  }
-}
-
 constexpr StyleRow kRows[] = {
     {"fx_spark", FxSpark},     {"fx_orb", FxOrb},       {"fx_twinkle", FxTwinkle},
     {"fx_chevron", FxChevron}, {"fx_cloud", FxCloud},   {"fx_boom", FxBoom},
@@ -452,7 +418,7 @@ constexpr StyleRow kRows[] = {
     {"fx_burst", FxBurst},     {"fx_flash", FxFlash},   {"fx_ribbon", FxRibbon},
     {"fx_ember", FxEmber},     {"fx_comet", FxComet},   {"fx_firework", FxFirework},
     {"fx_rocket", FxRocket},   {"fx_gib", FxGib},       {"fx_speck", FxSpeck},
-    {"fx_shard", FxShard},     {"fx_flare", FxFlare},   {"fx_pinata_half", FxPinataHalf},
+    {"fx_shard", FxShard},     {"fx_flare", FxFlare},
 };
 
 }  // namespace
