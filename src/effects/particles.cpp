@@ -15,7 +15,7 @@
 
 void DrawEffect(rt::SpriteId sprite, double frame, double x, double y, double xscale, double yscale,
                 double angle, rt::Colour colour, double alpha, rt::BlendMode mode) {
-  if (sprite == rt::kNoSprite) return;
+  if (!rt::Sprites().Get(sprite)) return;  // no picture (or a field holding no sprite)
   rt::Renderer& r = rt::GetRenderer();
   if (mode != rt::BlendMode::Normal) r.SetBlendMode(mode);
   r.DrawSprite(sprite, std::isfinite(frame) ? std::floor(frame) : 0, x, y, xscale, yscale, angle,

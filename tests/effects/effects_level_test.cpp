@@ -1,10 +1,11 @@
 // Effects over a long run of a real level: the hero dies again and again at a
 // checkpoint whose specks rise all the while, with poofs, debris and token
 // fans made along the way. Nothing piles up: the number of instances stays
-// bounded over 10,000 steps.
+// bounded over 10,000 steps. And two runs from one seed draw the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "effects/labels.h"
 #include "effects/spawners.h"
@@ -62,6 +63,32 @@ TEST(EffectsInALevel, TheInstanceCountStaysBoundedThroughRepeatedDeaths) {
   EXPECT_LT(early_peak - baseline, 400);
   // Late in the run the count peaks no higher than early on.
   EXPECT_LE(late_peak, early_peak + 20);
+}
+
+// Every draw of the effects, step by step, in a run from the harness's seed.
+std::vector<std::vector<double>> DrawnEffects() {
+  testing_support::Harness h;
+  std::vector<std::vector<double>> drawn;
+  for (int step = 0; step < 200; ++step) {
+    if (step % 25 == 0) {
+      AddPlayerDeathEffect(300, 300);
+      AddPowFlash(500, 200);
+      AddPuffDust(600, 300);
+      AddBigBoomGravity(700, 300);
+      AddFireworkBurst(800, 300);
+      h.world().Create<ZapTo>(0, 0);
+    }
+    h.Run(1);
+    for (const auto& c : h.renderer().CommandsOf("sprite"))
+      drawn.emplace_back(c.args.begin(), c.args.end());
+  }
+  return drawn;
+}
+
+TEST(EffectsInALevel, ASeededRunDrawsTheSameEffects) {
+  const auto first = DrawnEffects();
+  EXPECT_GT(first.size(), 1000u);
+  EXPECT_EQ(DrawnEffects(), first);
 }
 
 }  // namespace
