@@ -41,6 +41,11 @@ std::span<const StyleRow> HeroStyles();
 std::span<const StyleRow> SampleStyles();
 std::span<const StyleRow> FootballStyles();
 std::span<const StyleRow> TallyStyles();
+std::span<const StyleRow> PlatformStyles();
+std::span<const StyleRow> BridgeStyles();
+std::span<const StyleRow> SpringStyles();
+std::span<const StyleRow> GoalDoorStyles();
+std::span<const StyleRow> PropStyles();
 std::span<const StyleRow> EffectStyles();
 
 // Coverage of the text in the label font, fitted into w x h and centred (row
