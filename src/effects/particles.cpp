@@ -232,14 +232,15 @@ RT_REGISTER_KIND(PX_PowFlash);
 // --- the sparkle ---------------------------------------------------------------------------
 
 namespace {
-constexpr double kTwinkleLife = 16;  // steps
-constexpr double kTwinkleFrames = 4;
-constexpr double kTwinkleRise = 0.3;  // px per step
-constexpr double kTwinkleSpin = 6;    // degrees per step
+constexpr double kTwinkleLife = 50;   // steps
+constexpr double kTwinkleFlare = 6;   // steps to full size; then it shrinks away
+constexpr double kTwinkleFrames = 4;  // a glint cycle, a frame every 3 steps
+constexpr double kTwinkleStepsAFrame = 3;
+constexpr double kTwinkleRise = 0.25;  // px per step
+constexpr double kTwinkleSpin = 4;     // degrees per step
 constexpr double kTwinkleScale = 0.8;
 constexpr double kTwinkleFirstScale = 0.15;
 constexpr double kTwinkleDepth = -10;
-constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 void PX_Twinkle::Create() {
@@ -251,11 +252,13 @@ void PX_Twinkle::Step() {
   FrameCounter += 1;
   y -= kTwinkleRise;
   image_angle += kTwinkleSpin;
-  // Flares up to full size half way through its life, then shrinks away.
-  const double t = std::clamp(FrameCounter / kTwinkleLife, 0.0, 1.0);
-  image_xscale = image_yscale = kTwinkleScale * std::sin(t * kPi);
-  image_alpha = 1 - t * t;
-  image_index = std::fmod(std::floor(FrameCounter / 2), kTwinkleFrames);
+  // Flares up quickly, then shrinks and fades over the rest of its life.
+  const double rest =
+      std::clamp((FrameCounter - kTwinkleFlare) / (kTwinkleLife - kTwinkleFlare), 0.0, 1.0);
+  const double grow = std::min(1.0, FrameCounter / kTwinkleFlare);
+  image_xscale = image_yscale = kTwinkleScale * grow * (1 - rest);
+  image_alpha = 1 - rest * rest;
+  image_index = std::fmod(std::floor(FrameCounter / kTwinkleStepsAFrame), kTwinkleFrames);
   if (rt::Ge(FrameCounter, kTwinkleLife)) Destroy();
 }
 void PX_Twinkle::Draw() { DrawEffectSelf(*this, rt::BlendMode::Additive); }

@@ -76,7 +76,7 @@ TEST(TimedEffects, EachRemovesItselfOnItsStep) {
       {"PX_DEBUG", Plain<PX_DEBUG>(), 101},
       {"LensFlare", Plain<LensFlare>(), 1},
       {"Waterfall", Plain<Waterfall>(), 0},
-      {"PX_Twinkle", Plain<PX_Twinkle>(), 16},
+      {"PX_Twinkle", Plain<PX_Twinkle>(), 50},
       {"PX_Explode", Plain<PX_Explode>(), 50},
   };
   for (const LifeCase& c : cases) {
