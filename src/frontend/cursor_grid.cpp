@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects/particles.h"
+#include "effects/spawners.h"
 #include "play/hud.h"
 #include "runtime/clock.h"
 #include "runtime/core/world.h"
@@ -88,28 +89,15 @@ void DrawDarkenOverlay() {
 
 namespace {
 
-constexpr double kSparkLife = 30;  // steps, less up to 15
-constexpr double kSparkLifeSpread = 15;
-constexpr double kSparkFadeAt = 25;
-constexpr double kSparkFadeBy = 0.04;
-constexpr double kSparkRise = 0.1;  // RateOfGrav: the spark drifts down slowly
-constexpr double kSparkAlpha = 0.5;
-constexpr double kSparkScale = 0.25;    // plus up to 0.25, per axis
+constexpr double kSparkScale = 0.25;    // plus up to 0.25
 constexpr double kPointerScatter = 16;  // px the trail spreads behind the pointer
 
 }  // namespace
 
+// The effects' drifting spark, whose y scale the menus draw on its own, so
+// the spark may come out slightly stretched.
 void MenuSpark(double x, double y) {
-  auto* s = rt::W().Create<PX_Spark>(x, y);
-  s->XVel = 0;
-  s->Grav = 0;
-  s->Px_Timer = kSparkLife - rt::random(kSparkLifeSpread);
-  s->RotateWithXVel = 0;
-  s->RateOfGrav = kSparkRise;
-  s->Px_FadeAt = kSparkFadeAt;
-  s->Px_FadeBy = kSparkFadeBy;
-  s->image_alpha = kSparkAlpha;
-  s->image_xscale = kSparkScale + rt::random(10) / 40;
+  PX_Spark* s = AddDriftingSpark(x, y);
   s->image_yscale = kSparkScale + rt::random(10) / 40;
 }
 
