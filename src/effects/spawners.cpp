@@ -42,9 +42,9 @@ template <typename T>
 void Boom(double x, double y, bool gravity) {
   for (int k = 0; k < 24; ++k) {
     auto* p = Make<T>(x, y);
-    RotateAroundPoint(0, 5, DegreesToRadians(15 * k));
-    p->XVel = G().RotatedX + rt::random(4);
-    p->Grav = G().RotatedY + rt::random(4);
+    const RotatedPoint v = RotateAroundPoint(0, 5, DegreesToRadians(15 * k));
+    p->XVel = v.x + rt::random(4);
+    p->Grav = v.y + rt::random(4);
     p->RateOfGrav = gravity ? 0.4 : 0;
     p->Px_Timer = 50 + rt::random(25);
     p->Px_FadeAt = 20;
@@ -94,9 +94,9 @@ void AddFlash(double x, double y) {
 void AddSuperStarburstBonus(double x, double y) {
   for (int k = 0; k < 18; ++k) {
     auto* s = Make<SuperStarburstStar>(x, y + 10);
-    RotateAroundPoint(0, 10, DegreesToRadians(20 * k));
-    s->XVel = G().RotatedX;
-    s->Grav = G().RotatedY;
+    const RotatedPoint v = RotateAroundPoint(0, 10, DegreesToRadians(20 * k));
+    s->XVel = v.x;
+    s->Grav = v.y;
     s->RateOfGrav = 0;
     s->Px_Timer = 75;
   }
@@ -106,9 +106,9 @@ void AddSuperStarburstBonus(double x, double y) {
 void AddFireworkBurst(double x, double y) {
   for (int k = 0; k < 18; ++k) {
     auto* s = Make<Firework>(x, y + 15);
-    RotateAroundPoint(0, 15, DegreesToRadians(20 * k));
-    s->XVel = G().RotatedX * (0.5 + rt::random(100) / 200) / 2;
-    s->Grav = G().RotatedY * (0.5 + rt::random(100) / 200) / 2;
+    const RotatedPoint v = RotateAroundPoint(0, 15, DegreesToRadians(20 * k));
+    s->XVel = v.x * (0.5 + rt::random(100) / 200) / 2;
+    s->Grav = v.y * (0.5 + rt::random(100) / 200) / 2;
     s->RateOfGrav = 0.15;
     s->Px_Timer = 50;
   }

@@ -18,7 +18,6 @@
 #include <string>
 
 #include "game/startup.h"
-#include "levelmap/camera.h"
 #include "levelmap/level_room.h"
 #include "play/player.h"
 #include "state/global_define.h"
@@ -102,11 +101,6 @@ int main(int argc, char** argv) {
       p->y = opt.hero_y;
     }
   }
-  // The player makes the camera target; a stand-in player does not, so the
-  // launcher puts one on it to show the level around the start.
-  if (!world.Exists<CameraTracker>())
-    if (const Player* p = world.First<Player>()) world.Create<CameraTracker>(p->x, p->y);
-
   int status = 0;
   if (opt.frames > 0) {
     for (int i = 0; i < opt.frames; ++i) {
