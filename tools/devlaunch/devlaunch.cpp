@@ -12,19 +12,32 @@
 // to FILE and exits (for looking at a level without a display:
 // SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
 // the window is closed.
+//
+// --hold KEY FROM TO holds left, right, jump or space from step FROM to TO
+// (repeatable); --tally-at N freezes the level at step N and shows the
+// level-complete tally, as the end of a level does.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/startup.h"
+#include "levelmap/controller.h"
 #include "levelmap/level_room.h"
 #include "play/player.h"
+#include "play/tally.h"
+#include "runtime/input/input.h"
+#include "runtime/input/keys.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
 #include "state/level_goals.h"
 
 namespace {
+
+struct Hold {
+  int key, from, to;
+};
 
 struct Options {
   bool football = true;
@@ -34,7 +47,16 @@ struct Options {
   std::string shot;
   bool place_hero = false;
   double hero_x = 0, hero_y = 0;
+  std::vector<Hold> holds;
+  int tally_at = -1;
 };
+
+int KeyNamed(const std::string& name) {
+  if (name == "left") return rt::KeyLeft;
+  if (name == "right") return rt::KeyRight;
+  if (name == "jump" || name == "space") return rt::KeySpace;
+  return -1;
+}
 
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -55,6 +77,14 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--hero" && has_value) {
       if (std::sscanf(argv[++i], "%lf,%lf", &o.hero_x, &o.hero_y) != 2) return false;
       o.place_hero = true;
+    } else if (a == "--hold" && i + 3 < argc) {
+      const int key = KeyNamed(argv[++i]);
+      const int from = std::atoi(argv[++i]);
+      const int to = std::atoi(argv[++i]);
+      if (key < 0) return false;
+      o.holds.push_back({key, from, to});
+    } else if (a == "--tally-at" && has_value) {
+      o.tally_at = std::atoi(argv[++i]);
     } else {
       return false;
     }
@@ -70,8 +100,8 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, opt)) {
     std::fprintf(stderr,
                  "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-                 "[--hero X,Y] [--frames N --shot FILE]\n"
-                 "  football levels 1-20, main levels 1-50\n");
+                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold left|right|jump FROM TO]... "
+                 "[--tally-at N]\n  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -103,8 +133,24 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   if (opt.frames > 0) {
-    for (int i = 0; i < opt.frames; ++i) {
+    // The held keys go over each step's input, after the runtime has read it.
+    int step = 0;
+    if (!opt.holds.empty())
+      world.AddStepHook([&opt, &step] {
+        rt::InputSnapshot in = rt::Input();
+        for (const Hold& h : opt.holds)
+          if (step == h.from)
+            in.Press(h.key);
+          else if (step > h.from && step <= h.to)
+            in.Hold(h.key);
+        rt::SetInput(in);
+      });
+    for (int i = 0; i < opt.frames; ++i, ++step) {
       game->Poll();
+      if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
+        world.DeactivateAllExcept({world.First<GeneralProcessObject>()});
+        world.Create<LEVEL_COMPLETE_MASTER>(0, 0);
+      }
       world.RunStep();
     }
     if (!opt.shot.empty() && !game->renderer->Screenshot(opt.shot)) status = 1;

@@ -38,5 +38,12 @@ std::span<const StyleRow> ExitStyles();
 std::span<const StyleRow> LevelStyles();
 std::span<const StyleRow> HeroStyles();
 std::span<const StyleRow> SampleStyles();
+std::span<const StyleRow> FootballStyles();
+std::span<const StyleRow> TallyStyles();
+std::span<const StyleRow> PlatformStyles();
+std::span<const StyleRow> BridgeStyles();
+std::span<const StyleRow> SpringStyles();
+std::span<const StyleRow> GoalDoorStyles();
+std::span<const StyleRow> PropStyles();
 
 }  // namespace painter
