@@ -15,6 +15,7 @@ constexpr std::span<const StyleRow> (*kFamilies[])() = {
     DebugStyles,  UiStyles,      HudStyles,  PickupStyles, LevelStyles,    HeroStyles,
     SampleStyles, MessageStyles, BombStyles, ExitStyles,   FootballStyles, TallyStyles,
     PlatformStyles, BridgeStyles, SpringStyles, GoalDoorStyles, PropStyles,
+    EffectStyles,
 };
 // clang-format on
 
