@@ -29,8 +29,6 @@
 // --effects lays out every effect over the view STEP steps into the run, for
 // looking at them (with --frames, a shot a few steps later shows them in
 // flight).
-#include <SDL_scancode.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -42,12 +40,12 @@
 #include "effects/spawners.h"
 #include "effects/timed_effects.h"
 #include "game/startup.h"
-#include "levelmap/camera.h"
 #include "levelmap/controller.h"
 #include "levelmap/level_room.h"
 #include "play/player.h"
 #include "play/tally.h"
 #include "runtime/input/input.h"
+#include "runtime/input/keys.h"
 #include "runtime/os/platform.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
@@ -83,14 +81,14 @@ struct Options {
 };
 
 int KeyNamed(const std::string& name) {
-  if (name == "left") return SDL_SCANCODE_LEFT;
-  if (name == "right") return SDL_SCANCODE_RIGHT;
-  if (name == "up") return SDL_SCANCODE_UP;
-  if (name == "down") return SDL_SCANCODE_DOWN;
-  if (name == "jump" || name == "space") return SDL_SCANCODE_SPACE;
-  if (name == "escape") return SDL_SCANCODE_ESCAPE;
-  if (name == "backspace") return SDL_SCANCODE_BACKSPACE;
-  if (name == "return") return SDL_SCANCODE_RETURN;
+  if (name == "left") return rt::KeyLeft;
+  if (name == "right") return rt::KeyRight;
+  if (name == "up") return rt::KeyUp;
+  if (name == "down") return rt::KeyDown;
+  if (name == "jump" || name == "space") return rt::KeySpace;
+  if (name == "escape") return rt::KeyEscape;
+  if (name == "backspace") return rt::KeyBackspace;
+  if (name == "return") return rt::KeyReturn;
   return -1;
 }
 
@@ -294,11 +292,6 @@ int main(int argc, char** argv) {
       p->y = opt.hero_y;
     }
   }
-  // The player makes the camera target; a stand-in player does not, so the
-  // launcher puts one on it to show the level around the start.
-  if (opt.room == Rooms::MainGame && !world.Exists<CameraTracker>())
-    if (const Player* p = world.First<Player>()) world.Create<CameraTracker>(p->x, p->y);
-
   int status = 0;
   if (opt.frames > 0) {
     // The held keys go over each step's input, after the runtime has read it.
