@@ -5,3 +5,6 @@ RT_REGISTER_KIND(SuperStarburstStar);
 RT_REGISTER_KIND(DirectionalParticle);
 RT_REGISTER_KIND(FloatyBit);
 RT_REGISTER_KIND(LensFlare);
+RT_REGISTER_KIND(FloatyBonus);
+RT_REGISTER_KIND(ZombieBit);
+RT_REGISTER_KIND(Boom);

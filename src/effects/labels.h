@@ -48,3 +48,30 @@ class LensFlare : public rt::Kind<LensFlare> {
   static constexpr const char* kName = "LensFlare";
   void Draw() override { Destroy(); }
 };
+
+// Stand-ins for the enemies until the family lands: the combo label steps as
+// a particle; a flying body part and the boom end on their own timers.
+class FloatyBonus : public Particle<FloatyBonus> {
+ public:
+  static constexpr const char* kName = "FloatyBonus";
+};
+
+class ZombieBit : public rt::Kind<ZombieBit> {
+ public:
+  static constexpr const char* kName = "ZombieBit";
+  double Grav = 0, XVec = 0, RotationSpeed = 0, FrameCounter = 0, BloodCol = 255;
+  void Step() override {
+    if (++FrameCounter >= 150) Destroy();
+  }
+  void Draw() override {}
+};
+
+class Boom : public rt::Kind<Boom> {
+ public:
+  static constexpr const char* kName = "Boom";
+  double FrameCounter = 0;
+  void Step() override {
+    if (++FrameCounter >= 48) Destroy();
+  }
+  void Draw() override {}
+};

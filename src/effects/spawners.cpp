@@ -39,7 +39,7 @@ void Shower(double x, double y) {
 }
 
 template <typename T>
-void Boom(double x, double y, bool gravity) {
+void BoomRing(double x, double y, bool gravity) {
   for (int k = 0; k < 24; ++k) {
     auto* p = Make<T>(x, y);
     RotateAroundPoint(0, 5, DegreesToRadians(15 * k));
@@ -114,8 +114,8 @@ void AddFireworkBurst(double x, double y) {
   }
 }
 
-void AddBigBoom(double x, double y) { Boom<DirectionalParticle>(x, y, false); }
-void AddBigBoomGravity(double x, double y) { Boom<DirectionalParticle>(x, y, true); }
+void AddBigBoom(double x, double y) { BoomRing<DirectionalParticle>(x, y, false); }
+void AddBigBoomGravity(double x, double y) { BoomRing<DirectionalParticle>(x, y, true); }
 
 void AddBlueCoinShower(double x, double y) {
   constexpr double kXV[5] = {-2.5, -1.5, 0, 1.5, 2.5};
@@ -193,3 +193,9 @@ void AddTwinkleEffect(double x, double y) {
   t->Px_FadeAt = 10;
   t->Px_FadeBy = 0.1;
 }
+
+void AddStarburstEffectQuick(double, double) {}
+void AddPowFlash(double, double) {}
+void AddFloatyPointsBurst(double, double) {}
+void AddRedDripSplash(double, double) {}
+void AddFireBallDeath(double, double) {}

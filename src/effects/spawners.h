@@ -13,3 +13,10 @@ void AddBlueCoinShower(double x, double y);
 void AddWaterSplash(double x, double y);
 void AddPlayerDeathEffect(double x, double y);
 void AddTwinkleEffect(double x, double y);
+
+// Stand-ins until the effects land, for the enemies: they make nothing yet.
+void AddStarburstEffectQuick(double x, double y);
+void AddPowFlash(double x, double y);
+void AddFloatyPointsBurst(double x, double y);
+void AddRedDripSplash(double x, double y);
+void AddFireBallDeath(double x, double y);

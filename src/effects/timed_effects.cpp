@@ -6,3 +6,4 @@ RT_REGISTER_KIND(PX_PlayerFireballDeath);
 RT_REGISTER_KIND(Firework);
 RT_REGISTER_KIND(ZapTo);
 RT_REGISTER_KIND(Pinata_bit);
+RT_REGISTER_KIND(Particle_BloodDrop);

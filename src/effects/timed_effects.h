@@ -60,3 +60,15 @@ class Pinata_bit : public rt::Kind<Pinata_bit> {
   }
   void Draw() override {}
 };
+
+// A stand-in for the enemies until the family lands: a drop of blood that
+// ends with its life.
+class Particle_BloodDrop : public rt::Kind<Particle_BloodDrop> {
+ public:
+  static constexpr const char* kName = "Particle_BloodDrop";
+  double XVel = 0, YVel = 0, Grav = -4, Lifetime = 40, Move = 1, BloodCol = 255;
+  void Step() override {
+    if (--Lifetime <= 0) Destroy();
+  }
+  void Draw() override {}
+};

@@ -6,4 +6,9 @@
 // Stand-in until the family lands: a marker.
 #include "levelmap/standin_marker.h"
 
-STANDIN_KIND_FIELD(Obj_Football, kFootballMarker, BallInGoal, 0);
+class Obj_Football : public StandInKind<Obj_Football, kFootballMarker> {
+ public:
+  static constexpr const char* kName = "Obj_Football";
+  double BallInGoal = 0;
+  double XVel = 3, YVel = 0;  // set by the enemies that turn the ball back
+};
