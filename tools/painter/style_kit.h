@@ -38,5 +38,8 @@ std::span<const StyleRow> ExitStyles();
 std::span<const StyleRow> LevelStyles();
 std::span<const StyleRow> HeroStyles();
 std::span<const StyleRow> SampleStyles();
+std::span<const StyleRow> WalkerStyles();
+std::span<const StyleRow> HopperStyles();
+std::span<const StyleRow> LavaStyles();
 
 }  // namespace painter

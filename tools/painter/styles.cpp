@@ -10,8 +10,8 @@ namespace painter {
 namespace {
 
 constexpr std::span<const StyleRow> (*kFamilies[])() = {
-    DebugStyles, UiStyles,     HudStyles,     PickupStyles, LevelStyles,
-    HeroStyles,  SampleStyles, MessageStyles, BombStyles,   ExitStyles,
+    DebugStyles,   UiStyles,   HudStyles,  PickupStyles, LevelStyles,  HeroStyles, SampleStyles,
+    MessageStyles, BombStyles, ExitStyles, WalkerStyles, HopperStyles, LavaStyles,
 };
 
 }  // namespace
