@@ -23,6 +23,24 @@
 //                    removed for good
 //   drawing          EnemyFlash: the stompable walkers' picture, flickering
 //                    bright while dead
+//
+// A kind carries the record it needs (StompState, or WalkerRecord for the
+// walkers, which come back facing and walking as they started) next to
+// rt::Kind<T> and calls the pieces from its own operations:
+//
+//   class Enemy_Hopper : public rt::Kind<Enemy_Hopper>, public StompState {
+//     static void Collisions(rt::CollisionList<Enemy_Hopper>& c) {
+//       c.With(&Enemy_Hopper::OnPlayer);
+//     }
+//     void OnPlayer(Player& hero) { StompOrHurt(*this, *this, hero, {Sfx::Fart, true}); }
+//     void Step() override {
+//       if (Dead == 1) DeadCycleStep(*this, *this, {.length = 400, .spin = 3});
+//     }
+//   };
+//
+// A kind that only hurts calls ContactDamage (with its own damage, push and
+// starburst), LethalTouch or ProjectileHit after its own tests; the tables of
+// the walkers (walkers.h) show how the numbers of several kinds stay data.
 #include "play/football.h"
 #include "play/player.h"
 #include "runtime/core/instance.h"

@@ -6,7 +6,9 @@
 // hit, 2 for a kill), sprays blood, loses a hit point and at its kill value
 // bursts into a fan of drops and is removed for good. The shot acts on the
 // mark in its own next step. The shot kind itself carries ShotRecord; the
-// reactions only read and write these fields, so they take the record.
+// reactions only read and write these fields, so they take the record: a
+// reacting kind has an OnShot(ShotRecord&), and lists a handler for the
+// shot's kind that calls it once that kind stands beside the record here.
 #include "runtime/core/instance.h"
 #include "runtime/video/sprite.h"
 

@@ -57,6 +57,23 @@ class GroundWalker : public rt::Kind<T>, public WalkerRecord {
   virtual void Returned() {}
 };
 
+// The snake, the ant and the gnome share every number but their picture and
+// whether their stomp shakes the screen.
+constexpr WalkerRules SnakeRules(rt::SpriteId sprite, bool shake) {
+  return {.sprite = sprite,
+          .speed = 0.5,
+          .y_adjust = 1,
+          .anim_share = 8,
+          .two_units_frame = false,
+          .stomp = {.sound = Sfx::Fart, .shake = shake},
+          .ball = true,
+          .spin_sign = -1,
+          .spiral_dy = 32,
+          .draw_dy = 0,
+          .front_when_dead = true,
+          .hit_points = 4};
+}
+
 // Snake, ant and gnome: turn where the raw code of the floor row 40 px ahead
 // differs from the one under them, at a new random speed for each leg.
 template <typename T>
@@ -117,18 +134,7 @@ class Enemy_Walker : public GroundWalker<Enemy_Walker> {
 class Enemy_GreenSnake : public SnakeWalker<Enemy_GreenSnake> {
  public:
   static constexpr const char* kName = "Enemy_GreenSnake";
-  static constexpr WalkerRules kRules{.sprite = spr::Spr_GreenSnake,
-                                      .speed = 0.5,
-                                      .y_adjust = 1,
-                                      .anim_share = 8,
-                                      .two_units_frame = false,
-                                      .stomp = {.sound = Sfx::Fart, .shake = true},
-                                      .ball = true,
-                                      .spin_sign = -1,
-                                      .spiral_dy = 32,
-                                      .draw_dy = 0,
-                                      .front_when_dead = true,
-                                      .hit_points = 4};
+  static constexpr WalkerRules kRules = SnakeRules(spr::Spr_GreenSnake, true);
   // The reaction to the player shot (its kind lists it as a partner).
   void OnShot(ShotRecord& shot);
 };
@@ -136,18 +142,7 @@ class Enemy_GreenSnake : public SnakeWalker<Enemy_GreenSnake> {
 class Enemy_Zombint : public SnakeWalker<Enemy_Zombint> {
  public:
   static constexpr const char* kName = "Enemy_Zombint";
-  static constexpr WalkerRules kRules{.sprite = spr::Spr_Zombint,
-                                      .speed = 0.5,
-                                      .y_adjust = 1,
-                                      .anim_share = 8,
-                                      .two_units_frame = false,
-                                      .stomp = {.sound = Sfx::Fart, .shake = false},
-                                      .ball = true,
-                                      .spin_sign = -1,
-                                      .spiral_dy = 32,
-                                      .draw_dy = 0,
-                                      .front_when_dead = true,
-                                      .hit_points = 4};
+  static constexpr WalkerRules kRules = SnakeRules(spr::Spr_Zombint, false);
   void OnShot(ShotRecord& shot);
 
   double Rushing = 0;  // 1 while it charges at the hero ahead of it
@@ -159,17 +154,6 @@ class Enemy_Zombint : public SnakeWalker<Enemy_Zombint> {
 class Enemy_ZombGnome : public SnakeWalker<Enemy_ZombGnome> {
  public:
   static constexpr const char* kName = "Enemy_ZombGnome";
-  static constexpr WalkerRules kRules{.sprite = spr::Spr_ZombGnome,
-                                      .speed = 0.5,
-                                      .y_adjust = 1,
-                                      .anim_share = 8,
-                                      .two_units_frame = false,
-                                      .stomp = {.sound = Sfx::Fart, .shake = false},
-                                      .ball = true,
-                                      .spin_sign = -1,
-                                      .spiral_dy = 32,
-                                      .draw_dy = 0,
-                                      .front_when_dead = true,
-                                      .hit_points = 4};
+  static constexpr WalkerRules kRules = SnakeRules(spr::Spr_ZombGnome, false);
   void OnShot(ShotRecord& shot);
 };
