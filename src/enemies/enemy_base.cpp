@@ -173,11 +173,6 @@ void BallHit(rt::Instance& self, Obj_Football& ball, StompStyle style) {
   self.Destroy();
 }
 
-void EaseToward(double& speed, double target, double rate) {
-  if (rt::Gt(speed, target)) speed -= rate;
-  if (rt::Lt(speed, target)) speed += rate;
-}
-
 double SwingFrame(double counter, int steps_per_frame) {
   const int64_t f = (rt::Whole(counter) / steps_per_frame) % 4;
   return static_cast<double>(f == 3 ? 1 : f);

@@ -148,9 +148,6 @@ void SendBallBack(Obj_Football& ball, double yvel);
 // and the enemy removed for good. Nothing is scored.
 void BallHit(rt::Instance& self, Obj_Football& ball, StompStyle style);
 
-// Eases a speed toward its target by rate a step. Two separate tests: a
-// speed that overshoots is put back in the same step and stays steady.
-void EaseToward(double& speed, double target, double rate);
 // The frame of a flapping or swimming cycle of three pictures shown 0, 1, 2,
 // 1, each for steps_per_frame steps of the counter.
 double SwingFrame(double counter, int steps_per_frame);

@@ -193,7 +193,7 @@ bool Fish<T>::CodeChangesAhead(double dir) const {
 
 template <typename T>
 void Fish<T>::Ease() {
-  EaseToward(xspeed, xtargetspeed, kFishEase);
+  rt::EaseToward(xspeed, xtargetspeed, kFishEase);
 }
 
 void Enemy_FishHoriz::Create() { sprite_index = spr::Spr_FishHoriz; }

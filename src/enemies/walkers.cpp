@@ -78,7 +78,7 @@ double SnakeWalker<T>::LegSpeed() {
 template <typename T>
 void SnakeWalker<T>::Move() {
   if (FloorChangesAhead()) this->Turn(LegSpeed());
-  EaseToward(this->WalkSpeed, this->TargetSpeed, kSnakeEase);
+  rt::EaseToward(this->WalkSpeed, this->TargetSpeed, kSnakeEase);
   this->x += this->WalkSpeed;
 }
 
@@ -96,7 +96,7 @@ void Enemy_Mouse::Move() {
   if (GetAttribAtTile(feet, x, AttrQueryCollision) !=
       GetAttribAtTile(feet, Ahead(kMouseProbe), AttrQueryCollision))
     Turn(1);
-  EaseToward(WalkSpeed, TargetSpeed, kMouseEase);
+  rt::EaseToward(WalkSpeed, TargetSpeed, kMouseEase);
   x += WalkSpeed;
 }
 
@@ -136,7 +136,7 @@ void Enemy_Walker::Move() {
 
   // Walls and anything solid at body height ahead turn it; ledges do not.
   if (GetAttribAtTile(y - 4, Ahead(kWalkerProbe), AttrQueryCollision) != 0) Turn(1);
-  EaseToward(WalkSpeed, TargetSpeed, kWalkerEase);
+  rt::EaseToward(WalkSpeed, TargetSpeed, kWalkerEase);
   x += WalkSpeed;
 
   // Its time runs out wherever it is: it vanishes in a star shower and waits
@@ -200,7 +200,7 @@ void Enemy_Zombint::Move() {
       }
     }
   }
-  EaseToward(WalkSpeed, TargetSpeed, kSnakeEase);
+  rt::EaseToward(WalkSpeed, TargetSpeed, kSnakeEase);
   x += WalkSpeed;
 }
 

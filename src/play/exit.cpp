@@ -171,18 +171,7 @@ void GIANTENDGAMEMOLLUSK::Step() {
   image_xscale = 1 + 0.05 * std::sin(2 * PiCounter);
   image_yscale = 1 + 0.02 * std::cos(2 * PiCounter);
 
-  auto* s = rt::W().Create<PX_Spark>(x - 100 + rt::random(200), y - rt::random(96));
-  s->XVel = 0;
-  s->Grav = 0;
-  s->Px_Timer = 30 - rt::random(15);
-  s->RotateWithXVel = 0;
-  s->RateOfGrav = 0.1;
-  s->Px_FadeAt = 25;
-  s->Px_FadeBy = 0.04;
-  s->image_alpha = 0.5;
-  s->image_xscale = 0.25 + rt::random(10) / 40;
-  s->image_yscale = 0.25 + rt::random(10) / 40;
-  s->depth = kSparkDepth;
+  AddDriftingSpark(x - 100 + rt::random(200), y - rt::random(96))->depth = kSparkDepth;
 
   if (PlayerHasntTouchedYet >= 1) PlayerHasntTouchedYet += 1;
   const double ex = g.MExitPosX + kMolluskExitDX, ey = g.MExitPosY + kMolluskExitDY;

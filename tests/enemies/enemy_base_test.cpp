@@ -188,7 +188,7 @@ TEST(EnemyBall, WalkersAnswerTheBall) {
       EnemyWorld w;
       rt::Instance* e = rt::W().CreateByName(c.kind, 300, kFloorTop);
       dynamic_cast<StompState&>(*e).Dead = dead;  // also while it tumbles
-      Obj_Football* ball = w.Ball(300, 310, -3);
+      Obj_Football* ball = w.Ball(300, 300, -3);
       w.h.Run(1);
       SCOPED_TRACE(std::string(c.kind) + (dead ? " dead" : " alive"));
       EXPECT_EQ(e->Destroyed(), c.removed);
@@ -202,7 +202,7 @@ TEST(EnemyBall, WalkersAnswerTheBall) {
   // A ball moving right is sent back left.
   EnemyWorld w;
   w.Make<Enemy_Mouse>(300, kFloorTop);
-  Obj_Football* ball = w.Ball(300, 310, 2);
+  Obj_Football* ball = w.Ball(300, 300, 2);
   w.h.Run(1);
   EXPECT_EQ(ball->XVel, -5);
 }

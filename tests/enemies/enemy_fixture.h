@@ -43,11 +43,11 @@ class EnemyWorld {
     hero->Landed = 0;
     return hero;
   }
-  // A ball with a box of its own (24 px round its origin), so the tests hold
-  // whether or not the ball kind has its own picture.
+  // The ball at (x, y), moving sideways at xvel. Its own step runs too, so a
+  // test keeps it clear of cells (its ring probes 14 px round it) and of the
+  // hero, who would kick it.
   Obj_Football* Ball(double x, double y, double xvel) {
     auto* b = rt::W().Create<Obj_Football>(x, y);
-    b->SetBox({0, 0, 24, 24}, {12, 12});
     b->XVel = xvel;
     b->YVel = 0;
     return b;

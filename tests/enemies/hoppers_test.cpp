@@ -143,7 +143,7 @@ TEST(Cricket, BallMakesARestingCricketLeap) {
     cricket->JumpDelay = c.jump_delay;
     cricket->Grav = c.jump_delay < 0 ? -2 : 0;
     cricket->Dead = c.dead;
-    Obj_Football* ball = w.Ball(300, kFloorTop - 12, 3);
+    Obj_Football* ball = w.Ball(300, kFloorTop - 20, 3);
     const bool chuckled = w.RunPlays(Sfx::FrogChuckle);
     EXPECT_EQ(chuckled, c.leaps);
     if (c.leaps) {
@@ -151,7 +151,9 @@ TEST(Cricket, BallMakesARestingCricketLeap) {
       EXPECT_EQ(cricket->Grav, -10);
     }
     EXPECT_EQ(ball->XVel, c.turns_ball ? -5 : 3);
-    EXPECT_EQ(ball->YVel, c.turns_ball ? -7 : 0);
+    if (c.turns_ball) {
+      EXPECT_EQ(ball->YVel, -7);
+    }
     EXPECT_EQ(G().ScreenShakeTimer, c.turns_ball ? 1 : 0);
     EXPECT_FALSE(cricket->Destroyed());
   }

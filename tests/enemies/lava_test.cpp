@@ -140,8 +140,8 @@ TEST(Fish, SwimToAndFroAndNeverTouchTheHero) {
   rows[5] = "#.............#";
   EnemyWorld w(rows);
   auto* fish = w.Make<Enemy_FishHoriz>(200, 160);
-  Player* hero = w.HeroAt(200, 140, 0);
-  Obj_Football* ball = w.Ball(200, 165, -2);
+  Player* hero = w.HeroAt(180, 125, 0);       // over the fish
+  Obj_Football* ball = w.Ball(215, 175, -2);  // through it, clear of the hero
   w.h.Run(1);
   EXPECT_EQ(G().PlayerEnergy, 100);
   EXPECT_EQ(ball->XVel, -2) << "the ball passes through";

@@ -1,7 +1,7 @@
 // Development launcher: starts the game window directly in MainGame.
 //
 //   velmora_devlaunch [--set football|main] [--level N] [--time S] [--hero X,Y]
-//                     [--frames N --shot FILE]
+//                     [--frames N --shot FILE] [--effects STEP]
 //
 // --hero puts the hero (and so the camera) at a room pixel point once the
 // level is loaded, for looking at a part of a level away from its start.
@@ -12,20 +12,42 @@
 // to FILE and exits (for looking at a level without a display:
 // SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
 // the window is closed.
+//
+// --hold KEY FROM TO holds left, right, jump or space from step FROM to TO
+// (repeatable); --tally-at N freezes the level at step N and shows the
+// level-complete tally, as the end of a level does.
+//
+// --effects lays out every effect over the view STEP steps into the run, for
+// looking at them (with --frames, a shot a few steps later shows them in
+// flight).
+#include <SDL_scancode.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "effects/labels.h"
+#include "effects/particles.h"
+#include "effects/spawners.h"
+#include "effects/timed_effects.h"
 #include "game/startup.h"
 #include "levelmap/camera.h"
+#include "levelmap/controller.h"
 #include "levelmap/level_room.h"
 #include "play/player.h"
+#include "play/tally.h"
+#include "runtime/input/input.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
 #include "state/level_goals.h"
 
 namespace {
+
+struct Hold {
+  int key, from, to;
+};
 
 struct Options {
   bool football = true;
@@ -35,7 +57,17 @@ struct Options {
   std::string shot;
   bool place_hero = false;
   double hero_x = 0, hero_y = 0;
+  std::vector<Hold> holds;
+  int tally_at = -1;
+  int effects = -1;  // the step that lays out the effects; -1 none
 };
+
+int KeyNamed(const std::string& name) {
+  if (name == "left") return SDL_SCANCODE_LEFT;
+  if (name == "right") return SDL_SCANCODE_RIGHT;
+  if (name == "jump" || name == "space") return SDL_SCANCODE_SPACE;
+  return -1;
+}
 
 bool Parse(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
@@ -56,12 +88,105 @@ bool Parse(int argc, char** argv, Options& o) {
     } else if (a == "--hero" && has_value) {
       if (std::sscanf(argv[++i], "%lf,%lf", &o.hero_x, &o.hero_y) != 2) return false;
       o.place_hero = true;
+    } else if (a == "--hold" && i + 3 < argc) {
+      const int key = KeyNamed(argv[++i]);
+      const int from = std::atoi(argv[++i]);
+      const int to = std::atoi(argv[++i]);
+      if (key < 0) return false;
+      o.holds.push_back({key, from, to});
+    } else if (a == "--tally-at" && has_value) {
+      o.tally_at = std::atoi(argv[++i]);
+    } else if (a == "--effects" && has_value) {
+      o.effects = std::atoi(argv[++i]);
     } else {
       return false;
     }
   }
   const int top = o.football ? 20 : 50;
   return o.level >= 1 && o.level <= top && o.frames >= 0;
+}
+
+// Every spawner and the self-timed kinds, one to a cell of a grid over the
+// view.
+void LayOutEffects(rt::World& w) {
+  using Make = void (*)(rt::World&, double, double);
+  const Make makes[] = {
+      [](rt::World&, double x, double y) { AddStarburstEffect(x, y); },
+      [](rt::World&, double x, double y) { AddStarburstEffectQuick(x, y); },
+      [](rt::World&, double x, double y) { AddPuffDust(x, y); },
+      [](rt::World&, double x, double y) { AddPowFlash(x, y); },
+      [](rt::World&, double x, double y) { AddFlash(x, y); },
+      [](rt::World&, double x, double y) { AddTwinkleEffect(x, y); },
+      [](rt::World&, double x, double y) { AddStarshowerEffect(x, y); },
+      [](rt::World&, double x, double y) { AddFloatyPointsBurst(x, y); },
+      [](rt::World&, double x, double y) {
+        G().TouchFloor = 4;
+        AddFloatyPointsBurst(x, y);
+        G().TouchFloor = 0;
+      },
+      [](rt::World&, double x, double y) { AddSpiralShowerEffect(x, y); },
+      [](rt::World&, double x, double y) { AddBlueCoinShower(x, y); },
+      [](rt::World&, double x, double y) { AddRedDripSplash(x, y); },
+      [](rt::World&, double x, double y) { AddWaterSplash(x, y); },
+      [](rt::World&, double x, double y) { AddPlayerDeathEffect(x, y); },
+      [](rt::World&, double x, double y) { AddFireworkBurst(x, y); },
+      [](rt::World&, double x, double y) { AddSuperStarburstBonus(x, y); },
+      [](rt::World&, double x, double y) { AddBigBoom(x, y); },
+      [](rt::World&, double x, double y) { AddBigBoomGravity(x, y); },
+      [](rt::World& w, double x, double y) { w.Create<PX_SpiralLarge>(x, y); },
+      [](rt::World& w, double x, double y) {
+        auto* s = w.Create<Obj_ExitStar>(x, y);
+        s->x_delt = 0.5;
+      },
+      [](rt::World& w, double x, double y) {
+        auto* z = w.Create<ZapTo>(x, y);
+        z->StartX = x - w.View0().x;
+        z->StartY = y - w.View0().y;
+        z->TargetX = 400;
+        z->TargetY = 40;
+      },
+      [](rt::World& w, double x, double y) {
+        for (int i = 0; i < 4; ++i) w.Create<PX_Bubble>(x - 30 + 20 * i, y + 10 * i);
+      },
+      [](rt::World& w, double x, double y) { w.Create<Rocket>(x, y + 60)->Grav = -4; },
+      [](rt::World& w, double x, double y) {
+        auto* l = w.Create<Pinata_bit>(x - 32, y);
+        l->XVel = -1;
+        auto* r = w.Create<Pinata_bit>(x + 32, y);
+        r->Type = 1;
+        r->XVel = 1;
+      },
+      [](rt::World& w, double x, double y) {
+        for (int i = 0; i < 3; ++i)
+          w.Create<Particle_Poof>(x - 30 + 30 * i, y)->FrameCounter = -4 * i;
+      },
+      [](rt::World& w, double x, double y) {
+        for (int i = 0; i < 5; ++i) {
+          auto* d = w.Create<Particle_BloodDrop>(x, y);
+          d->XVel = -2 + i;
+        }
+      },
+      [](rt::World& w, double x, double y) { w.Create<FloatyPoints100>(x, y); },
+      [](rt::World& w, double x, double y) { w.Create<FloatyBonus>(x, y); },
+      [](rt::World& w, double x, double y) {
+        auto* b = w.Create<ZombieBit>(x, y);
+        b->Grav = -4;
+        b->RotationSpeed = 6;
+      },
+      [](rt::World& w, double x, double y) {
+        for (int i = 0; i < 6; ++i) w.Create<FloatyBit>(x - 10 + 4 * i, y)->FrameCounter = -3 * i;
+      },
+      [](rt::World& w, double x, double y) { w.Create<Boom>(x, y); },
+      [](rt::World& w, double x, double y) { w.Create<PX_Explode>(x, y)->Px_Timer = 100; },
+  };
+  const rt::View& v = w.View0();
+  const int cols = 8;
+  const double dx = v.w / cols, dy = v.h / 4;
+  int i = 0;
+  for (const Make make : makes) {
+    make(w, v.x + dx * (i % cols + 0.5), v.y + dy * (i / cols + 0.5));
+    ++i;
+  }
 }
 
 }  // namespace
@@ -71,8 +196,8 @@ int main(int argc, char** argv) {
   if (!Parse(argc, argv, opt)) {
     std::fprintf(stderr,
                  "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-                 "[--hero X,Y] [--frames N --shot FILE]\n"
-                 "  football levels 1-20, main levels 1-50\n");
+                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold left|right|jump FROM TO]... "
+                 "[--tally-at N] [--effects STEP]\n  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -109,14 +234,32 @@ int main(int argc, char** argv) {
 
   int status = 0;
   if (opt.frames > 0) {
-    for (int i = 0; i < opt.frames; ++i) {
+    // The held keys go over each step's input, after the runtime has read it.
+    int step = 0;
+    if (!opt.holds.empty())
+      world.AddStepHook([&opt, &step] {
+        rt::InputSnapshot in = rt::Input();
+        for (const Hold& h : opt.holds)
+          if (step == h.from)
+            in.Press(h.key);
+          else if (step > h.from && step <= h.to)
+            in.Hold(h.key);
+        rt::SetInput(in);
+      });
+    for (int i = 0; i < opt.frames; ++i, ++step) {
+      if (i == opt.effects) LayOutEffects(world);
       game->Poll();
+      if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
+        world.DeactivateAllExcept({world.First<GeneralProcessObject>()});
+        world.Create<LEVEL_COMPLETE_MASTER>(0, 0);
+      }
       world.RunStep();
     }
     if (!opt.shot.empty() && !game->renderer->Screenshot(opt.shot)) status = 1;
     std::printf("devlaunch: %d steps, %d draw calls in the last frame\n", opt.frames,
                 game->renderer->DrawCalls());
   } else {
+    if (opt.effects >= 0) LayOutEffects(world);
     game->RunRealtime();
   }
   ShutdownGame(std::move(game));

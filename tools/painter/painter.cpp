@@ -19,7 +19,9 @@
 
 namespace {
 
-constexpr int kPage = 2048;
+// Wide enough that the game's sprites share one page (so they batch together);
+// a page keeps only the rows it fills.
+constexpr int kPage = 4096;
 constexpr int kPad = 2;
 
 struct Frame {

@@ -9,10 +9,16 @@ namespace painter {
 
 namespace {
 
+// One line per family group, so a new family only adds a line.
+// clang-format off
 constexpr std::span<const StyleRow> (*kFamilies[])() = {
-    DebugStyles,   UiStyles,   HudStyles,  PickupStyles, LevelStyles,  HeroStyles, SampleStyles,
-    MessageStyles, BombStyles, ExitStyles, WalkerStyles, HopperStyles, LavaStyles,
+    DebugStyles,  UiStyles,      HudStyles,  PickupStyles, LevelStyles,    HeroStyles,
+    SampleStyles, MessageStyles, BombStyles, ExitStyles,   FootballStyles, TallyStyles,
+    PlatformStyles, BridgeStyles, SpringStyles, GoalDoorStyles, PropStyles,
+    EffectStyles,
+    WalkerStyles, HopperStyles, LavaStyles,
 };
+// clang-format on
 
 }  // namespace
 
