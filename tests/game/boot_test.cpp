@@ -9,6 +9,7 @@
 #include "frontend/title.h"
 #include "game/game.h"
 #include "harness/harness.h"
+#include "runtime/input/keys.h"
 #include "runtime/os/platform.h"
 #include "runtime/services/analytics.h"
 #include "state/global_state.h"
@@ -150,7 +151,7 @@ TEST(BootTest, RoomFlowThroughTheStandInScreens) {
   h.Run(301);
   ASSERT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MenuScreen);
   rt::InputSnapshot enter;
-  enter.Press(40);  // Return: play
+  enter.Press(rt::KeyReturn);  // play
   h.Run(1, enter);
   EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MapScreen);
   h.Run(1, enter);  // start the level

@@ -20,8 +20,6 @@
 // --effects lays out every effect over the view STEP steps into the run, for
 // looking at them (with --frames, a shot a few steps later shows them in
 // flight).
-#include <SDL_scancode.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -33,12 +31,12 @@
 #include "effects/spawners.h"
 #include "effects/timed_effects.h"
 #include "game/startup.h"
-#include "levelmap/camera.h"
 #include "levelmap/controller.h"
 #include "levelmap/level_room.h"
 #include "play/player.h"
 #include "play/tally.h"
 #include "runtime/input/input.h"
+#include "runtime/input/keys.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
 #include "state/level_goals.h"
@@ -63,9 +61,9 @@ struct Options {
 };
 
 int KeyNamed(const std::string& name) {
-  if (name == "left") return SDL_SCANCODE_LEFT;
-  if (name == "right") return SDL_SCANCODE_RIGHT;
-  if (name == "jump" || name == "space") return SDL_SCANCODE_SPACE;
+  if (name == "left") return rt::KeyLeft;
+  if (name == "right") return rt::KeyRight;
+  if (name == "jump" || name == "space") return rt::KeySpace;
   return -1;
 }
 
@@ -227,11 +225,6 @@ int main(int argc, char** argv) {
       p->y = opt.hero_y;
     }
   }
-  // The player makes the camera target; a stand-in player does not, so the
-  // launcher puts one on it to show the level around the start.
-  if (!world.Exists<CameraTracker>())
-    if (const Player* p = world.First<Player>()) world.Create<CameraTracker>(p->x, p->y);
-
   int status = 0;
   if (opt.frames > 0) {
     // The held keys go over each step's input, after the runtime has read it.
