@@ -8,7 +8,6 @@
 #include "runtime/random.h"
 #include "runtime/real.h"
 #include "state/device_math.h"
-#include "state/global_state.h"
 
 namespace {
 
@@ -40,10 +39,9 @@ void HitSpray(double x, double y, const ShotRecord& shot, double blood_col) {
 
 void BurstFan(double x, double y, double blood_col) {
   // The offset (-1, -1) turned by k x 5 degrees: from up-left over the top.
-  GlobalState& g = G();
   for (int k = 0; k < kFanDrops; ++k) {
-    RotateAroundPoint(-1, -1, DegreesToRadians(k * kFanStepDeg));
-    Drop(x, y, g.RotatedX, g.RotatedY * rt::random_range(3, 6), blood_col);
+    const RotatedPoint v = RotateAroundPoint(-1, -1, DegreesToRadians(k * kFanStepDeg));
+    Drop(x, y, v.x, v.y * rt::random_range(3, 6), blood_col);
   }
 }
 
