@@ -2,7 +2,7 @@
 //
 //   velmora_devlaunch [--set football|main] [--level N] [--time S] [--hero X,Y]
 //                     [--room NAME] [--display WxH] [--frames N --shot FILE]
-//                     [--effects STEP]
+//                     [--effects STEP] [--spawn KIND@X,Y]
 //
 // --hero puts the hero (and so the camera) at a room pixel point once the
 // level is loaded, for looking at a part of a level away from its start.
@@ -29,6 +29,9 @@
 // --effects lays out every effect over the view STEP steps into the run, for
 // looking at them (with --frames, a shot a few steps later shows them in
 // flight).
+//
+// --spawn makes a kind by name at a room pixel point once the level is
+// loaded (repeatable), for looking at kinds that no level places.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -62,6 +65,11 @@ struct ClickAt {
   int x, y, step;
 };
 
+struct Spawn {
+  std::string kind;
+  double x, y;
+};
+
 struct Options {
   bool football = true;
   int level = 1;
@@ -78,6 +86,7 @@ struct Options {
   int mouse_x = 0, mouse_y = 0;
   int display_w = 0, display_h = 0;
   int effects = -1;  // the step that lays out the effects; -1 none
+  std::vector<Spawn> spawns;
 };
 
 int KeyNamed(const std::string& name) {
@@ -155,6 +164,14 @@ bool Parse(int argc, char** argv, Options& o) {
         return false;
     } else if (a == "--effects" && has_value) {
       o.effects = std::atoi(argv[++i]);
+    } else if (a == "--spawn" && has_value) {
+      const std::string v = argv[++i];
+      const size_t at = v.find('@');
+      Spawn sp{v.substr(0, at), 0, 0};
+      if (at == std::string::npos || at == 0 ||
+          std::sscanf(v.c_str() + at + 1, "%lf,%lf", &sp.x, &sp.y) != 2)
+        return false;
+      o.spawns.push_back(sp);
     } else {
       return false;
     }
@@ -251,12 +268,12 @@ void LayOutEffects(rt::World& w) {
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
-    std::fprintf(
-        stderr,
-        "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-        "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
-        "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
-        "[--click X,Y@STEP]... [--display WxH]\n  football levels 1-20, main levels 1-50\n");
+    std::fprintf(stderr,
+                 "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
+                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
+                 "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
+                 "[--click X,Y@STEP]... [--display WxH] [--spawn KIND@X,Y]...\n  football levels "
+                 "1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -292,6 +309,9 @@ int main(int argc, char** argv) {
       p->y = opt.hero_y;
     }
   }
+  for (const Spawn& sp : opt.spawns)
+    if (!world.CreateByName(sp.kind, sp.x, sp.y))
+      std::fprintf(stderr, "devlaunch: no kind %s\n", sp.kind.c_str());
   int status = 0;
   if (opt.frames > 0) {
     // The held keys go over each step's input, after the runtime has read it.

@@ -51,6 +51,9 @@ std::span<const StyleRow> EffectStyles();
 std::span<const StyleRow> WalkerStyles();
 std::span<const StyleRow> HopperStyles();
 std::span<const StyleRow> LavaStyles();
+std::span<const StyleRow> BatStyles();
+std::span<const StyleRow> SawStyles();
+std::span<const StyleRow> DragonStyles();
 
 // Coverage of the text in the label font, fitted into w x h and centred (row
 // by row, 0..1).
