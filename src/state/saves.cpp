@@ -123,6 +123,9 @@ void WriteOptions() {
   auto f = Open(kOptions);
   PutOptions(f, {g.gFullScreen, g.gPixelSmooth, g.gEnhanced, g.aMusic, g.aSFX,
                  g.OXALUNE_DLC == 1 ? 1.0 : 0.0});
+  // The kit chosen on the map goes out with the options, so it outlives the
+  // next read of them.
+  f.WriteReal("Other", "Strip", g.StripNumber);
   Save(f, kOptions);
 }
 
