@@ -27,7 +27,7 @@ using frontend_test::Press;
 // Gives a level a best score worth this many stars (1-3) in the set in force;
 // 0 stars with played = true is a score below the first threshold.
 void GiveStars(int level, int stars, bool played = true) {
-  const double score = stars > 0 ? ParRow(level)[static_cast<size_t>(stars)] : (played ? 1 : 0);
+  const double score = stars > 0 ? frontend_test::ScoreForStars(level, stars) : (played ? 1 : 0);
   (G().OXALUNE_DLC == 1 ? G().OxaHighScores : G().LevelHighScores)[static_cast<size_t>(level)] =
       score;
 }
