@@ -8,8 +8,8 @@ namespace rt {
 
 void Instance::DrawSelf() {
   if (sprite_index == kNoSprite) return;
-  GetRenderer().DrawSprite(sprite_index, image_index, x, y, image_xscale, image_yscale,
-                           image_angle, image_blend, image_alpha);
+  GetRenderer().DrawSprite(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                           image_blend, image_alpha);
 }
 
 void Instance::Destroy() {
@@ -24,7 +24,10 @@ const std::string& Instance::KindName() const {
   return KindRegistry::Get().Info(kind_).name;
 }
 
-void Instance::SetBox(const MaskRect& rect, Vec2 origin) { own_box_ = OwnBox{rect, origin}; }
+void Instance::SetBox(const MaskRect& rect, Vec2 origin) {
+  own_box_ = OwnBox{rect, origin};
+  ++own_box_version_;
+}
 
 Box Instance::GetBox() const {
   if (own_box_) {
@@ -34,8 +37,8 @@ Box Instance::GetBox() const {
   const SpriteId mask = mask_index != kNoSprite ? mask_index : sprite_index;
   const SpriteInfo* info = Sprites().Get(mask);
   if (!info) return MakeAabb(x, y, x, y);
-  return MakeBox(info->mask, {double(info->xorigin), double(info->yorigin)}, {x, y},
-                 image_xscale, image_yscale, image_angle);
+  return MakeBox(info->mask, {double(info->xorigin), double(info->yorigin)}, {x, y}, image_xscale,
+                 image_yscale, image_angle);
 }
 
 KindRegistry& KindRegistry::Get() {

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "runtime/geom/box.h"
 #include "runtime/video/sprite.h"
@@ -60,7 +59,10 @@ class Instance {
   // the kind declared with SetBox.
   Box GetBox() const;
   void SetBox(const MaskRect& rect, Vec2 origin = {});
-  void ClearBox() { own_box_.reset(); }
+  void ClearBox() {
+    own_box_.reset();
+    ++own_box_version_;
+  }
 
   // Built-in fields.
   double x = 0, y = 0;
@@ -90,6 +92,21 @@ class Instance {
     Vec2 origin;
   };
   std::optional<OwnBox> own_box_;
+  uint32_t own_box_version_ = 0;  // grows with every SetBox or ClearBox
+
+  // The collision phase's record of the box: computed once a step, again only
+  // when a field it is made from changes.
+  struct BoxMemo {
+    Box box;
+    double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;
+    SpriteId sprite = kNoSprite, mask = kNoSprite;
+    uint32_t own_version = 0;
+    int64_t step = -1;
+    uint32_t version = 0;  // grows whenever the bounds change
+    uint64_t handled = 0;  // the last pass (instance and declaration) that ran a handler on it
+    uint64_t seen = 0;     // the last broad-phase query that returned it
+  };
+  BoxMemo memo_;
 };
 
 // One collision declaration: the partner kind and the handler.
@@ -145,7 +162,7 @@ KindId KindOf() {
     KindInfo info;
     info.name = T::kName;
     if constexpr (std::is_default_constructible_v<T>) info.factory = [] { return new T(); };
-    if constexpr (requires(CollisionList<T>& c) { T::Collisions(c); }) {
+    if constexpr (requires(CollisionList<T> & c) { T::Collisions(c); }) {
       info.declare = [](std::vector<CollisionDecl>& out) {
         CollisionList<T> list;
         T::Collisions(list);
