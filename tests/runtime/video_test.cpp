@@ -80,6 +80,12 @@ TEST(VideoRecording, BatchingMergesSameStateAndSplitsOnChanges) {
   EXPECT_EQ(r.DrawCalls(), 6);
   r.BeginFrame({});
   EXPECT_EQ(r.DrawCalls(), 0);
+  // Shapes and text share the first atlas page with its sprites.
+  r.DrawSprite(Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  r.DrawRect(0, 0, 1, 1, rt::kBlack, 1, true);
+  r.DrawText("DebugFont", 0, 0, "label", rt::kWhite, 1, 1, rt::HAlign::Left, rt::VAlign::Top);
+  r.DrawCircle(5, 5, 3, rt::kWhite, 1, false);
+  EXPECT_EQ(r.DrawCalls(), 1);
 }
 
 TEST(VideoRecording, VertexBuffersFillFreezeSubmitAndDelete) {
@@ -93,16 +99,32 @@ TEST(VideoRecording, VertexBuffersFillFreezeSubmitAndDelete) {
   r.AppendVertex(vb, rt::Vertex{});  // frozen: ignored
   EXPECT_EQ(r.VertexCount(vb), 6u);
   r.BeginFrame({});
+  // Frozen buffers with one image and state go out together, apart from the
+  // streamed draws of the same image.
   r.SubmitVertexBuffer(vb, rt::TilesetImage);
   r.SubmitVertexBuffer(vb, rt::TilesetImage);
-  EXPECT_EQ(r.DrawCalls(), 2);  // each submission is a draw of its own
+  EXPECT_EQ(r.DrawCalls(), 1);
+  r.DrawImage(rt::TilesetImage, 0, 0, rt::kWhite, 1);
+  r.SubmitVertexBuffer(vb, rt::TilesetImage);
+  EXPECT_EQ(r.DrawCalls(), 3);
+  r.SubmitVertexBuffer(vb, rt::BackdropImage);
+  EXPECT_EQ(r.DrawCalls(), 4);
+  // An unfrozen buffer is a call of its own.
+  const rt::VertexBufferId open = r.CreateVertexBuffer();
+  r.BeginVertexBuffer(open);
+  for (int i = 0; i < 3; ++i) r.AppendVertex(open, rt::Vertex{});
+  r.SubmitVertexBuffer(open, rt::BackdropImage);
+  EXPECT_EQ(r.DrawCalls(), 5);
+  r.BeginFrame({});
+  r.SubmitVertexBuffer(vb, rt::TilesetImage);
+  r.SubmitVertexBuffer(vb, rt::TilesetImage);
   r.DeleteVertexBuffer(vb);
   EXPECT_FALSE(r.VertexBufferExists(vb));
   EXPECT_EQ(r.VertexCount(vb), 0u);
   const rt::VertexBufferId vb2 = r.CreateVertexBuffer();
-  EXPECT_NE(vb2, vb);                          // ids are not reused
-  r.SubmitVertexBuffer(vb, rt::TilesetImage);  // a deleted buffer draws nothing
-  EXPECT_EQ(r.DrawCalls(), 2);
+  EXPECT_NE(vb2, vb);                           // ids are not reused
+  r.SubmitVertexBuffer(vb, rt::BackdropImage);  // a deleted buffer draws nothing
+  EXPECT_EQ(r.DrawCalls(), 1);
 }
 
 TEST(VideoSprites, GeneratedTableMatchesTheIds) {

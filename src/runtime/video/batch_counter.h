@@ -20,10 +20,11 @@ struct DrawState {
   bool operator==(const DrawState&) const = default;
 };
 
-// What a draw samples: a kind (white, atlas page, slot, font page, surface)
-// and an index inside the kind.
+// What a draw samples: a kind (white, atlas page, slot, font page, surface,
+// or a slot under frozen buffers, which are drawn apart from the streamed
+// draws) and an index inside the kind.
 struct TextureKey {
-  enum Kind : uint8_t { White, AtlasPage, Slot, FontPage, SurfaceTex } kind = White;
+  enum Kind : uint8_t { White, AtlasPage, Slot, FontPage, SurfaceTex, StaticSlot } kind = White;
   int index = 0;
   bool operator==(const TextureKey&) const = default;
 };

@@ -1,23 +1,85 @@
 #include "runtime/video/recording_renderer.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "runtime/video/atlas.h"
 
 namespace rt {
 
 namespace {
 double B(bool v) { return v ? 1.0 : 0.0; }
+constexpr size_t kTextChunk = 16384;
+// Shapes sample the atlas's white texel and glyphs lie beside the sprites of
+// the first page, so all three share a batch, as on the GL backend.
+constexpr TextureKey kSharedPage{TextureKey::AtlasPage, 0};
 }  // namespace
+
+CommandArgs::CommandArgs(std::initializer_list<double> values) {
+  size_ = std::min(values.size(), kMax);
+  std::copy_n(values.begin(), size_, values_.begin());
+}
+
+bool CommandArgs::operator==(const CommandArgs& o) const {
+  return std::equal(begin(), end(), o.begin(), o.end());
+}
+
+bool CommandArgs::operator==(const std::vector<double>& v) const {
+  return std::equal(begin(), end(), v.begin(), v.end());
+}
+
+std::ostream& operator<<(std::ostream& out, const CommandArgs& args) {
+  out << "{";
+  for (size_t i = 0; i < args.size(); ++i) out << (i ? ", " : "") << args[i];
+  return out << "}";
+}
 
 void RecordingRenderer::BeginFrame(const View& view) {
   view_ = view;
-  commands_.clear();
-  batches_.Reset();
+  Clear();
 }
 
 void RecordingRenderer::EndFrame() {}
 
-void RecordingRenderer::Record(std::string op, std::vector<double> args, std::string text) {
-  commands_.push_back(DrawCommand{std::move(op), std::move(args), std::move(text)});
+void RecordingRenderer::Clear() {
+  commands_.clear();
+  vertices_.clear();
+  text_chunk_ = 0;
+  text_used_ = 0;
+  batches_.Reset();
+}
+
+DrawCommand& RecordingRenderer::Record(std::string_view op, CommandArgs args) {
+  DrawCommand& c = commands_.emplace_back();
+  c.op = op;
+  c.args = args;
+  return c;
+}
+
+std::string_view RecordingRenderer::KeepText(std::string_view a, std::string_view b,
+                                             std::string_view c) {
+  const size_t n = a.size() + b.size() + c.size();
+  while (text_chunk_ < text_chunks_.size() && text_used_ + n > text_chunk_sizes_[text_chunk_]) {
+    ++text_chunk_;
+    text_used_ = 0;
+  }
+  if (text_chunk_ == text_chunks_.size()) {
+    const size_t size = std::max(kTextChunk, n);
+    text_chunks_.push_back(std::make_unique<char[]>(size));
+    text_chunk_sizes_.push_back(size);
+    text_used_ = 0;
+  }
+  char* at = text_chunks_[text_chunk_].get() + text_used_;
+  std::memcpy(at, a.data(), a.size());
+  std::memcpy(at + a.size(), b.data(), b.size());
+  std::memcpy(at + a.size() + b.size(), c.data(), c.size());
+  text_used_ += n;
+  return {at, n};
+}
+
+std::span<const Vertex> RecordingRenderer::VerticesOf(const DrawCommand& c) const {
+  if (c.first_vertex + c.vertex_count > vertices_.size()) return {};
+  return {vertices_.data() + c.first_vertex, c.vertex_count};
 }
 
 std::vector<DrawCommand> RecordingRenderer::CommandsOf(std::string_view op) const {
@@ -69,45 +131,43 @@ void RecordingRenderer::DrawImageTiled(ImageSlot slot, double xoffset, double yo
 void RecordingRenderer::DrawRect(double x1, double y1, double x2, double y2, Colour colour,
                                  double alpha, bool outline) {
   Record("rect", {x1, y1, x2, y2, double(colour), alpha, B(outline)});
-  Draw({});
+  Draw(kSharedPage);
 }
 
 void RecordingRenderer::DrawRoundRect(double x1, double y1, double x2, double y2, double radius,
                                       Colour colour, double alpha, bool outline) {
   Record("round_rect", {x1, y1, x2, y2, radius, double(colour), alpha, B(outline)});
-  Draw({});
+  Draw(kSharedPage);
 }
 
 void RecordingRenderer::DrawLine(double x1, double y1, double x2, double y2, double width,
                                  Colour colour, double alpha) {
   Record("line", {x1, y1, x2, y2, width, double(colour), alpha});
-  Draw({});
+  Draw(kSharedPage);
 }
 
 void RecordingRenderer::DrawCircle(double x, double y, double radius, Colour colour, double alpha,
                                    bool outline) {
   Record("circle", {x, y, radius, double(colour), alpha, B(outline)});
-  Draw({});
+  Draw(kSharedPage);
 }
 
 void RecordingRenderer::DrawTriangles(const Vertex* vertices, size_t count, ImageSlot slot) {
-  std::vector<double> args{double(slot), double(count)};
-  for (size_t i = 0; i < count; ++i) {
-    const Vertex& v = vertices[i];
-    args.insert(args.end(), {v.x, v.y, double(MakeColour(v.r, v.g, v.b)), v.a / 255.0, v.u, v.v});
-  }
-  Record("triangles", std::move(args));
-  if (count >= 3) Draw(slot == kNoImage ? TextureKey{} : TextureKey{TextureKey::Slot, slot});
+  DrawCommand& c = Record("triangles", {double(slot), double(count)});
+  c.first_vertex = vertices_.size();
+  c.vertex_count = count;
+  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  if (count >= 3) Draw(slot == kNoImage ? kSharedPage : TextureKey{TextureKey::Slot, slot});
 }
 
 void RecordingRenderer::DrawText(std::string_view font, double x, double y, std::string_view text,
                                  Colour colour, double alpha, double scale, HAlign halign,
                                  VAlign valign) {
-  Record("text",
-         {x, y, double(colour), alpha, scale, double(static_cast<int>(halign)),
-          double(static_cast<int>(valign))},
-         std::string(font) + "|" + std::string(text));
-  if (!text.empty()) Draw({TextureKey::FontPage, 0});
+  DrawCommand& c =
+      Record("text", {x, y, double(colour), alpha, scale, double(static_cast<int>(halign)),
+                      double(static_cast<int>(valign))});
+  c.text = KeepText(font, "|", text);
+  if (!text.empty()) Draw(kSharedPage);
 }
 
 void RecordingRenderer::SetBlendMode(BlendMode mode) {
@@ -158,12 +218,18 @@ void RecordingRenderer::SetDrawAlpha(double a) {
 
 void RecordingRenderer::SubmitVertexBuffer(VertexBufferId id, ImageSlot slot) {
   Record("submit", {double(id), double(slot), double(VertexCount(id))});
-  if (VertexCount(id) >= 3) {
-    // A submitted buffer is always a draw call of its own.
-    batches_.Split();
-    Draw({TextureKey::Slot, slot});
-    batches_.Split();
+  if (VertexCount(id) < 3) return;
+  const VertexBufferData* b = Buffer(id);
+  if (b && b->frozen) {
+    // Frozen buffers with the same image and state go out in one call; they
+    // never join the streamed draws around them.
+    Draw({TextureKey::StaticSlot, slot});
+    return;
   }
+  // An unfrozen buffer is a draw call of its own.
+  batches_.Split();
+  Draw({TextureKey::Slot, slot});
+  batches_.Split();
 }
 
 void RecordingRenderer::SetTarget(SurfaceId id) {
