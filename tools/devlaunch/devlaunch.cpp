@@ -4,8 +4,9 @@
 //
 // --frames runs that many steps on the virtual clock, writes the last frame
 // to FILE and exits (for looking at a level without a display:
-// SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
-// the window is closed.
+// SDL_VIDEODRIVER=offscreen). Every step runs its Draw, but only the last
+// frame is drawn by the GL backend: the others nobody looks at. Without it
+// the level runs in real time until the window is closed.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   int status = 0;
   if (opt.frames > 0) {
     for (int i = 0; i < opt.frames; ++i) {
+      game->renderer->SetFrameDrawing(i + 1 == opt.frames);
       game->Poll();
       world.RunStep();
     }

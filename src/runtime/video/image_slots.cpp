@@ -78,8 +78,37 @@ bool ImageSlots::ReplaceFromPng(ImageSlot slot, std::string_view file_name) {
   d.width = w;
   d.height = h;
   d.rgba = std::move(rgba);
+  d.source = std::string(file_name);
+  d.released = false;
   ++d.version;
   return true;
+}
+
+const std::vector<uint8_t>* ImageSlots::Pixels(ImageSlot slot) {
+  const ImageData* got = Get(slot);
+  if (!got) return nullptr;
+  ImageData& d = slots_[static_cast<size_t>(slot)];
+  if (d.released) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    const auto path = DataPath(d.source);
+    if (path && LoadPng(*path, w, h, rgba) && w == d.width && h == d.height) {
+      d.rgba = std::move(rgba);
+    } else {
+      Log("video: cannot read image " + d.source + " again for " + d.name);
+      d.rgba.assign(size_t(d.width) * size_t(d.height) * 4, 0);
+    }
+    d.released = false;
+  }
+  return &d.rgba;
+}
+
+void ImageSlots::ReleasePixels(ImageSlot slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return;
+  ImageData& d = slots_[static_cast<size_t>(slot)];
+  if (d.source.empty() || d.released) return;
+  std::vector<uint8_t>().swap(d.rgba);
+  d.released = true;
 }
 
 bool ImageSlots::SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rgba) {
@@ -91,6 +120,8 @@ bool ImageSlots::SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rg
   d.width = w;
   d.height = h;
   d.rgba = std::move(rgba);
+  d.source.clear();
+  d.released = false;
   ++d.version;
   return true;
 }
@@ -100,6 +131,8 @@ void ImageSlots::Reset() {
     d.loaded = false;
     d.width = d.height = 1;
     d.rgba = {255, 255, 255, 0};
+    d.source.clear();
+    d.released = false;
     ++d.version;
   }
 }

@@ -28,9 +28,12 @@ struct ImageData {
   std::string name;
   std::string default_file;  // data-folder PNG loaded on first use; may be empty
   int width = 1, height = 1;
+  // May be empty once a backend has the pixels (see ReleasePixels).
   std::vector<uint8_t> rgba{255, 255, 255, 0};
   uint64_t version = 0;  // grows with every change; backends re-upload on change
   bool loaded = false;
+  std::string source;     // the PNG the pixels came from; empty when set directly
+  bool released = false;  // rgba dropped; read again from source when needed
 };
 
 class ImageSlots {
@@ -49,6 +52,13 @@ class ImageSlots {
   bool SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rgba);
   // Forgets every replacement: the next Get loads the default again.
   void Reset();
+
+  // The pixels for an upload: a copy dropped by ReleasePixels is read again
+  // from its file. Null for an unknown slot.
+  const std::vector<uint8_t>* Pixels(ImageSlot slot);
+  // Drops the CPU copy of pixels that came from a file, once a backend holds
+  // them; size and version stay. Pixels set directly are kept.
+  void ReleasePixels(ImageSlot slot);
 
  private:
   std::vector<ImageData> slots_;
