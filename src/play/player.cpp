@@ -3,6 +3,7 @@
 
 #include "levelmap/camera.h"
 #include "levelmap/level_fields.h"
+#include "runtime/audio/audio.h"
 #include "runtime/core/world.h"
 #include "sprite_ids.h"
 #include "state/audio.h"
@@ -15,11 +16,15 @@ LEVEL_FIELD(Player, XVel);
 
 void Player::Create() {
   CreatePlayer();
-  sprite_index = Dino;
+  sprite_index = spr::Dino;
   // Every body sprite and kit layer shares this box; the Draw may swap the
   // sprite without moving the box.
-  mask_index = Dino;
+  mask_index = spr::Dino;
   rt::W().Create<CameraTracker>(x, y);
+}
+
+Player::~Player() {
+  if (WalkSound != -1) rt::Audio().Stop(static_cast<rt::SoundHandle>(WalkSound));
 }
 
 void Player::Step() {

@@ -2,12 +2,15 @@
 // target's look-ahead and shake; parallax.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "harness/harness.h"
 #include "levelmap/camera.h"
 #include "levelmap/controller.h"
+#include "levelmap/hooks.h"
 #include "runtime/core/world.h"
+#include "runtime/input/keys.h"
 #include "runtime/os/platform.h"
 #include "state/global_state.h"
 
@@ -31,6 +34,15 @@ TEST_F(ControllerTest, ViewEasesFromCloseToFullSize) {
   EXPECT_NEAR(h_.world().View0().h, 710, 1e-6);
   h_.Run(10);
   EXPECT_NEAR(h_.world().View0().w, 1100, 1e-6);
+}
+
+TEST_F(ControllerTest, AnEaseWithinRoundingOfItsEndIsOver) {
+  auto* c = MakeController();
+  c->Ease = M_PI - 1e-9;
+  h_.Run(3);
+  EXPECT_EQ(c->Ease, M_PI - 1e-9);
+  EXPECT_NEAR(h_.world().View0().w, 1100, 1e-6);
+  EXPECT_NEAR(h_.world().View0().h, 710, 1e-6);
 }
 
 TEST_F(ControllerTest, ViewEaseEndsByPlatformAndDisplayShape) {
@@ -77,15 +89,33 @@ TEST_F(ControllerTest, HeartFollowsEnergyAndMessageTimerClearsTheTexts) {
 TEST_F(ControllerTest, RunsTheLevelRulesAndTheDisplayAsItself) {
   auto* c = MakeController();
   int rules = 0, display = 0;
-  ControllerHooks().ProcessLevelTimer = [&](GeneralProcessObject& self) {
+  rt::Hooks<LevelmapHooks>().ProcessLevelTimer = [&](GeneralProcessObject& self) {
     EXPECT_EQ(&self, c);
     ++rules;
   };
-  ControllerHooks().InGameGUI = [&](GeneralProcessObject&) { ++display; };
+  rt::Hooks<LevelmapHooks>().InGameGUI = [&](GeneralProcessObject&) { ++display; };
   h_.Run(3);
-  ControllerHooks() = {};
   EXPECT_EQ(rules, 3);
   EXPECT_EQ(display, 3);
+}
+
+TEST_F(ControllerTest, TheStepThatOpensThePauseMenuStillRunsWhole) {
+  auto* c = MakeController();
+  int rules = 0;
+  rt::Hooks<LevelmapHooks>().ProcessLevelTimer = [&](GeneralProcessObject&) { ++rules; };
+  G().MessageTimer = 10;
+  h_.Run(2);
+  rt::InputSnapshot esc;
+  esc.Press(rt::KeyEscape);
+  h_.Run(1, esc);
+  EXPECT_TRUE(h_.world().Exists(rt::KindRegistry::Get().Find("NEW_PAUSEMENU")));
+  EXPECT_EQ(c->FrameCounter, 3);
+  EXPECT_EQ(rules, 3);
+  EXPECT_EQ(G().MessageTimer, 7);
+  // While the menu is up the controller is frozen and runs nothing.
+  h_.Run(5);
+  EXPECT_EQ(c->FrameCounter, 3);
+  EXPECT_EQ(rules, 3);
 }
 
 TEST_F(ControllerTest, ParallaxFollowsTheView) {
@@ -101,16 +131,13 @@ TEST_F(ControllerTest, ParallaxFollowsTheView) {
 class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_reader_ = PlayerXVelReader();
-    PlayerXVelReader() = [this](rt::Instance&) { return xvel_; };
+    rt::Hooks<LevelmapHooks>().PlayerXVel = [this](rt::Instance&) { return xvel_; };
     player_ = h_.world().CreateByName("Player", 4000, 2000);
     ASSERT_NE(player_, nullptr);
     // The hero creates its own camera target.
     cam_ = h_.world().First<CameraTracker>();
     if (!cam_) cam_ = h_.world().Create<CameraTracker>(4000, 2000);
   }
-  void TearDown() override { PlayerXVelReader() = saved_reader_; }
-  std::function<double(rt::Instance&)> saved_reader_;
   testing_support::Harness h_;
   rt::Instance* player_ = nullptr;
   CameraTracker* cam_ = nullptr;
@@ -137,6 +164,17 @@ TEST_F(CameraTest, LookAheadBuildsUpAndStays) {
   xvel_ = -6;
   h_.Run(50);
   EXPECT_EQ(cam_->LookAheadX, -150);
+}
+
+TEST_F(CameraTest, ASpeedWithinRoundingOfZeroLeavesTheLookAhead) {
+  // Three presses right then three left, as the hero's run does them.
+  double v = 0;
+  for (int i = 0; i < 3; ++i) v = std::min(v + 0.17, 3.3);
+  for (int i = 0; i < 3; ++i) v = std::max(v - 0.17, -3.3);
+  ASSERT_NE(v, 0);
+  xvel_ = v;
+  h_.Run(5);
+  EXPECT_EQ(cam_->LookAheadX, 0);
 }
 
 TEST_F(CameraTest, ShakeFadesInTwentyStepsAndRestarts) {

@@ -7,6 +7,7 @@
 #include "levelmap/tile_buffers.h"
 #include "render_fixture.h"
 #include "runtime/core/world.h"
+#include "state/game_data.h"
 
 namespace {
 
@@ -64,11 +65,11 @@ TEST_F(DrawLayersTest, BackgroundLayerDrawsBackdropThenVisibleBlocksThenAnimatio
   EXPECT_EQ(cmds[0].args[0], 0);
   EXPECT_EQ(cmds[1].op, "image_stretched");
   EXPECT_EQ(cmds[1].args,
-            (std::vector<double>{rt::BackdropImage, 3000, 2100, 1100, 710, rt::kWhite, 1}));
+            (std::vector<double>{BackdropImage, 3000, 2100, 1100, 710, rt::kWhite, 1}));
   auto& g = G();
-  EXPECT_EQ(Submitted(rt::TilesetImage),
+  EXPECT_EQ(Submitted(TilesetImage),
             (std::vector<int64_t>{g.TileVBArray[1][1], g.TileVBArray[1][2]}));
-  EXPECT_EQ(Submitted(rt::AnimSheetImage), (std::vector<int64_t>{g.AnimVBArray[0]}));
+  EXPECT_EQ(Submitted(AnimSheetImage), (std::vector<int64_t>{g.AnimVBArray[0]}));
   EXPECT_TRUE(peek_.CurrentAlphaBlend());
   EXPECT_EQ(peek_.CurrentBlend(), rt::BlendMode::Normal);
 }
@@ -82,12 +83,11 @@ TEST_F(DrawLayersTest, ForegroundBlendsOffForOpaqueAndOnForSeeThrough) {
     ops.push_back(std::string(c.op) + (c.op == "alpha_blend" ? (c.args[0] ? "+" : "-") : ""));
   EXPECT_EQ(ops, (std::vector<std::string>{"alpha_blend-", "submit", "alpha_blend+", "submit"}));
   auto& g = G();
-  EXPECT_EQ(
-      Submitted(rt::TilesetImage),
-      (std::vector<int64_t>{g.TileVBArrayForeground[0][0], g.TileVBArrayForegroundSeeThru[0][0]}));
+  EXPECT_EQ(Submitted(TilesetImage), (std::vector<int64_t>{g.TileVBArrayForeground[0][0],
+                                                           g.TileVBArrayForegroundSeeThru[0][0]}));
   peek_.Clear();
   RenderJustBackTile(0, 0);
-  EXPECT_EQ(Submitted(rt::BackdropImage), (std::vector<int64_t>{g.TileVBArrayForeground[0][0]}));
+  EXPECT_EQ(Submitted(BackdropImage), (std::vector<int64_t>{g.TileVBArrayForeground[0][0]}));
   EXPECT_TRUE(peek_.CurrentAlphaBlend());
   peek_.Clear();
   RenderForegroundBlock(2, 0);  // outside the map's blocks
@@ -152,6 +152,27 @@ TEST_F(DrawLayersTest, LayersDrawInTheirOrderAndAnimateAtTheirRates) {
   }
   EXPECT_LT(first_image, last_submit);
   EXPECT_EQ(static_cast<int64_t>(cmds[last_submit].args[0]) + 1, g.AnimVBArrayForeground[0]);
+}
+
+TEST_F(DrawLayersTest, AppSurfDrawShowsTheFrameSurfaceFrom50AcrossAtTheWindowSize) {
+  h_.world().Create<AppSurfDraw>(0, 0);
+  // Without a frame surface (the game's case) it only takes the showing over.
+  h_.Run(1);
+  ASSERT_EQ(peek_.CommandsOf("app_surface_shown").size(), 1u);
+  EXPECT_EQ(peek_.CommandsOf("app_surface_shown")[0].args[0], 0);
+  EXPECT_TRUE(peek_.CommandsOf("surface_on_window").empty());
+
+  peek_.SetWindowSize(1600, 900);
+  peek_.SetAppSurfaceEnabled(true);
+  h_.Run(1);
+  EXPECT_TRUE(peek_.AppSurfaceEnabled());
+  EXPECT_FALSE(peek_.AppSurfaceShown());
+  const auto shown = peek_.CommandsOf("surface_on_window");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].args, (std::vector<double>{double(peek_.AppSurface()), 50, 0, 1600, 900}));
+  EXPECT_EQ(peek_.Commands().back().op, "surface_on_window");  // after all drawing
+  peek_.SetAppSurfaceEnabled(false);
+  peek_.SetAppSurfaceShown(true);
 }
 
 TEST_F(DrawLayersTest, ImmediatePassCoversTheCellsAroundTheView) {

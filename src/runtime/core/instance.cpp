@@ -47,15 +47,16 @@ KindRegistry& KindRegistry::Get() {
 }
 
 KindId KindRegistry::Add(KindInfo info) {
-  if (Find(info.name) != kNoKind) Log("kinds: the name " + info.name + " is registered twice");
+  const auto id = static_cast<KindId>(kinds_.size());
+  if (!by_name_.emplace(info.name, id).second)
+    LogWarning("kinds: the name " + info.name + " is registered twice");
   kinds_.push_back(std::move(info));
-  return static_cast<KindId>(kinds_.size() - 1);
+  return id;
 }
 
 KindId KindRegistry::Find(std::string_view name) const {
-  for (size_t i = 0; i < kinds_.size(); ++i)
-    if (kinds_[i].name == name) return static_cast<KindId>(i);
-  return kNoKind;
+  const auto it = by_name_.find(name);
+  return it == by_name_.end() ? kNoKind : it->second;
 }
 
 const std::vector<CollisionDecl>& KindRegistry::Collisions(KindId id) {

@@ -34,6 +34,9 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
 // Writes a whole file atomically: a temporary file in the same folder,
 // flushed and synced, renamed over the old one, then the folder synced.
 bool WriteFileAtomic(const std::string& path, std::string_view contents);
+// Removes the temporary files that writes cut off by a crash or a kill left
+// in a folder; returns how many went (one log line each).
+int RemoveLeftoverTempFiles(const std::string& dir);
 
 // A fixed-size byte buffer: load a file's bytes from offset 0, read unsigned
 // bytes in sequence. Reads past the end give 0.

@@ -13,12 +13,12 @@ bool SpriteAtlas::Load(const std::string& dir) {
   const std::string path = dir + "/atlas.json";
   auto bytes = ReadFileBytes(path, false);
   if (!bytes) {
-    Log("video: no sprite atlas at " + path);
+    LogWarning("video: no sprite atlas at " + path);
     return false;
   }
   auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains("pages") || !j.contains("sprites")) {
-    Log("video: the sprite atlas " + path + " is unreadable");
+    LogWarning("video: the sprite atlas " + path + " is unreadable");
     return false;
   }
   const auto whole = [](const nlohmann::json& v) { return v.is_number_integer(); };

@@ -39,7 +39,7 @@ FontCache::Face* FontCache::LoadFace(const std::string& file) {
     const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
     face->ok = offset >= 0 && stbtt_InitFont(&face->info, face->bytes.data(), offset) != 0;
   }
-  if (!face->ok) Log("video: cannot read the font file " + file);
+  if (!face->ok) LogWarning("video: cannot read the font file " + file);
   Face* out = face->ok ? face.get() : nullptr;
   faces_.emplace(file, std::move(face));
   return out;
@@ -50,9 +50,9 @@ FontCache::Font* FontCache::Resolve(std::string_view name) {
   if (it != fonts_.end()) return it->second.get();
   const FontInfo* info = FindFont(name);
   if (!info) {
-    Log("video: unknown font " + std::string(name) + "; using DebugFont");
+    LogWarning("video: unknown font " + std::string(name) + "; using DebugFont");
     info = FindFont("DebugFont");
-    if (!info && !GameFonts().empty()) info = &GameFonts()[0];
+    if (!info && !InstalledFonts().empty()) info = &InstalledFonts()[0];
   }
   std::unique_ptr<Font> f;
   if (info) {
@@ -127,7 +127,7 @@ Glyph FontCache::Rasterise(Font& f, uint32_t cp) {
   Face* face = f.face;
   if (stbtt_FindGlyphIndex(&face->info, static_cast<int>(cp)) == 0 && cp > 32) {
     face = nullptr;
-    for (const FontInfo& info : GameFonts()) {
+    for (const FontInfo& info : InstalledFonts()) {
       Face* other = LoadFace(std::string(info.file));
       if (other && stbtt_FindGlyphIndex(&other->info, static_cast<int>(cp)) != 0) {
         face = other;

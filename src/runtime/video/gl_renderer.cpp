@@ -15,6 +15,10 @@ namespace rt {
 
 namespace {
 
+// A draw target beside the surfaces (0 and up) and the frame (-1): the window
+// itself in window pixels.
+constexpr int kWindowPixels = -2;
+
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec4 a_col;
@@ -58,7 +62,7 @@ unsigned Compile(GLenum type, const char* src) {
   if (!ok) {
     char log[1024] = {};
     glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Log(std::string("video: shader does not compile: ") + log);
+    LogError(std::string("video: shader does not compile: ") + log);
     glDeleteShader(s);
     return 0;
   }
@@ -133,12 +137,12 @@ bool GlRenderer::Init(const GlOptions& o) {
   window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              o.width, o.height, flags);
   if (!window_) {
-    Log(std::string("video: cannot open a window: ") + SDL_GetError());
+    LogError(std::string("video: cannot open a window: ") + SDL_GetError());
     return false;
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    Log(std::string("video: cannot create an OpenGL 3.3 context: ") + SDL_GetError());
+    LogError(std::string("video: cannot create an OpenGL 3.3 context: ") + SDL_GetError());
     return false;
   }
   SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
@@ -158,7 +162,7 @@ bool GlRenderer::Init(const GlOptions& o) {
   GLint ok = 0;
   glGetProgramiv(program_, GL_LINK_STATUS, &ok);
   if (!ok) {
-    Log("video: the shader program does not link");
+    LogError("video: the shader program does not link");
     return false;
   }
   glUseProgram(program_);
@@ -210,7 +214,7 @@ bool GlRenderer::Init(const GlOptions& o) {
         t.w = w;
         t.h = h;
       } else {
-        Log("video: cannot load the atlas page " + Atlas().PageFile(p));
+        LogWarning("video: cannot load the atlas page " + Atlas().PageFile(p));
         t = white_;
       }
       atlas_pages_.push_back(t);
@@ -303,7 +307,7 @@ void GlRenderer::BeginFrame(const View& view) {
 
 void GlRenderer::EndFrame() {
   CloseBatch();
-  if (AppSurfaceEnabled() && SurfaceExists(app_surface_id_) && frame_drawing_) {
+  if (AppSurfaceShown() && AppSurface() != kNoSurface && frame_drawing_) {
     // Show the frame surface over the port, in the view's coordinates.
     const DrawState saved = state_;
     DrawState s;
@@ -330,8 +334,9 @@ bool GlRenderer::SkipDraw() const {
   return !frame_drawing_ && (state_.target < 0 || state_.target == app_surface_id_);
 }
 
+// Room coordinates of the view: the frame and the frame surface.
 bool GlRenderer::CullToView() const {
-  return state_.target < 0 || state_.target == app_surface_id_;
+  return state_.target == -1 || (state_.target >= 0 && state_.target == app_surface_id_);
 }
 
 // --- batching ----------------------------------------------------------------
@@ -408,6 +413,10 @@ void GlRenderer::ApplyTarget(int target) {
       Ortho(proj, view_.x, view_.x + view_.w, view_.y + view_.h, view_.y);
     else
       Ortho(proj, 0, s->w, s->h, 0);
+  } else if (target == kWindowPixels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, WindowWidth(), WindowHeight());
+    Ortho(proj, 0, WindowWidth(), WindowHeight(), 0);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(port_.x, WindowHeight() - port_.y - port_.h, port_.w, port_.h);
@@ -596,8 +605,8 @@ GlRenderer::Tex* GlRenderer::SurfaceTexture(SurfaceId id) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-      Log("video: a surface of " + std::to_string(s->w) + "x" + std::to_string(s->h) +
-          " is not complete");
+      LogWarning("video: a surface of " + std::to_string(s->w) + "x" + std::to_string(s->h) +
+                 " is not complete");
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -734,7 +743,7 @@ void GlRenderer::DrawSprite(SpriteId sprite, double frame, double x, double y, d
   if (!f) {
     static std::set<SpriteId> warned;
     if (sprite != kNoSprite && warned.insert(sprite).second)
-      Log("video: sprite " + std::to_string(sprite) + " has no picture in the atlas");
+      LogWarning("video: sprite " + std::to_string(sprite) + " has no picture in the atlas");
     return;
   }
   if (SkipDraw()) return;
@@ -1101,7 +1110,7 @@ void GlRenderer::SetFiltering(bool linear) {
 
 void GlRenderer::SetTarget(SurfaceId id) {
   if (!SurfaceExists(id)) {
-    Log("video: no surface " + std::to_string(id) + " to draw into");
+    LogWarning("video: no surface " + std::to_string(id) + " to draw into");
     return;
   }
   DrawState s = state_;
@@ -1127,6 +1136,21 @@ void GlRenderer::DrawSurface(SurfaceId id, double x, double y, double w, double 
   Quad({tex, {TextureKey::SurfaceTex, id}}, v);
 }
 
+SurfaceId GlRenderer::AppSurface() const {
+  return AppSurfaceEnabled() && SurfaceExists(app_surface_id_) ? app_surface_id_ : kNoSurface;
+}
+
+void GlRenderer::DrawSurfaceOnWindow(SurfaceId id, double x, double y, double w, double h) {
+  if (!SurfaceExists(id)) return;
+  const DrawState saved = state_;
+  DrawState s;
+  s.target = kWindowPixels;
+  s.alpha_blend = false;
+  SetState(s);
+  DrawSurface(id, x, y, w, h, kWhite, 1);
+  SetState(saved);
+}
+
 void GlRenderer::ClearTarget(Colour c, double alpha) {
   if (SkipDraw()) return;
   CloseBatch();
@@ -1150,14 +1174,14 @@ void GlRenderer::SetWindowSize(int w, int h) {
 void GlRenderer::SetFullScreen(bool on) {
   Renderer::SetFullScreen(on);
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-    Log(std::string("video: cannot switch full screen: ") + SDL_GetError());
+    LogWarning(std::string("video: cannot switch full screen: ") + SDL_GetError());
   if (!on) SDL_SetWindowSize(window_, Renderer::Window().width, Renderer::Window().height);
 }
 
 void GlRenderer::SetVSync(bool on) {
   Renderer::SetVSync(on);
   if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on)
-    Log(std::string("video: no vertical sync: ") + SDL_GetError());
+    LogWarning(std::string("video: no vertical sync: ") + SDL_GetError());
 }
 
 void GlRenderer::SetCursorVisible(bool on) {

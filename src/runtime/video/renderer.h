@@ -173,6 +173,15 @@ class Renderer {
   // stretched over the window; the game switches it off at start-up.
   virtual void SetAppSurfaceEnabled(bool on) { app_surface_ = on; }
   bool AppSurfaceEnabled() const { return app_surface_; }
+  // Whether the renderer itself shows the frame surface at the end of the
+  // frame; when off, the game draws it where it likes (DrawSurfaceOnWindow).
+  virtual void SetAppSurfaceShown(bool on) { app_surface_shown_ = on; }
+  bool AppSurfaceShown() const { return app_surface_shown_; }
+  // The frame surface of the current frame; kNoSurface while there is none.
+  virtual SurfaceId AppSurface() const { return kNoSurface; }
+  // Draws a surface onto the window itself, in window pixels (the GUI size),
+  // with blending off.
+  virtual void DrawSurfaceOnWindow(SurfaceId id, double x, double y, double w, double h) {}
 
   // --- window -------------------------------------------------------------------
   virtual void SetWindowSize(int w, int h);
@@ -214,6 +223,7 @@ class Renderer {
   Colour draw_colour_ = kWhite;
   double draw_alpha_ = 1;
   bool app_surface_ = false;
+  bool app_surface_shown_ = true;
 };
 
 Renderer& GetRenderer();
