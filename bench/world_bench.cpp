@@ -167,5 +167,3 @@ BENCHMARK(BM_WorldStepMovingHandlers)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
