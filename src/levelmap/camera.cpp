@@ -30,7 +30,7 @@ double PlayerXVel(rt::Instance& player) {
 }  // namespace
 
 void CameraTracker::Step() {
-  rt::Instance* player = rt::ByName(levelmap_seams::Player).First();
+  rt::Instance* player = rt::ByNameOnce<levelmap_seams::Player>().First();
   if (!player) return;
   x = player->x;
   y = player->y;
