@@ -5,6 +5,7 @@
 // counterclockwise. Positions are room pixels of view 0 unless a surface is
 // the target, where they are the surface's own pixels.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ inline constexpr Colour MakeColour(int r, int g, int b) {
 inline constexpr int ColourRed(Colour c) { return static_cast<int>(c & 255); }
 inline constexpr int ColourGreen(Colour c) { return static_cast<int>((c >> 8) & 255); }
 inline constexpr int ColourBlue(Colour c) { return static_cast<int>((c >> 16) & 255); }
+// The colour a share t (0..1) of the way from a to b, channel by channel.
+inline Colour MixColour(Colour a, Colour b, double t) {
+  const auto ch = [t](int ca, int cb) { return static_cast<int>(std::lround(ca + (cb - ca) * t)); };
+  return MakeColour(ch(ColourRed(a), ColourRed(b)), ch(ColourGreen(a), ColourGreen(b)),
+                    ch(ColourBlue(a), ColourBlue(b)));
+}
 
 enum class BlendMode { Normal, Additive, Subtractive };
 enum class HAlign { Left, Centre, Right };
