@@ -13,29 +13,42 @@
 #include "bench_support.h"
 #include "harness/harness.h"
 #include "runtime/log.h"
+#include "state/room_names.h"
 
 namespace {
 
 using benchsupport::LevelRef;
 
-void Steps(benchmark::State& state, testing_support::Harness& h) {
+// Steps the level; when it ends (its clock runs out and the game leaves for
+// the map screen), it is entered again outside the timing, so every timed
+// step is one of the level.
+void Steps(benchmark::State& state, testing_support::Harness& h, const LevelRef& level) {
   rt::LogCaptureStop();  // the harness would keep every line of a long run
-  int64_t steps = 0;
+  rt::World& w = h.world();
+  benchsupport::EnterLevel(w, level);
+  const int instances = w.InstanceCount();
+  int64_t steps = 0, entries = 1;
   for (auto _ : state) {
-    h.world().RunStep();
+    w.RunStep();
     ++steps;
+    if (w.CurrentRoomName() != Rooms::MainGame) {
+      state.PauseTiming();
+      benchsupport::EnterLevel(w, level);
+      ++entries;
+      state.ResumeTiming();
+    }
   }
   state.counters["steps_per_second"] =
       benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
   state.counters["peak_rss_mib"] = benchsupport::PeakRssMiB();
-  state.counters["instances"] = h.world().InstanceCount();
+  state.counters["instances"] = instances;
+  state.counters["level_entries"] = double(entries);
 }
 
 void HeadlessRecording(benchmark::State& state, const LevelRef& level) {
   testing_support::Harness h;
   benchsupport::UseBuildData();
-  benchsupport::EnterLevel(h.world(), level);
-  Steps(state, h);
+  Steps(state, h, level);
 }
 
 void HeadlessGlNotDrawn(benchmark::State& state, const LevelRef& level) {
@@ -48,8 +61,7 @@ void HeadlessGlNotDrawn(benchmark::State& state, const LevelRef& level) {
   benchsupport::UseBuildData();
   rt::SetRenderer(gl.get());
   gl->SetFrameDrawing(false);
-  benchsupport::EnterLevel(h.world(), level);
-  Steps(state, h);
+  Steps(state, h, level);
   h.world().EndAllInstances();
   rt::SetRenderer(nullptr);
 }

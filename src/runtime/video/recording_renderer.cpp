@@ -1,7 +1,6 @@
 #include "runtime/video/recording_renderer.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "runtime/video/atlas.h"
 
@@ -9,30 +8,10 @@ namespace rt {
 
 namespace {
 double B(bool v) { return v ? 1.0 : 0.0; }
-constexpr size_t kTextChunk = 16384;
 // Shapes sample the atlas's white texel and glyphs lie beside the sprites of
 // the first page, so all three share a batch, as on the GL backend.
 constexpr TextureKey kSharedPage{TextureKey::AtlasPage, 0};
 }  // namespace
-
-CommandArgs::CommandArgs(std::initializer_list<double> values) {
-  size_ = std::min(values.size(), kMax);
-  std::copy_n(values.begin(), size_, values_.begin());
-}
-
-bool CommandArgs::operator==(const CommandArgs& o) const {
-  return std::equal(begin(), end(), o.begin(), o.end());
-}
-
-bool CommandArgs::operator==(const std::vector<double>& v) const {
-  return std::equal(begin(), end(), v.begin(), v.end());
-}
-
-std::ostream& operator<<(std::ostream& out, const CommandArgs& args) {
-  out << "{";
-  for (size_t i = 0; i < args.size(); ++i) out << (i ? ", " : "") << args[i];
-  return out << "}";
-}
 
 void RecordingRenderer::BeginFrame(const View& view) {
   view_ = view;
@@ -48,49 +27,22 @@ void RecordingRenderer::BeginFrame(const View& view) {
 void RecordingRenderer::EndFrame() {}
 
 void RecordingRenderer::Clear() {
-  commands_.clear();
-  vertices_.clear();
-  text_chunk_ = 0;
-  text_used_ = 0;
+  live_ = 0;
   batches_.Reset();
 }
 
-DrawCommand& RecordingRenderer::Record(std::string_view op, CommandArgs args) {
-  DrawCommand& c = commands_.emplace_back();
-  c.op = op;
-  c.args = args;
+DrawCommand& RecordingRenderer::Record(std::string_view op, std::initializer_list<double> args) {
+  if (live_ == commands_.size()) commands_.emplace_back();
+  DrawCommand& c = commands_[live_++];
+  c.op.assign(op);
+  c.args.assign(args);
+  c.text.clear();
   return c;
-}
-
-std::string_view RecordingRenderer::KeepText(std::string_view a, std::string_view b,
-                                             std::string_view c) {
-  const size_t n = a.size() + b.size() + c.size();
-  while (text_chunk_ < text_chunks_.size() && text_used_ + n > text_chunk_sizes_[text_chunk_]) {
-    ++text_chunk_;
-    text_used_ = 0;
-  }
-  if (text_chunk_ == text_chunks_.size()) {
-    const size_t size = std::max(kTextChunk, n);
-    text_chunks_.push_back(std::make_unique<char[]>(size));
-    text_chunk_sizes_.push_back(size);
-    text_used_ = 0;
-  }
-  char* at = text_chunks_[text_chunk_].get() + text_used_;
-  std::memcpy(at, a.data(), a.size());
-  std::memcpy(at + a.size(), b.data(), b.size());
-  std::memcpy(at + a.size() + b.size(), c.data(), c.size());
-  text_used_ += n;
-  return {at, n};
-}
-
-std::span<const Vertex> RecordingRenderer::VerticesOf(const DrawCommand& c) const {
-  if (c.first_vertex + c.vertex_count > vertices_.size()) return {};
-  return {vertices_.data() + c.first_vertex, c.vertex_count};
 }
 
 std::vector<DrawCommand> RecordingRenderer::CommandsOf(std::string_view op) const {
   std::vector<DrawCommand> out;
-  for (const auto& c : commands_)
+  for (const auto& c : Commands())
     if (c.op == op) out.push_back(c);
   return out;
 }
@@ -160,9 +112,11 @@ void RecordingRenderer::DrawCircle(double x, double y, double radius, Colour col
 
 void RecordingRenderer::DrawTriangles(const Vertex* vertices, size_t count, ImageSlot slot) {
   DrawCommand& c = Record("triangles", {double(slot), double(count)});
-  c.first_vertex = vertices_.size();
-  c.vertex_count = count;
-  vertices_.insert(vertices_.end(), vertices, vertices + count);
+  for (size_t i = 0; i < count; ++i) {
+    const Vertex& v = vertices[i];
+    c.args.insert(c.args.end(),
+                  {v.x, v.y, double(MakeColour(v.r, v.g, v.b)), v.a / 255.0, v.u, v.v});
+  }
   if (count >= 3) Draw(slot == kNoImage ? kSharedPage : TextureKey{TextureKey::Slot, slot});
 }
 
@@ -172,7 +126,7 @@ void RecordingRenderer::DrawText(std::string_view font, double x, double y, std:
   DrawCommand& c =
       Record("text", {x, y, double(colour), alpha, scale, double(static_cast<int>(halign)),
                       double(static_cast<int>(valign))});
-  c.text = KeepText(font, "|", text);
+  c.text.assign(font).append("|").append(text);
   if (!text.empty()) Draw(kSharedPage);
 }
 

@@ -4,13 +4,9 @@
 // backend would make: consecutive draws that share a texture and the state
 // fall into one batch.
 //
-// Each command is a fixed record; texts and triangle vertices go into stores
-// that keep their room from frame to frame, so a steady run allocates
-// nothing.
-#include <array>
-#include <cstddef>
-#include <memory>
-#include <ostream>
+// Commands keep their records from frame to frame: a frame overwrites the
+// records of the last one in place (strings and argument lists keep their
+// room), so a steady run allocates nothing.
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,32 +17,10 @@
 
 namespace rt {
 
-// The numeric arguments of a command, in call order.
-class CommandArgs {
- public:
-  static constexpr size_t kMax = 12;
-  CommandArgs() = default;
-  CommandArgs(std::initializer_list<double> values);
-  size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  double operator[](size_t i) const { return values_[i]; }
-  const double* begin() const { return values_.data(); }
-  const double* end() const { return values_.data() + size_; }
-  bool operator==(const CommandArgs& o) const;
-  bool operator==(const std::vector<double>& v) const;
-
- private:
-  std::array<double, kMax> values_{};
-  size_t size_ = 0;
-};
-std::ostream& operator<<(std::ostream& out, const CommandArgs& args);
-
 struct DrawCommand {
-  std::string_view op;  // "sprite", "rect", "text", "blend", ...
-  CommandArgs args;
-  std::string_view text;  // font and text for "text"
-  // "triangles": where its vertices lie in the recorder's vertex store.
-  size_t first_vertex = 0, vertex_count = 0;
+  std::string op;            // "sprite", "rect", "text", "blend", ...
+  std::vector<double> args;  // numeric arguments in call order
+  std::string text;          // font and text for "text"
 };
 
 class RecordingRenderer : public Renderer {
@@ -105,33 +79,25 @@ class RecordingRenderer : public Renderer {
   bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
   int DrawCalls() const override { return batches_.Count(); }
 
-  // The commands of the current (or last) frame.
-  const std::vector<DrawCommand>& Commands() const { return commands_; }
-  // The commands with the given op, in order.
+  // The commands of the current (or last) frame; valid until the next one
+  // is recorded.
+  std::span<const DrawCommand> Commands() const { return {commands_.data(), live_}; }
+  // Copies of the commands with the given op, in order.
   std::vector<DrawCommand> CommandsOf(std::string_view op) const;
-  // The vertices of a "triangles" command.
-  std::span<const Vertex> VerticesOf(const DrawCommand& c) const;
   const View& LastView() const { return view_; }
   void Clear();
   BlendMode CurrentBlend() const { return state_.blend; }
   bool CurrentAlphaBlend() const { return state_.alpha_blend; }
 
  protected:
-  // op must outlive the recorder (a literal).
-  DrawCommand& Record(std::string_view op, CommandArgs args);
+  // The next record, its op set and its arguments taken.
+  DrawCommand& Record(std::string_view op, std::initializer_list<double> args);
   void Draw(TextureKey key);
   void ChangeState(const DrawState& s);
 
  private:
-  // Keeps a copy of the text for this frame; chunks stay where they are, so
-  // earlier texts of the frame stay valid.
-  std::string_view KeepText(std::string_view a, std::string_view b, std::string_view c);
-
-  std::vector<DrawCommand> commands_;
-  std::vector<std::unique_ptr<char[]>> text_chunks_;
-  std::vector<size_t> text_chunk_sizes_;
-  size_t text_chunk_ = 0, text_used_ = 0;
-  std::vector<Vertex> vertices_;
+  std::vector<DrawCommand> commands_;  // records in use: the first live_
+  size_t live_ = 0;
   View view_;
   DrawState state_;
   BatchCounter batches_;
