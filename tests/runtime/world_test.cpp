@@ -193,9 +193,11 @@ TEST_F(WorldTest, PartnersOfOneDeclarationRunInCreationOrderAndApartOnesDoNotCol
 }
 
 TEST_F(WorldTest, BroadPhaseFindsWhatEveryPairTestFindsAlsoAfterAHandlerMovesAPartner) {
-  // Enough partners for the grid to be used, spread over a level.
+  // Enough partners for the grid to be used, spread over a level; some turned,
+  // so their rectangles overlap more than their boxes do.
   for (int i = 0; i < 60; ++i)
-    Make<ProbeB>("b" + std::to_string(i), (i * 397) % 4000, (i * 211) % 900);
+    Make<ProbeB>("b" + std::to_string(i), (i * 397) % 4000, (i * 211) % 900)->image_angle =
+        i % 3 == 0 ? 40 : 0;
   std::vector<ProbeA*> as;
   for (int i = 0; i < 20; ++i)
     as.push_back(Make<ProbeA>("a" + std::to_string(i), (i * 173) % 4000, (i * 89) % 900));

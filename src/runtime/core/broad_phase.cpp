@@ -102,7 +102,7 @@ void KindGrid::Build(const std::vector<Member>& members) {
   }
 }
 
-void KindGrid::Insert(Instance* inst, const Box& b, uint32_t version) {
+void KindGrid::Insert(Instance* inst, const Bounds& b, uint32_t version) {
   const Entry e = MakeEntry(inst, b, version);
   if (!Usable(b) || levels_.empty()) {
     always_.push_back(e);

@@ -32,20 +32,20 @@ class KindGrid {
     Entry entry;
     bool usable;
   };
-  static Member MakeMember(Instance* inst, const Box& b, uint32_t version) {
+  static Member MakeMember(Instance* inst, const Bounds& b, uint32_t version) {
     return {MakeEntry(inst, b, version), Usable(b)};
   }
 
   // Starts afresh with these partners.
   void Build(const std::vector<Member>& members);
   // Adds a partner's changed box; its older entries are left to go stale.
-  void Insert(Instance* inst, const Box& box, uint32_t version);
+  void Insert(Instance* inst, const Bounds& box, uint32_t version);
   // Calls visit(entry) for every entry whose rectangle overlaps the box's
   // (touching does not count), and for every partner without a usable box.
   // Entries may repeat and may be stale: the caller checks. visit may Insert
   // into this grid. Returns the rectangle tests made.
   template <typename F>
-  int64_t Query(const Box& box, F&& visit) const;
+  int64_t Query(const Bounds& box, F&& visit) const;
 
   int64_t built_step = -1;
 
@@ -68,7 +68,7 @@ class KindGrid {
     int32_t next;
   };
 
-  static bool Usable(const Box& b) {
+  static bool Usable(const Bounds& b) {
     return !b.empty && std::isfinite(b.minx) && std::isfinite(b.maxx) && std::isfinite(b.miny) &&
            std::isfinite(b.maxy);
   }
@@ -95,7 +95,7 @@ class KindGrid {
     const float f = static_cast<float>(v);
     return static_cast<double>(f) < v ? std::nextafter(f, INFINITY) : f;
   }
-  static Entry MakeEntry(Instance* inst, const Box& b, uint32_t version) {
+  static Entry MakeEntry(Instance* inst, const Bounds& b, uint32_t version) {
     return {inst, Down(b.minx), Down(b.miny), Up(b.maxx), Up(b.maxy), version};
   }
 
@@ -107,7 +107,7 @@ class KindGrid {
 };
 
 template <typename F>
-int64_t KindGrid::Query(const Box& b, F&& visit) const {
+int64_t KindGrid::Query(const Bounds& b, F&& visit) const {
   int64_t tests = 0;
   // By index and by copy: visit may add entries.
   for (size_t i = 0, n = always_.size(); i < n; ++i) {

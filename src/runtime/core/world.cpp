@@ -20,12 +20,12 @@ World*& WorldSlot() {
 // through a grid. Both give the same partners in the same order.
 constexpr size_t kDirectPartnerLimit = 12;
 
-bool SameBounds(const Box& a, const Box& b) {
+bool SameBounds(const Bounds& a, const Bounds& b) {
   return a.empty == b.empty && a.minx == b.minx && a.miny == b.miny && a.maxx == b.maxx &&
          a.maxy == b.maxy;
 }
 
-bool RectsOverlap(const Box& a, const Box& b) {
+bool RectsOverlap(const Bounds& a, const Bounds& b) {
   return a.maxx > b.minx && b.maxx > a.minx && a.maxy > b.miny && b.maxy > a.miny;
 }
 
@@ -66,6 +66,8 @@ void World::Adopt(Instance* inst, double x, double y) {
   if (inst->kind_ == kNoKind) LogWarning("world: an instance without a kind was created");
   inst->world_ = this;
   inst->id = next_id_++;
+  if (inst->kind_ != kNoKind)
+    inst->has_post_draw_ = KindRegistry::Get().Info(inst->kind_).has_post_draw;
   inst->x = inst->xstart = inst->xprevious = x;
   inst->y = inst->ystart = inst->yprevious = y;
   all_.push_back(inst);
@@ -341,15 +343,15 @@ void World::RunStepPhase() {
   self_ = nullptr;
 }
 
-const Box& World::CollisionBox(Instance& i) {
+const Bounds& World::CollisionBox(Instance& i) {
   Instance::BoxMemo& m = i.memo_;
   if (m.step == step_count_ && m.x == i.x && m.y == i.y && m.xscale == i.image_xscale &&
       m.yscale == i.image_yscale && m.angle == i.image_angle && m.sprite == i.sprite_index &&
       m.mask == i.mask_index && m.own_version == i.own_box_version_)
-    return m.box;
-  const Box box = i.GetBox();
-  const bool changed = m.step < 0 || !SameBounds(box, m.box);
-  m.box = box;
+    return m.bounds;
+  const Bounds box = BoundsOf(i.GetBox());
+  const bool changed = m.step < 0 || !SameBounds(box, m.bounds);
+  m.bounds = box;
   m.x = i.x;
   m.y = i.y;
   m.xscale = i.image_xscale;
@@ -362,12 +364,20 @@ const Box& World::CollisionBox(Instance& i) {
   if (changed) {
     ++m.version;
     // Moved after its kind's grid was built: into the cells of the new box.
-    if (KindGrid* g = scratch_->Built(i.kind_, step_count_)) g->Insert(&i, m.box, m.version);
+    if (KindGrid* g = scratch_->Built(i.kind_, step_count_)) g->Insert(&i, m.bounds, m.version);
   }
-  return m.box;
+  return m.bounds;
 }
 
-void World::GatherPartners(const Instance& a, const Box& abox, KindId partner, InstanceId before,
+bool World::BoxesOverlap(Instance& a, Instance& b) {
+  const Bounds& p = CollisionBox(a);
+  const Bounds& q = CollisionBox(b);
+  if (p.empty || q.empty || !RectsOverlap(p, q)) return false;
+  if (p.axis_aligned && q.axis_aligned) return true;
+  return Overlap(a.GetBox(), b.GetBox());  // a turned box: by its corners
+}
+
+void World::GatherPartners(const Instance& a, const Bounds& abox, KindId partner, InstanceId before,
                            uint64_t pass, std::vector<Instance*>& out) {
   out.clear();
   const std::vector<Instance*>* list = KindListIf(partner);
@@ -395,7 +405,7 @@ void World::GatherPartners(const Instance& a, const Box& abox, KindId partner, I
     for (Instance* b : *list) {
       if (b->id >= before) break;
       if (b->Destroyed()) continue;
-      const Box& box = CollisionBox(*b);
+      const Bounds& box = CollisionBox(*b);
       members.push_back(KindGrid::MakeMember(b, box, b->memo_.version));
     }
     grid.Build(members);
@@ -406,7 +416,7 @@ void World::GatherPartners(const Instance& a, const Box& abox, KindId partner, I
     Instance* b = e.inst;
     if (b->memo_.seen == query || !wanted(b)) return;
     // Validate the entry's partner; an entry of an older box is stale.
-    const Box& box = CollisionBox(*b);
+    const Bounds& box = CollisionBox(*b);
     if (e.version != b->memo_.version) return;
     b->memo_.seen = query;
     if (RectsOverlap(abox, box)) out.push_back(b);
@@ -438,13 +448,13 @@ void World::RunCollisionPhase() {
       bool again = true;
       while (again && a->Active()) {
         again = false;
-        const Box abox = CollisionBox(*a);
+        const Bounds abox = CollisionBox(*a);
         GatherPartners(*a, abox, decl.partner, before, pass, candidates);
         for (Instance* b : candidates) {
           if (!a->Active()) break;
           if (!b->Active() || b->memo_.handled == pass) continue;
           ++stats_.box_tests;
-          if (!Overlap(CollisionBox(*a), CollisionBox(*b))) continue;
+          if (!BoxesOverlap(*a, *b)) continue;
           b->memo_.handled = pass;
           self_ = a;
           decl.handler(*a, *b);
@@ -465,22 +475,29 @@ void World::RunDrawPhase() {
   Renderer& r = GetRenderer();
   r.BeginFrame(view0_);
   std::vector<Instance*>& order = draw_order_;
+  std::vector<Instance*>& post = post_draw_order_;
   order.clear();
-  for (Instance* i : all_)
-    if (i->Active() && i->visible) order.push_back(i);
+  post.clear();
   // Ids follow creation order, so they break depth ties. Most steps change no
   // depth, so an already ordered list is left as it is.
   auto before = [](const Instance* a, const Instance* b) {
     return a->depth > b->depth || (a->depth == b->depth && a->id < b->id);
   };
-  if (!std::is_sorted(order.begin(), order.end(), before))
-    std::sort(order.begin(), order.end(), before);
+  bool sorted = true;
+  for (Instance* i : all_) {
+    if (!i->Active() || !i->visible) continue;
+    if (sorted && !order.empty() && before(i, order.back())) sorted = false;
+    order.push_back(i);
+  }
+  if (!sorted) std::sort(order.begin(), order.end(), before);
   for (Instance* i : order) {
     if (!i->Active()) continue;
     self_ = i;
     i->Draw();
+    // Only kinds with a PostDraw of their own get the second pass.
+    if (i->has_post_draw_) post.push_back(i);
   }
-  for (Instance* i : order) {
+  for (Instance* i : post) {
     if (!i->Active()) continue;
     self_ = i;
     i->PostDraw();
