@@ -37,6 +37,17 @@ std::unique_ptr<rt::GlRenderer> OpenHiddenGl() {
   return rt::GlRenderer::Create(o);
 }
 
+std::unique_ptr<rt::GlRenderer> StartGlCase(benchmark::State& state) {
+  auto gl = OpenHiddenGl();
+  if (!gl) {
+    state.SkipWithError("no OpenGL context");
+    return nullptr;
+  }
+  UseBuildData();
+  rt::SetRenderer(gl.get());
+  return gl;
+}
+
 std::string LevelRef::Label() const {
   return std::string(football ? "football_" : "main_") + std::to_string(level);
 }

@@ -20,6 +20,9 @@ void UseBuildData();
 // A hidden window on the offscreen driver unless another is set; null when
 // no OpenGL context can be made. Installs the game's data tables.
 std::unique_ptr<rt::GlRenderer> OpenHiddenGl();
+// For a case on the build's data with the GL backend installed: the hidden
+// window, or null with the case skipped.
+std::unique_ptr<rt::GlRenderer> StartGlCase(benchmark::State& state);
 
 struct LevelRef {
   bool football = true;

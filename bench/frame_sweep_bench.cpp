@@ -19,13 +19,8 @@ using benchsupport::LevelRef;
 
 void FrameSweep(benchmark::State& state, const LevelRef& level) {
   testing_support::Harness h;
-  auto gl = benchsupport::OpenHiddenGl();
-  if (!gl) {
-    state.SkipWithError("no OpenGL context");
-    return;
-  }
-  benchsupport::UseBuildData();
-  rt::SetRenderer(gl.get());
+  auto gl = benchsupport::StartGlCase(state);
+  if (!gl) return;
   rt::World& w = h.world();
   benchsupport::EnterLevel(w, level);
   rt::LogCaptureStop();

@@ -53,13 +53,8 @@ void HeadlessRecording(benchmark::State& state, const LevelRef& level) {
 
 void HeadlessGlNotDrawn(benchmark::State& state, const LevelRef& level) {
   testing_support::Harness h;
-  auto gl = benchsupport::OpenHiddenGl();
-  if (!gl) {
-    state.SkipWithError("no OpenGL context");
-    return;
-  }
-  benchsupport::UseBuildData();
-  rt::SetRenderer(gl.get());
+  auto gl = benchsupport::StartGlCase(state);
+  if (!gl) return;
   gl->SetFrameDrawing(false);
   Steps(state, h, level);
   h.world().EndAllInstances();

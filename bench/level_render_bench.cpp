@@ -77,13 +77,8 @@ BENCHMARK(BM_MungeBuilder_FullLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 
 void BM_LevelFrame_GL(benchmark::State& state) {
   testing_support::Harness h;
-  auto gl = benchsupport::OpenHiddenGl();
-  if (!gl) {
-    state.SkipWithError("no OpenGL context");
-    return;
-  }
-  benchsupport::UseBuildData();
-  rt::SetRenderer(gl.get());
+  auto gl = benchsupport::StartGlCase(state);
+  if (!gl) return;
   FillDenseLevel();
   MungeBuilder();
   rt::Images().ReplaceFromPng(TilesetImage, "world1_tiles.png");

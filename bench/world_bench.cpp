@@ -34,6 +34,23 @@ rt::SpriteId BenchSprite() {
 
 int64_t g_hits = 0;
 
+// What both test kinds do: a wanderer with a random speed that bounces off
+// the edges of its area.
+struct Wander {
+  double vx = 0, vy = 0;
+  void Start(rt::Instance& self, double speed) {
+    self.sprite_index = BenchSprite();
+    vx = rt::random_range(-speed, speed);
+    vy = rt::random_range(-speed, speed);
+  }
+  void Move(rt::Instance& self, double width, double height) {
+    self.x += vx;
+    self.y += vy;
+    if (self.x < 0 || self.x > width) vx = -vx;
+    if (self.y < 0 || self.y > height) vy = -vy;
+  }
+};
+
 // Ten kinds; kind N collides with kinds N+1 and N+2 (mod 10) and wanders.
 template <int N>
 class Mover : public rt::Kind<Mover<N>> {
@@ -48,18 +65,9 @@ class Mover : public rt::Kind<Mover<N>> {
                                        : N == 7 ? "BenchMover7"
                                        : N == 8 ? "BenchMover8"
                                                 : "BenchMover9";
-  double vx = 0, vy = 0;
-  void Create() override {
-    this->sprite_index = BenchSprite();
-    vx = rt::random_range(-2, 2);
-    vy = rt::random_range(-2, 2);
-  }
-  void Step() override {
-    this->x += vx;
-    this->y += vy;
-    if (this->x < 0 || this->x > 4000) vx = -vx;
-    if (this->y < 0 || this->y > 2000) vy = -vy;
-  }
+  Wander wander;
+  void Create() override { wander.Start(*this, 2); }
+  void Step() override { wander.Move(*this, 4000, 2000); }
   void Draw() override {}
   template <typename P>
   void Hit(P&) {
@@ -103,18 +111,9 @@ class Shover : public rt::Kind<Shover<N>> {
                                        : N == 2 ? "BenchShover2"
                                                 : "BenchShover3";
   static inline double width = 4000, height = 2000;
-  double vx = 0, vy = 0;
-  void Create() override {
-    this->sprite_index = BenchSprite();
-    vx = rt::random_range(-1.5, 1.5);
-    vy = rt::random_range(-1.5, 1.5);
-  }
-  void Step() override {
-    this->x += vx;
-    this->y += vy;
-    if (this->x < 0 || this->x > width) vx = -vx;
-    if (this->y < 0 || this->y > height) vy = -vy;
-  }
+  Wander wander;
+  void Create() override { wander.Start(*this, 1.5); }
+  void Step() override { wander.Move(*this, width, height); }
   void Draw() override {}
   void Shove(Shover<(N + 1) % 4>& other) {
     ++g_hits;

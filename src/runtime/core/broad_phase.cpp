@@ -70,12 +70,7 @@ void KindGrid::Build(const std::vector<Member>& members) {
     const int li = LevelFor(members[i].entry);
     level_of_[i] = li;
     Level& l = levels_[static_cast<size_t>(li)];
-    int x0, y0, x1, y1;
-    CellRange(l, members[i].entry, x0, y0, x1, y1);
-    for (int cy = y0; cy <= y1; ++cy)
-      for (int cx = x0; cx <= x1; ++cx)
-        ++l.start[static_cast<size_t>(cy) * static_cast<size_t>(l.nx) + static_cast<size_t>(cx) +
-                  1];
+    ForCells(l, members[i].entry, [&](size_t c) { ++l.start[c + 1]; });
   }
   for (Level& l : levels_) {
     for (size_t c = 1; c < l.start.size(); ++c) l.start[c] += l.start[c - 1];
@@ -86,14 +81,7 @@ void KindGrid::Build(const std::vector<Member>& members) {
     if (level_of_[i] < 0) continue;
     Level& l = levels_[static_cast<size_t>(level_of_[i])];
     const Entry& e = members[i].entry;
-    int x0, y0, x1, y1;
-    CellRange(l, e, x0, y0, x1, y1);
-    for (int cy = y0; cy <= y1; ++cy)
-      for (int cx = x0; cx <= x1; ++cx) {
-        const size_t c =
-            static_cast<size_t>(cy) * static_cast<size_t>(l.nx) + static_cast<size_t>(cx);
-        l.entries[--l.start[c + 1]] = e;
-      }
+    ForCells(l, e, [&](size_t c) { l.entries[--l.start[c + 1]] = e; });
   }
   // The back-filling left start[c + 1] at cell c's first entry: shift down.
   for (Level& l : levels_) {
@@ -110,15 +98,10 @@ void KindGrid::Insert(Instance* inst, const Bounds& b, uint32_t version) {
   }
   Level& l = levels_[static_cast<size_t>(LevelFor(e))];
   ++l.added;
-  int x0, y0, x1, y1;
-  CellRange(l, e, x0, y0, x1, y1);
-  for (int cy = y0; cy <= y1; ++cy)
-    for (int cx = x0; cx <= x1; ++cx) {
-      const size_t c =
-          static_cast<size_t>(cy) * static_cast<size_t>(l.nx) + static_cast<size_t>(cx);
-      links_.push_back({e, l.head[c]});
-      l.head[c] = static_cast<int32_t>(links_.size() - 1);
-    }
+  ForCells(l, e, [&](size_t c) {
+    links_.push_back({e, l.head[c]});
+    l.head[c] = static_cast<int32_t>(links_.size() - 1);
+  });
 }
 
 }  // namespace rt

@@ -85,6 +85,15 @@ class KindGrid {
     x1 = Clamp((b.maxx - ox_) * l.inv, l.nx);
     y1 = Clamp((b.maxy - oy_) * l.inv, l.ny);
   }
+  // Calls f(cell index) for each cell the rectangle covers on the level.
+  template <typename R, typename F>
+  void ForCells(const Level& l, const R& b, F&& f) const {
+    int x0, y0, x1, y1;
+    CellRange(l, b, x0, y0, x1, y1);
+    for (int cy = y0; cy <= y1; ++cy)
+      for (int cx = x0; cx <= x1; ++cx)
+        f(static_cast<size_t>(cy) * static_cast<size_t>(l.nx) + static_cast<size_t>(cx));
+  }
   int LevelFor(const Entry& e) const;
   void Add(Level& l, const Entry& e);
   static float Down(double v) {
