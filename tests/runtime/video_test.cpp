@@ -123,7 +123,7 @@ TEST(VideoRecording, VertexBuffersFillFreezeSubmitAndDelete) {
   EXPECT_FALSE(r.VertexBufferExists(vb));
   EXPECT_EQ(r.VertexCount(vb), 0u);
   const rt::VertexBufferId vb2 = r.CreateVertexBuffer();
-  EXPECT_NE(vb2, vb);                           // ids are not reused
+  EXPECT_NE(vb2, vb);                       // ids are not reused
   r.SubmitVertexBuffer(vb, BackdropImage);  // a deleted buffer draws nothing
   EXPECT_EQ(r.DrawCalls(), 1);
 }
@@ -253,6 +253,26 @@ TEST(VideoImages, ReplacingFromAMissingOrBrokenPngKeepsTheOldImage) {
   const rt::ImageSlot s = rt::Images().FindOrAdd("ExtraImage");
   EXPECT_EQ(rt::Images().Find("ExtraImage"), s);
   EXPECT_EQ(rt::Images().Find("TilesetImage"), TilesetImage);
+}
+
+// Once a backend holds a slot's pixels the CPU copy can go; the next backend
+// that needs them gets them again from the file. Pixels set directly stay.
+TEST(VideoImages, ReleasedPixelsAreReadAgainFromTheirFile) {
+  testing_support::Harness h;
+  const std::vector<uint8_t> red{255, 0, 0, 255, 255, 0, 0, 255};
+  ASSERT_TRUE(rt::SavePng(h.data_dir() + "/two.png", 2, 1, red));
+  ASSERT_TRUE(rt::Images().ReplaceFromPng(BackdropImage, "two.png"));
+  const uint64_t v = rt::Images().Get(BackdropImage)->version;
+  rt::Images().ReleasePixels(BackdropImage);
+  EXPECT_TRUE(rt::Images().Get(BackdropImage)->rgba.empty());
+  EXPECT_EQ(rt::Images().Get(BackdropImage)->width, 2);
+  ASSERT_NE(rt::Images().Pixels(BackdropImage), nullptr);
+  EXPECT_EQ(*rt::Images().Pixels(BackdropImage), red);
+  EXPECT_EQ(rt::Images().Get(BackdropImage)->version, v);  // the same picture
+
+  ASSERT_TRUE(rt::Images().SetPixels(PanelImage, 2, 1, red));
+  rt::Images().ReleasePixels(PanelImage);
+  EXPECT_EQ(rt::Images().Get(PanelImage)->rgba, red);
 }
 
 // The game's slots go to the front in table order; a slot of the same name
