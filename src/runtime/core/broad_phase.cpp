@@ -4,18 +4,6 @@
 
 namespace rt {
 
-// The finest level on which the rectangle covers few cells; the coarsest
-// holds the rest.
-int KindGrid::LevelFor(const Entry& e) const {
-  const int top = static_cast<int>(levels_.size()) - 1;
-  for (int i = 0; i < top; ++i) {
-    int x0, y0, x1, y1;
-    CellRange(levels_[static_cast<size_t>(i)], e, x0, y0, x1, y1);
-    if ((x1 - x0 + 1) * (y1 - y0 + 1) <= kMaxSpan) return i;
-  }
-  return top;
-}
-
 void KindGrid::Build(const std::vector<Member>& members) {
   always_.clear();
   links_.clear();

@@ -94,15 +94,27 @@ class KindGrid {
       for (int cx = x0; cx <= x1; ++cx)
         f(static_cast<size_t>(cy) * static_cast<size_t>(l.nx) + static_cast<size_t>(cx));
   }
-  int LevelFor(const Entry& e) const;
+  // The finest level on which the rectangle covers few cells; the coarsest
+  // holds the rest.
+  int LevelFor(const Entry& e) const {
+    const int top = static_cast<int>(levels_.size()) - 1;
+    for (int i = 0; i < top; ++i) {
+      int x0, y0, x1, y1;
+      CellRange(levels_[static_cast<size_t>(i)], e, x0, y0, x1, y1);
+      if ((x1 - x0 + 1) * (y1 - y0 + 1) <= kMaxSpan) return i;
+    }
+    return top;
+  }
   void Add(Level& l, const Entry& e);
+  // Rounded outward by more than a float's step (rectangles only sort out
+  // candidates; the exact test reads the boxes themselves).
   static float Down(double v) {
     const float f = static_cast<float>(v);
-    return static_cast<double>(f) > v ? std::nextafter(f, -INFINITY) : f;
+    return f - std::fabs(f) * 2.5e-7f - 1e-30f;
   }
   static float Up(double v) {
     const float f = static_cast<float>(v);
-    return static_cast<double>(f) < v ? std::nextafter(f, INFINITY) : f;
+    return f + std::fabs(f) * 2.5e-7f + 1e-30f;
   }
   static Entry MakeEntry(Instance* inst, const Bounds& b, uint32_t version) {
     return {inst, Down(b.minx), Down(b.miny), Up(b.maxx), Up(b.maxy), version};
