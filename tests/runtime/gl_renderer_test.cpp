@@ -340,10 +340,15 @@ TEST_F(GlTest, BatchingMergesSameStateAndSplitsOnChanges) {
   // One sprite throughout: the atlas spreads the game's sprites over several
   // pages, and a change of page is a change of texture.
   for (int i = 0; i < 100; ++i) gl_->DrawSprite(spr::Spr_WhiteBox, 0, i, 0, 1, 1, 0, rt::kWhite, 1);
-  gl_->SetBlendMode(rt::BlendMode::Normal);  // no change
+  gl_->SetBlendMode(rt::BlendMode::Normal);    // no change
+  gl_->SetBlendMode(rt::BlendMode::Additive);  // changed and back before a draw: no change
+  gl_->SetBlendMode(rt::BlendMode::Normal);
   gl_->DrawSprite(spr::Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
-  gl_->SetBlendMode(rt::BlendMode::Additive);
+  gl_->SetBlendMode(rt::BlendMode::Additive);  // shares the batch with normal draws
   gl_->DrawSprite(spr::Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  gl_->SetBlendMode(rt::BlendMode::Subtractive);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  gl_->SetBlendMode(rt::BlendMode::Normal);
   // Shapes and glyphs sample the sprites' page too.
   gl_->DrawRect(0, 0, 4, 4, rt::kWhite, 1, false);
   gl_->DrawText("DebugFont", 10, 10, "Ab", rt::kWhite, 1, 1, rt::HAlign::Left, rt::VAlign::Top);
@@ -353,7 +358,8 @@ TEST_F(GlTest, BatchingMergesSameStateAndSplitsOnChanges) {
   gl_->DrawSprite(spr::Spr_HudCoin, 0, 5000, 0, 1, 1, 0, rt::kWhite, 1);
   gl_->DrawImage(PanelImage, 0, 0, rt::kWhite, 1);
   End();
-  EXPECT_EQ(gl_->DrawCalls(), 3);
+  // The sprites, the subtractive one, the shapes and text, the image.
+  EXPECT_EQ(gl_->DrawCalls(), 4);
 }
 
 // Frozen buffers submitted one after another with one image and state go out

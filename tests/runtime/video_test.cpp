@@ -61,11 +61,18 @@ TEST(VideoRecording, BatchingMergesSameStateAndSplitsOnChanges) {
   r.BeginFrame({});
   for (int i = 0; i < 50; ++i) r.DrawSprite(spr::Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 1);
-  // Setting the state it already has splits nothing.
+  // Setting the state it already has splits nothing, nor does a change that
+  // is undone before the next draw.
   r.SetBlendMode(rt::BlendMode::Normal);
+  r.SetAlphaBlend(false);
+  r.SetAlphaBlend(true);
   r.DrawSprite(spr::Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 1);
+  // Normal and additive draws share a batch; subtractive ones do not.
   r.SetBlendMode(rt::BlendMode::Additive);
+  r.DrawSprite(spr::Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  EXPECT_EQ(r.DrawCalls(), 1);
+  r.SetBlendMode(rt::BlendMode::Subtractive);
   r.DrawSprite(spr::Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
   r.DrawSprite(spr::Spr_HudCoin, 1, 0, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 2);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kPage = 2048;
+constexpr int kPage = 4096;
 constexpr int kPad = 2;
 
 struct Frame {

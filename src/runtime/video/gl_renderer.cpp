@@ -19,32 +19,46 @@ namespace {
 // itself in window pixels.
 constexpr int kWindowPixels = -2;
 
+// a_add is 1 for a draw in the additive blend mode (per vertex in the
+// stream, a constant for a frozen buffer).
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec4 a_col;
 layout(location = 2) in vec2 a_uv;
+layout(location = 3) in float a_add;
 uniform mat4 u_proj;
 out vec4 v_col;
 out vec2 v_uv;
+out float v_add;
 void main() {
   v_col = a_col;
   v_uv = a_uv;
+  v_add = a_add;
   gl_Position = u_proj * vec4(a_pos, 0.0, 1.0);
 }
 )";
 
 // Alpha test in the shader: texels at or below the threshold are dropped
-// (the threshold is -1 while the test is off).
+// (the threshold is -1 while the test is off). While blending is on the
+// colour goes out premultiplied, with no alpha for an additive draw: one
+// blend function then serves the normal and the additive mode, so draws of
+// both share a batch (src + dst * (1 - src alpha) is the normal blend for
+// alpha a, and src + dst for alpha 0).
 constexpr const char* kFragmentShader = R"(#version 330 core
 in vec4 v_col;
 in vec2 v_uv;
+in float v_add;
 uniform sampler2D u_tex;
 uniform float u_alpha_ref;
+uniform int u_premultiply;
 out vec4 o_col;
 void main() {
   vec4 c = texture(u_tex, v_uv) * v_col;
   if (c.a <= u_alpha_ref) discard;
-  o_col = c;
+  if (u_premultiply == 0)
+    o_col = c;
+  else
+    o_col = vec4(c.rgb * c.a, v_add > 0.5 ? 0.0 : c.a);
 }
 )";
 
@@ -94,16 +108,23 @@ void Ortho(float out[16], double l, double r, double b, double t) {
   out[15] = 1.f;
 }
 
-void SetAttribs() {
+// The layout of a buffer of vertices `stride` bytes apart; with `add`, each
+// carries the additive mark right after the Vertex.
+void SetAttribs(size_t stride, bool add) {
   glEnableVertexAttribArray(0);
   glEnableVertexAttribArray(1);
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<void*>(offsetof(Vertex, x)));
-  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+  const auto s = static_cast<GLsizei>(stride);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(Vertex, x)));
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, s,
                         reinterpret_cast<void*>(offsetof(Vertex, r)));
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                        reinterpret_cast<void*>(offsetof(Vertex, u)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(offsetof(Vertex, u)));
+  if (add) {
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, s, reinterpret_cast<void*>(sizeof(Vertex)));
+  } else {
+    glDisableVertexAttribArray(3);
+  }
 }
 
 }  // namespace
@@ -169,6 +190,7 @@ bool GlRenderer::Init(const GlOptions& o) {
   u_proj_ = glGetUniformLocation(program_, "u_proj");
   u_tex_ = glGetUniformLocation(program_, "u_tex");
   u_alpha_ref_ = glGetUniformLocation(program_, "u_alpha_ref");
+  u_premultiply_ = glGetUniformLocation(program_, "u_premultiply");
   glUniform1i(u_tex_, 0);
   glUniform1f(u_alpha_ref_, -1.f);
 
@@ -177,7 +199,7 @@ bool GlRenderer::Init(const GlOptions& o) {
   glBindVertexArray(stream_vao_);
   glGenBuffers(1, &stream_vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, stream_vbo_);
-  SetAttribs();
+  SetAttribs(sizeof(StreamVertex), true);
   glGenBuffers(1, &quad_ibo_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_ibo_);
   EnsureQuadIndices(4096);
@@ -186,7 +208,7 @@ bool GlRenderer::Init(const GlOptions& o) {
   glBindVertexArray(static_vao_);
   glGenBuffers(1, &static_vbo_);
   glBindBuffer(GL_ARRAY_BUFFER, static_vbo_);
-  SetAttribs();
+  SetAttribs(sizeof(Vertex), false);
 
   const uint8_t white[4] = {255, 255, 255, 255};
   white_.id = MakeTexture(1, 1, white, true);
@@ -195,24 +217,29 @@ bool GlRenderer::Init(const GlOptions& o) {
   GLint max_size = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &max_size);
   const std::string assets = o.assets_dir.empty() ? DataDir() : o.assets_dir;
-  int glyph_w = FontCache::kDefaultPageWidth;
+  int glyph_w = FontCache::kDefaultPageWidth, glyph_h = FontCache::kDefaultPageHeight;
   if (Atlas().Load(assets + "/sprites")) {
     for (int p = 0; p < Atlas().PageCount(); ++p) {
       int w = 0, h = 0;
       std::vector<uint8_t> rgba;
       Tex t;
       if (LoadPng(Atlas().PageFile(p), w, h, rgba)) {
-        const int glyph_h = FontCache::kDefaultPageHeight;
-        const bool shared = p == 0 && w >= 64 && h + glyph_h <= max_size;
+        if (w > max_size || h > max_size)
+          LogError("video: the atlas page " + Atlas().PageFile(p) + " is larger than " +
+                   std::to_string(max_size) + " pixels, the most this display takes");
+        // The glyph page as wide as the atlas page, of about a million texels.
+        const int gh = std::max(128, (1 << 20) / std::max(w, 1));
+        const bool shared = p == 0 && w >= 64 && h + gh <= max_size;
+        t.w = w;
+        t.h = shared ? h + gh : h;
+        t.id = MakeTexture(t.w, t.h, nullptr, false);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         if (shared) {
           glyph_y0_ = h;
           glyph_w = w;
-          h += glyph_h;
-          rgba.resize(size_t(w) * size_t(h) * 4, 0);
+          glyph_h = gh;
         }
-        t.id = MakeTexture(w, h, rgba.data(), false);
-        t.w = w;
-        t.h = h;
       } else {
         LogWarning("video: cannot load the atlas page " + Atlas().PageFile(p));
         t = white_;
@@ -220,7 +247,7 @@ bool GlRenderer::Init(const GlOptions& o) {
       atlas_pages_.push_back(t);
     }
   }
-  fonts_ = std::make_unique<FontCache>(assets, glyph_w, FontCache::kDefaultPageHeight);
+  fonts_ = std::make_unique<FontCache>(assets, glyph_w, glyph_h);
   fonts_->EnsureFirstPage();
   SyncGlyphPages();
   const Source white_src = White();
@@ -341,11 +368,10 @@ bool GlRenderer::CullToView() const {
 
 // --- batching ----------------------------------------------------------------
 
-void GlRenderer::SetState(const DrawState& s) {
-  if (s == state_) return;
-  CloseBatch();
-  state_ = s;
-}
+// A state change closes nothing by itself: the next draw starts a new batch
+// only if the state then differs from the open batch's, so a change that is
+// undone before anything is drawn costs no call.
+void GlRenderer::SetState(const DrawState& s) { state_ = s; }
 
 void GlRenderer::CloseBatch() {
   if (!batch_open_) return;
@@ -353,7 +379,7 @@ void GlRenderer::CloseBatch() {
   if (vertices_.size() <= batch_first_) return;
   Command c;
   c.kind = Command::Stream;
-  c.state = state_;
+  c.state = batch_state_;  // already keyed
   c.texture = batch_texture_;
   c.first = batch_first_ / 4;
   c.count = (vertices_.size() - batch_first_) / 4;
@@ -362,9 +388,13 @@ void GlRenderer::CloseBatch() {
 }
 
 void GlRenderer::Use(const Source& src) {
-  if (batch_open_ && src.key == batch_key_ && src.tex->id == batch_texture_) return;
+  const DrawState keyed = BatchState(state_);
+  if (batch_open_ && src.key == batch_key_ && src.tex->id == batch_texture_ &&
+      keyed == batch_state_)
+    return;
   CloseBatch();
   batch_open_ = true;
+  batch_state_ = keyed;
   batch_key_ = src.key;
   batch_texture_ = src.tex->id;
   batch_first_ = vertices_.size();
@@ -379,12 +409,16 @@ void GlRenderer::Quad(const Source& src, const Vertex (&v)[4]) {
     if (x1 < view_.x || x0 > view_.x + view_.w || y1 < view_.y || y0 > view_.y + view_.h) return;
   }
   Use(src);
-  vertices_.insert(vertices_.end(), v, v + 4);
+  Push(v[0]), Push(v[1]), Push(v[2]), Push(v[3]);
+}
+
+void GlRenderer::Push(const Vertex& v) {
+  vertices_.push_back({v, state_.blend == BlendMode::Additive ? 1.f : 0.f});
 }
 
 void GlRenderer::StreamTriangles(const Vertex* v, size_t count) {
   for (size_t i = 0; i + 3 <= count; i += 3)
-    vertices_.insert(vertices_.end(), {v[i], v[i + 1], v[i + 2], v[i + 2]});
+    Push(v[i]), Push(v[i + 1]), Push(v[i + 2]), Push(v[i + 2]);
 }
 
 void GlRenderer::EnsureQuadIndices(size_t quads) {
@@ -429,23 +463,22 @@ void GlRenderer::ApplyState(const DrawState& s) {
   const bool all = !applied_valid_;
   if (all || s.target != applied_.target) ApplyTarget(s.target);
   if (all || s.alpha_blend != applied_.alpha_blend || s.blend != applied_.blend) {
+    // The shader's colour is premultiplied while blending is on.
+    glUniform1i(u_premultiply_, s.alpha_blend ? 1 : 0);
     if (!s.alpha_blend) {
       glDisable(GL_BLEND);
     } else {
       glEnable(GL_BLEND);
       switch (s.blend) {
         case BlendMode::Normal:
+        case BlendMode::Additive:  // additive draws come with no alpha
           glBlendEquation(GL_FUNC_ADD);
-          glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-          break;
-        case BlendMode::Additive:
-          glBlendEquation(GL_FUNC_ADD);
-          glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+          glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
           break;
         case BlendMode::Subtractive:
           // What lies beneath minus the source.
           glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
-          glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+          glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
           break;
       }
     }
@@ -473,7 +506,7 @@ void GlRenderer::Execute() {
     glBindVertexArray(stream_vao_);
     EnsureQuadIndices(vertices_.size() / 4);
     glBindBuffer(GL_ARRAY_BUFFER, stream_vbo_);
-    const size_t bytes = vertices_.size() * sizeof(Vertex);
+    const size_t bytes = vertices_.size() * sizeof(StreamVertex);
     // Fresh storage each time, so the driver need not wait for the last use.
     stream_capacity_ = std::max(bytes, stream_capacity_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(stream_capacity_), nullptr,
@@ -509,6 +542,7 @@ void GlRenderer::Execute() {
       bound_vao = vao;
     }
     if (c.kind == Command::Static) {
+      glVertexAttrib1f(3, c.additive ? 1.f : 0.f);
       glMultiDrawArrays(GL_TRIANGLES, &static_first_[c.first], &static_count_[c.first],
                         static_cast<GLsizei>(c.count));
     } else {
@@ -651,7 +685,7 @@ size_t GlRenderer::StaticAlloc(size_t count) {
     static_capacity_ = cap;
     glBindVertexArray(static_vao_);
     glBindBuffer(GL_ARRAY_BUFFER, static_vbo_);
-    SetAttribs();
+    SetAttribs(sizeof(Vertex), false);
   }
   return first;
 }
@@ -884,7 +918,7 @@ void GlRenderer::PolygonFan(const std::vector<std::pair<double, double>>& pts, C
     const auto& a = pts[i];
     const auto& b = pts[(i + 1) % pts.size()];
     const Vertex vb = WhiteVertex(b.first, b.second, c, alpha);
-    vertices_.insert(vertices_.end(), {centre, WhiteVertex(a.first, a.second, c, alpha), vb, vb});
+    Push(centre), Push(WhiteVertex(a.first, a.second, c, alpha)), Push(vb), Push(vb);
   }
 }
 
@@ -966,8 +1000,11 @@ void GlRenderer::SubmitVertexBuffer(VertexBufferId id, ImageSlot slot) {
   }
   const StaticBuffer& sb = static_[static_cast<size_t>(id)];
   // Right after a frozen buffer with the same image and state: the same call.
+  const DrawState keyed = BatchState(state_);
+  const bool additive = state_.blend == BlendMode::Additive;
   const bool merge = !commands_.empty() && commands_.back().kind == Command::Static &&
-                     commands_.back().state == state_ && commands_.back().texture == tex->id;
+                     commands_.back().state == keyed && commands_.back().texture == tex->id &&
+                     commands_.back().additive == additive;
   const size_t ranges_before = static_first_.size();
   const bool cull = CullToView();
   for (size_t c = 0; c < sb.chunks.size(); ++c) {
@@ -995,7 +1032,8 @@ void GlRenderer::SubmitVertexBuffer(VertexBufferId id, ImageSlot slot) {
   if (added == 0) return;  // wholly outside the view
   Command c;
   c.kind = Command::Static;
-  c.state = state_;
+  c.state = keyed;
+  c.additive = additive;
   c.texture = tex->id;
   c.first = ranges_before;
   c.count = added;

@@ -140,7 +140,13 @@ class GlRenderer : public Renderer {
     // Stream: quads [first, first + count); Static: ranges [first, first +
     // count) of static_first_ / static_count_.
     size_t first = 0, count = 0;
+    bool additive = false;  // Static: the buffer is drawn in the additive mode
     float clear[4] = {0, 0, 0, 0};
+  };
+  // A streamed vertex: the vertex and its additive mark.
+  struct StreamVertex {
+    Vertex v;
+    float add;
   };
   // A frozen buffer in the static buffer: its vertices, and the rectangle of
   // each chunk of them for culling.
@@ -157,6 +163,8 @@ class GlRenderer : public Renderer {
   void Quad(const Source& src, const Vertex (&v)[4]);
   // A triangle list as quads whose last corner repeats the third.
   void StreamTriangles(const Vertex* v, size_t count);
+  // Appends a vertex of the open batch, marked for the current blend mode.
+  void Push(const Vertex& v);
   void Use(const Source& src);
   void CloseBatch();
   bool SkipDraw() const;
@@ -189,7 +197,7 @@ class GlRenderer : public Renderer {
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
   unsigned program_ = 0;
-  int u_proj_ = -1, u_tex_ = -1, u_alpha_ref_ = -1;
+  int u_proj_ = -1, u_tex_ = -1, u_alpha_ref_ = -1, u_premultiply_ = -1;
   unsigned stream_vao_ = 0, stream_vbo_ = 0, quad_ibo_ = 0;
   size_t stream_capacity_ = 0, quad_capacity_ = 0;
   unsigned static_vao_ = 0, static_vbo_ = 0;
@@ -205,12 +213,13 @@ class GlRenderer : public Renderer {
   float white_u_ = 0, white_v_ = 0;
   std::unique_ptr<FontCache> fonts_;
 
-  std::vector<Vertex> vertices_;  // every streamed vertex of the frame, four a quad
+  std::vector<StreamVertex> vertices_;  // every streamed vertex of the frame, four a quad
   std::vector<Command> commands_;
   std::vector<int> static_first_, static_count_;
   size_t batch_first_ = 0;  // first vertex of the open batch
   unsigned batch_texture_ = 0;
   TextureKey batch_key_;
+  DrawState batch_state_;
   bool batch_open_ = false;
   std::unordered_map<unsigned, int> filter_of_;  // texture -> applied GL filter
 

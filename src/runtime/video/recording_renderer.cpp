@@ -47,13 +47,9 @@ std::vector<DrawCommand> RecordingRenderer::CommandsOf(std::string_view op) cons
   return out;
 }
 
-void RecordingRenderer::Draw(TextureKey key) { batches_.Draw(key); }
+void RecordingRenderer::Draw(TextureKey key) { batches_.Draw(key, state_); }
 
-void RecordingRenderer::ChangeState(const DrawState& s) {
-  if (s == state_) return;
-  state_ = s;
-  batches_.Split();
-}
+void RecordingRenderer::ChangeState(const DrawState& s) { state_ = s; }
 
 void RecordingRenderer::DrawSprite(SpriteId sprite, double frame, double x, double y, double xscale,
                                    double yscale, double angle, Colour blend, double alpha) {
