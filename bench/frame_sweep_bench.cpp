@@ -55,8 +55,6 @@ void FrameSweep(benchmark::State& state, const LevelRef& level) {
   state.counters["draw_calls_max"] = most;
   state.counters["draw_calls_mean"] = frames ? total / double(frames) : 0;
   state.counters["views"] = double(places.size());
-  state.counters["seconds_per_frame"] =
-      benchmark::Counter(double(frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   SetViewFollowsCamera(true);
   w.EndAllInstances();
   rt::SetRenderer(nullptr);
