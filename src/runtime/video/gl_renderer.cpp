@@ -220,10 +220,8 @@ bool GlRenderer::Init(const GlOptions& o) {
   int glyph_w = FontCache::kDefaultPageWidth, glyph_h = FontCache::kDefaultPageHeight;
   if (Atlas().Load(assets + "/sprites")) {
     for (int p = 0; p < Atlas().PageCount(); ++p) {
-      int w = 0, h = 0;
-      std::vector<uint8_t> rgba;
       Tex t;
-      if (LoadPng(Atlas().PageFile(p), w, h, rgba)) {
+      const bool read = WithPngPixels(Atlas().PageFile(p), [&](int w, int h, const uint8_t* px) {
         if (w > max_size || h > max_size)
           LogError("video: the atlas page " + Atlas().PageFile(p) + " is larger than " +
                    std::to_string(max_size) + " pixels, the most this display takes");
@@ -234,13 +232,14 @@ bool GlRenderer::Init(const GlOptions& o) {
         t.h = shared ? h + gh : h;
         t.id = MakeTexture(t.w, t.h, nullptr, false);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px);
         if (shared) {
           glyph_y0_ = h;
           glyph_w = w;
           glyph_h = gh;
         }
-      } else {
+      });
+      if (!read) {
         LogWarning("video: cannot load the atlas page " + Atlas().PageFile(p));
         t = white_;
       }
@@ -1235,12 +1234,13 @@ bool GlRenderer::ReadPixels(std::vector<uint8_t>& rgba, int& w, int& h) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  std::vector<uint8_t> raw(size_t(w) * size_t(h) * 4);
-  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
-  rgba.resize(raw.size());
+  rgba.resize(size_t(w) * size_t(h) * 4);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  // GL reads rows from the bottom: turn them over in place.
   const size_t row = size_t(w) * 4;
-  for (int y = 0; y < h; ++y)
-    std::copy_n(&raw[size_t(h - 1 - y) * row], row, &rgba[size_t(y) * row]);
+  for (int y = 0; y < h / 2; ++y)
+    std::swap_ranges(rgba.begin() + long(size_t(y) * row), rgba.begin() + long(size_t(y + 1) * row),
+                     rgba.begin() + long(size_t(h - 1 - y) * row));
   applied_valid_ = false;
   return true;
 }

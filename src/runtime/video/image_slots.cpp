@@ -144,15 +144,25 @@ ImageSlots& Images() {
   return s;
 }
 
-bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba) {
+bool WithPngPixels(const std::string& path,
+                   const std::function<void(int w, int h, const uint8_t* rgba)>& use) {
   auto bytes = ReadFileBytes(path, false);
   if (!bytes || bytes->empty()) return false;
-  int n = 0;
+  int w = 0, h = 0, n = 0;
   stbi_uc* p = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &n, 4);
   if (!p) return false;
-  rgba.assign(p, p + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  bytes.reset();  // the file's bytes go before the pixels are used
+  use(w, h, p);
   stbi_image_free(p);
   return true;
+}
+
+bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba) {
+  return WithPngPixels(path, [&](int pw, int ph, const uint8_t* px) {
+    w = pw;
+    h = ph;
+    rgba.assign(px, px + static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4);
+  });
 }
 
 bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {

@@ -5,6 +5,7 @@
 // PNG in the data folder; a missing or unreadable PNG keeps the old image.
 // The runtime knows no slot of its own: the game adds its slots by name.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -69,6 +70,10 @@ ImageSlots& Images();
 
 // PNG helpers on stb_image / stb_image_write. Paths are full paths.
 bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba);
+// Decodes a PNG and lends its pixels (RGBA, rows from the top) to `use`, with
+// no copy of them; false when the file cannot be read.
+bool WithPngPixels(const std::string& path,
+                   const std::function<void(int w, int h, const uint8_t* rgba)>& use);
 bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
 
 }  // namespace rt
