@@ -111,8 +111,8 @@ void FrontEnd_CharacterSelect::Create() {
   for (int n = 1; n <= kCards; ++n) {
     if (lgrid[static_cast<size_t>(n - 1)] != 1) continue;
     const double x = kColumnX[(n - 1) % 4], y = kRowY[(n - 1) / 4];
-    boxes_[static_cast<size_t>(box_count_++)] = {x - kBoxHalfW, x + kBoxHalfW, y - kBoxHalfH,
-                                                 y + kBoxHalfH, n, CardCellX(n), CardCellY(n)};
+    boxes_[static_cast<size_t>(box_count_++)] = {
+        x - kBoxHalfW, x + kBoxHalfW, y - kBoxHalfH, y + kBoxHalfH, n, CardCellX(n), CardCellY(n)};
   }
   boxes_[static_cast<size_t>(box_count_++)] = {696, 868, 555, 705, CharacterBack, 3, 2};
 }
@@ -183,8 +183,7 @@ void FrontEnd_CharacterSelect::Draw() {
   r.DrawSprite(spr::Spr_Plinth, 0, kPreviewX, kPlinthY + zipin + AspectAdd, 1, kPlinthYScale, 0,
                rt::kWhite, 1);
   double frame = 0;
-  if (countingthing > kIdleFrom)
-    frame = 17 + rt::ShiftRight(rt::BitAnd(countingthing, 31), 4);
+  if (countingthing > kIdleFrom) frame = 17 + rt::ShiftRight(rt::BitAnd(countingthing, 31), 4);
   if (countingthing >= kIdleRestart) countingthing = -std::floor(rt::random(kIdleRandomRest + 1));
   r.DrawSprite(SkinSprite(g.PlayerSkin), frame, kPreviewX, kPreviewY + zipin + AspectAdd,
                -kPreviewScale, kPreviewScale, 0, rt::kWhite, 1);

@@ -47,9 +47,8 @@ struct Figure {
   int skin;
 };
 constexpr Figure kFigures[] = {
-    {270, 532, SkinDino},    {320, 532, SkinGnome}, {450, 596, SkinDotty},
-    {500, 596, SkinCorvane}, {780, 596, SkinAfro},  {830, 596, SkinDina},
-    {960, 532, SkinDrusset}, {1010, 532, SkinVantorp},
+    {270, 532, SkinDino}, {320, 532, SkinGnome}, {450, 596, SkinDotty},   {500, 596, SkinCorvane},
+    {780, 596, SkinAfro}, {830, 596, SkinDina},  {960, 532, SkinDrusset}, {1010, 532, SkinVantorp},
 };
 constexpr double kMirrorRightOf = 640;
 
@@ -61,6 +60,7 @@ constexpr At kAreaNumbers[] = {{290, 624}, {481, 688}, {799, 688}, {990, 624}, {
 constexpr int kNumberBase = 20;  // frame 0 shows 20 stars, frame 10 shows 30
 
 constexpr double kLogoY = 130;
+constexpr double kLogoScale = 0.4;  // the title stays clear of the total below it
 constexpr double kTotalY = 180;
 
 // A jump: up at 8 px a step under 0.4 of gravity; the next one 51 to 100
@@ -113,7 +113,8 @@ RT_REGISTER_KIND(EndGameScreens);
 
 void EndPodium::Create() {
   HideSystemPointer();
-  for (const Figure& f : kFigures) rt::W().Create<JumpyPlayer>(f.x, f.y)->TheSprite = SkinSprite(f.skin);
+  for (const Figure& f : kFigures)
+    rt::W().Create<JumpyPlayer>(f.x, f.y)->TheSprite = SkinSprite(f.skin);
   rt::W().Create<FINAL_CUP>(640, 0);
 }
 
@@ -123,7 +124,7 @@ void EndPodium::Draw() {
   if (rt::IsDesktopPlatform(p) || p == rt::PlatformWindowsStore) DrawDarkenOverlay();
   r.DrawSprite(FootballSet() ? spr::OXA_End_Podium : spr::EndPodium, 0, x, y, 1, 1, 0, rt::kWhite,
                1);
-  r.DrawSprite(spr::NFE_KXLOGO, 0, 640, kLogoY, 1, 1, 0, rt::kWhite, 1);
+  r.DrawSprite(spr::NFE_KXLOGO, 0, 640, kLogoY, kLogoScale, kLogoScale, 0, rt::kWhite, 1);
   if (!FootballSet())
     for (int a = 1; a <= 5; ++a) {
       // An area left with fewer than 20 stars shows the lowest number.
@@ -132,16 +133,7 @@ void EndPodium::Draw() {
       r.DrawSprite(spr::NFE_TotalSprites, frame, at.x, at.y, 1, 1, 0, rt::kWhite, 1);
     }
   const std::string total = GetTranslation(Txt::TotalScore) + " " + rt::NumStr(BestScoreTotal());
-  const double mid = rt::W().View0().w / 2;
-  const auto text = [&](double dx, double dy, rt::Colour c) {
-    r.DrawText("Font_Ingame", mid + dx, kTotalY + dy, total, c, 1, 1, rt::HAlign::Centre,
-               rt::VAlign::Middle);
-  };
-  text(-1, 0, rt::kBlack);
-  text(1, 0, rt::kBlack);
-  text(0, -1, rt::kBlack);
-  text(0, 1, rt::kBlack);
-  text(0, 0, rt::kWhite);
+  DrawOutlinedText("Font_Ingame", rt::W().View0().w / 2, kTotalY, total);
 }
 RT_REGISTER_KIND(EndPodium);
 

@@ -98,8 +98,8 @@ void Obj_Loading::Draw() {
     const size_t n = static_cast<size_t>(level);
     const loading_pins::PinAt at = loading_pins::Drawn(
         FootballSet() ? loading_pins::kFootballPins[n] : loading_pins::kMainPins[n]);
-    r.DrawSprite(FootballSet() ? spr::OxaPin : spr::RedPin, 0, at.x, at.y,
-                 loading_pins::kPinScale, loading_pins::kPinScale, 0, rt::kWhite, 1);
+    r.DrawSprite(FootballSet() ? spr::OxaPin : spr::RedPin, 0, at.x, at.y, loading_pins::kPinScale,
+                 loading_pins::kPinScale, 0, rt::kWhite, 1);
   }
 
   if (!FootballSet()) {
@@ -114,8 +114,8 @@ void Obj_Loading::Draw() {
 
   FontMagic(FontSlot1);
   r.DrawText(CurrentFont(), v.w / 2, kTotalY,
-             GetTranslation(Txt::TotalScore) + " " + rt::NumStr(BestScoreTotal()), rt::kBlack, 1,
-             1, rt::HAlign::Centre, rt::VAlign::Middle);
+             GetTranslation(Txt::TotalScore) + " " + rt::NumStr(BestScoreTotal()), rt::kBlack, 1, 1,
+             rt::HAlign::Centre, rt::VAlign::Middle);
   DrawDarkenOverlay();
   DrawFade(FrontEndTimer / kFadeFrames);
 }

@@ -200,8 +200,8 @@ void FrontEnd_MapScreen::Create() {
   boxes_.clear();
   for (int b = 1; b <= 10; ++b)
     if (b == 1 || lgrid[static_cast<size_t>(b - 1)] > 0)
-      boxes_.push_back(BoxAround(kColumnX[(b - 1) % 5], kRowY[(b - 1) / 5], b, ButtonCellX(b),
-                                 ButtonCellY(b)));
+      boxes_.push_back(
+          BoxAround(kColumnX[(b - 1) % 5], kRowY[(b - 1) / 5], b, ButtonCellX(b), ButtonCellY(b)));
   boxes_.push_back({97, 225, 11, 139, MapHome, 0, 0});
   if (g.LevelToLoad > 10) boxes_.push_back(BoxAround(kPreviousX, kBottomY, MapPreviousArea, 1, 2));
   boxes_.push_back(BoxAround(kCharacterX, kBottomY, MapCharacter, 3, 2));
@@ -261,8 +261,9 @@ void FrontEnd_MapScreen::Draw() {
   const bool first_area = g.LevelToLoad < 11;
   r.DrawSprite(football ? (first_area ? spr::NFE_Liberty : spr::NFE_Sooth) : spr::NFE_GodIcon,
                area_index, kEmblemX, kEmblemY, 1, 1, 0, rt::kWhite, 1);
-  r.DrawSprite(football ? (first_area ? spr::NFE_RORAD_NA : spr::NFE_RORAD_SA) : spr::NFE_AreaBanner,
-               area_index, kBannerX, kBannerY, 1, 1, 0, rt::kWhite, 1);
+  r.DrawSprite(
+      football ? (first_area ? spr::NFE_RORAD_NA : spr::NFE_RORAD_SA) : spr::NFE_AreaBanner,
+      area_index, kBannerX, kBannerY, 1, 1, 0, rt::kWhite, 1);
 
   const int chosen = ChosenId();
   const double pulse = 1 + std::cos(PulseTime()) * kPulseSwing;
@@ -279,34 +280,26 @@ void FrontEnd_MapScreen::Draw() {
     const double x = kColumnX[(k - 1) % 5], y = kRowY[(k - 1) / 5];
     r.DrawSprite(spr::NFE_LevelButtons, k - 1, x, y, scale, scale, 0, rt::kWhite, alpha);
     if (k == 1 || played_before)
-      r.DrawSprite(spr::CompleteStars, GetStarCount(k + lvplus), x,
-                   y + kStarStripBelow, scale, scale, 0, rt::kWhite, 1);
+      r.DrawSprite(spr::CompleteStars, GetStarCount(k + lvplus), x, y + kStarStripBelow, scale,
+                   scale, 0, rt::kWhite, 1);
     else
       r.DrawSprite(spr::EmptyStars, 0, x, y + kStarStripBelow, scale, scale, 0, rt::kWhite, 1);
   }
 
   const auto button = [&](rt::SpriteId sprite, double x, double y, int id, double resting) {
     const bool on = id == chosen;
-    r.DrawSprite(sprite, 0, x, y, on ? pulse : 1, on ? pulse : 1, 0, rt::kWhite,
-                 on ? 1 : resting);
+    r.DrawSprite(sprite, 0, x, y, on ? pulse : 1, on ? pulse : 1, 0, rt::kWhite, on ? 1 : resting);
   };
   button(spr::BUTTON_HomeSmall, kHomeX, kHomeY, MapHome, kHomeAlpha);
-  if (lvplus != 0) button(spr::NFE_BackLevel_SPAZ, kPreviousX, kBottomY, MapPreviousArea, kRestingAlpha);
+  if (lvplus != 0)
+    button(spr::NFE_BackLevel_SPAZ, kPreviousX, kBottomY, MapPreviousArea, kRestingAlpha);
   if (MenuSelectable[5][2] != 0) {
     button(spr::NFE_FrontLevel_SPAZ, kNextX, kBottomY, MapNextArea, kRestingAlpha);
   } else {
     r.DrawSprite(spr::NFE_Lock, 0, kNextX, kBottomY, 1, 1, 0, rt::kWhite,
                  chosen == MapNextArea ? 1 : kRestingAlpha);
-    const std::string count = rt::NumStr(mystars) + "/" + rt::NumStr(StarQuota);
-    const auto text = [&](double dx, double dy, rt::Colour c) {
-      r.DrawText("Font_Ingame", kQuotaTextX + dx, kBottomY + dy, count, c, 1, 1, rt::HAlign::Centre,
-                 rt::VAlign::Middle);
-    };
-    text(-1, 0, rt::kBlack);
-    text(1, 0, rt::kBlack);
-    text(0, -1, rt::kBlack);
-    text(0, 1, rt::kBlack);
-    text(0, 0, rt::kWhite);
+    DrawOutlinedText("Font_Ingame", kQuotaTextX, kBottomY,
+                     rt::NumStr(mystars) + "/" + rt::NumStr(StarQuota));
   }
 
   const bool on = chosen == MapCharacter;

@@ -20,8 +20,8 @@ class FrontEnd_MapScreen : public MenuScreen<FrontEnd_MapScreen> {
   void AsyncSocial(const rt::AsyncEvent& e) override;
 
   double aspect_ratio = 0;
-  double lvplus = 0;     // level number = button number + lvplus
-  double StarQuota = 0;  // the area's stars that open its next-area button
+  double lvplus = 0;               // level number = button number + lvplus
+  double StarQuota = 0;            // the area's stars that open its next-area button
   std::array<double, 11> lgrid{};  // [k]: best score of the area's level k (1-10)
   double mystars = 0;              // the area's stars
   double TotalNumberStars = 0;     // the set's stars, levels 1-50

@@ -87,7 +87,8 @@ TEST(EndGame, PodiumNumbersAndTheCupsGrade) {
         const int stars = std::min(3, left);
         left -= stars;
         const int level = 10 * a + n;
-        G().LevelHighScores[static_cast<size_t>(level)] = frontend_test::ScoreForStars(level, stars);
+        G().LevelHighScores[static_cast<size_t>(level)] =
+            frontend_test::ScoreForStars(level, stars);
       }
     }
     s.Enter();

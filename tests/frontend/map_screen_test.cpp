@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "frontend/frontend_fixture.h"
 #include "effects/labels.h"
+#include "frontend/frontend_fixture.h"
 #include "frontend/loading_screen.h"
 #include "levelmap/controller.h"
 #include "runtime/log.h"

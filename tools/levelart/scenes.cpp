@@ -270,8 +270,9 @@ void LoadMap(Canvas& c, const Theme& t, int variant, bool football) {
   // pin.
   std::vector<P> stops;
   for (int i = 1; i <= 10; ++i) {
-    const loading_pins::PinAt at = loading_pins::Drawn(
-        football ? loading_pins::kFootballPins[10 * variant + i] : loading_pins::kMainPins[10 * variant + i]);
+    const loading_pins::PinAt at =
+        loading_pins::Drawn(football ? loading_pins::kFootballPins[10 * variant + i]
+                                     : loading_pins::kMainPins[10 * variant + i]);
     stops.push_back({static_cast<float>(at.x), static_cast<float>(at.y)});
   }
   for (int i = 0; i + 1 < 10; ++i)

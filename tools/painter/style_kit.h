@@ -68,6 +68,10 @@ void Over(Canvas& dst, const Canvas& src, int dx, int dy, float alpha = 1.f);
 // buttons, locks and character cards.
 void RoundTile(Canvas& c, float w, float h, Rgb fill, float o);
 
+// A ribbon banner across a w x h frame: folded ends behind a band from y0 to
+// y1 with a lighter top edge.
+void RibbonBand(Canvas& c, float w, float h, Rgb ribbon, float o, float y0, float y1);
+
 // Coverage of the text in the label font, fitted into w x h and centred (row
 // by row, 0..1).
 std::vector<float> TextMask(const std::string& text, int w, int h);

@@ -40,7 +40,8 @@ void SkinCard(Ctx& k) {
   const float o = std::max(3.f, k.h / 26);
   RoundTile(k.c, k.w, k.h, Look(k.frame).card, o);
   const int size = static_cast<int>(k.h * 0.86f);
-  Over(k.c, Portrait(k.frame, size, 0), static_cast<int>((k.w - size) / 2), static_cast<int>(k.h * 0.02f));
+  Over(k.c, Portrait(k.frame, size, 0), static_cast<int>((k.w - size) / 2),
+       static_cast<int>(k.h * 0.02f));
 }
 
 // The information panel of a skin: a framed portrait and three bars that
@@ -51,10 +52,11 @@ void TopTrumps(Ctx& k) {
   RBox(k.c, o, o, w - o, h - o, w * 0.08f, k.C(0), o);
   RBox(k.c, o * 3, o * 3, w - o * 3, h * 0.58f, w * 0.05f, Lighter(card, 0.3f), o * 0.7f);
   const int size = static_cast<int>(h * 0.5f);
-  Over(k.c, Portrait(k.frame, size, 17), static_cast<int>((w - size) / 2), static_cast<int>(h * 0.06f));
-  static constexpr float kRatings[8][3] = {{0.6f, 0.6f, 0.6f}, {0.7f, 0.5f, 0.6f}, {0.5f, 0.8f, 0.5f},
-                                           {0.4f, 0.6f, 0.9f}, {0.8f, 0.4f, 0.7f}, {0.6f, 0.9f, 0.4f},
-                                           {0.9f, 0.6f, 0.5f}, {0.7f, 0.7f, 0.8f}};
+  Over(k.c, Portrait(k.frame, size, 17), static_cast<int>((w - size) / 2),
+       static_cast<int>(h * 0.06f));
+  static constexpr float kRatings[8][3] = {
+      {0.6f, 0.6f, 0.6f}, {0.7f, 0.5f, 0.6f}, {0.5f, 0.8f, 0.5f}, {0.4f, 0.6f, 0.9f},
+      {0.8f, 0.4f, 0.7f}, {0.6f, 0.9f, 0.4f}, {0.9f, 0.6f, 0.5f}, {0.7f, 0.7f, 0.8f}};
   const Rgb bars[] = {pal::green, pal::sky, pal::orange};
   for (int i = 0; i < 3; ++i) {
     const float y0 = h * (0.64f + 0.11f * i), y1 = y0 + h * 0.07f;
@@ -67,7 +69,8 @@ void TopTrumps(Ctx& k) {
     else
       Poly(k.c, StarPoints(ix, iy, 5, 10, 4.5f, -kPi / 2), bars[i], o * 0.5f);
     RBox(k.c, w * 0.28f, y0, w * 0.88f, y1, 4, Darker(k.C(0), 0.25f), o * 0.6f);
-    RBox(k.c, w * 0.28f, y0, w * (0.28f + 0.6f * kRatings[k.frame % 8][i]), y1, 4, bars[i], o * 0.6f);
+    RBox(k.c, w * 0.28f, y0, w * (0.28f + 0.6f * kRatings[k.frame % 8][i]), y1, 4, bars[i],
+         o * 0.6f);
   }
 }
 
@@ -75,16 +78,11 @@ void TopTrumps(Ctx& k) {
 // language in force. Each frame leans the stars at its ends a little.
 void TitleRibbon(Ctx& k) {
   const float w = k.w, h = k.h, o = std::max(3.f, h / 26);
-  for (float side : {-1.f, 1.f}) {
-    const float ex = side < 0 ? o : w - o, ix = w / 2 + side * w * 0.38f;
-    Poly(k.c, {{ix, h * 0.3f}, {ex, h * 0.3f}, {ex - side * w * 0.05f, h * 0.58f}, {ex, h * 0.86f}, {ix, h * 0.86f}},
-         Darker(k.C(0), 0.3f), o);
-  }
-  RBox(k.c, w * 0.1f, h * 0.12f, w * 0.9f, h * 0.78f, h * 0.1f, k.C(0), o);
-  k.c.Shape(RoundBox(w * 0.1f + o, h * 0.12f + o, w * 0.9f - o, h * 0.34f, h * 0.06f),
-            Lighter(k.C(0), 0.2f), 0, pal::ink);
+  RibbonBand(k.c, w, h, k.C(0), o, h * 0.12f, h * 0.78f);
   for (float side : {-1.f, 1.f})
-    Poly(k.c, StarPoints(w / 2 + side * w * 0.34f, h * 0.45f, 5, h * 0.16f, h * 0.07f, -kPi / 2 + k.frame * 0.07f * side),
+    Poly(k.c,
+         StarPoints(w / 2 + side * w * 0.34f, h * 0.45f, 5, h * 0.16f, h * 0.07f,
+                    -kPi / 2 + k.frame * 0.07f * side),
          pal::yellow, o * 0.6f);
 }
 

@@ -19,7 +19,8 @@ void Podium(Ctx& k) {
   struct Step {
     float x0, x1, top;
   };
-  const Step steps[] = {{15, 200, 34}, {200, 370, 98}, {370, 510, 2}, {510, 680, 98}, {680, 865, 34}};
+  const Step steps[] = {
+      {15, 200, 34}, {200, 370, 98}, {370, 510, 2}, {510, 680, 98}, {680, 865, 34}};
   const Rgb base = k.C(0);
   for (int i = 0; i < 5; ++i) {
     const Step& s = steps[i];
@@ -28,8 +29,8 @@ void Podium(Ctx& k) {
     const Rgb top = pitch ? pal::green : Lighter(face, 0.3f);
     RBox(k.c, s.x0 * w / 880, s.top + o / 2, s.x1 * w / 880, s.top + 18, 6, top, o);
     if (pitch)
-      k.c.Shape(RoundBox(s.x0 * w / 880 + 10, s.top + 9, s.x1 * w / 880 - 10, s.top + 11, 1), pal::white, 0,
-                pal::ink);
+      k.c.Shape(RoundBox(s.x0 * w / 880 + 10, s.top + 9, s.x1 * w / 880 - 10, s.top + 11, 1),
+                pal::white, 0, pal::ink);
     // A star badge on the face under the number.
     const float cx = (s.x0 + s.x1) / 2 * w / 880, cy = s.top + 60;
     Poly(k.c, StarPoints(cx, cy, 5, 34, 15, -kPi / 2), Lighter(face, 0.18f), 0, 1);
@@ -45,18 +46,21 @@ void Trophy(Ctx& k) {
   const float cx = w / 2;
   for (float side : {-1.f, 1.f}) {
     const float hx = cx + side * w * 0.33f;
-    k.c.Shape(Subtract(Ellipse(hx, h * 0.42f, w * 0.14f, h * 0.12f), Ellipse(hx, h * 0.42f, w * 0.07f, h * 0.07f)),
+    k.c.Shape(Subtract(Ellipse(hx, h * 0.42f, w * 0.14f, h * 0.12f),
+                       Ellipse(hx, h * 0.42f, w * 0.07f, h * 0.07f)),
               Box{0, 0, w, h}, Darker(m, 0.15f), o, pal::ink);
   }
   const float rim = h * 0.3f;
-  k.c.Shape(Union(Intersect(Ellipse(cx, rim, w * 0.32f, h * 0.3f), [=](float, float y) { return rim - y; }),
+  k.c.Shape(Union(Intersect(Ellipse(cx, rim, w * 0.32f, h * 0.3f),
+                            [=](float, float y) { return rim - y; }),
                   RoundBox(cx - w * 0.34f, rim - 6, cx + w * 0.34f, rim + 6, 4)),
             Box{0, 0, w, h}, m, o, pal::ink);
   RBox(k.c, cx - w * 0.07f, h * 0.58f, cx + w * 0.07f, h * 0.8f, 3, Darker(m, 0.2f), o);
   RBox(k.c, cx - w * 0.24f, h * 0.78f, cx + w * 0.24f, h * 0.88f, 4, m, o);
   RBox(k.c, cx - w * 0.3f, h * 0.87f, cx + w * 0.3f, h - o, 4, pal::brown, o);
   Poly(k.c, StarPoints(cx, h * 0.44f, 5, w * 0.1f, w * 0.045f, -kPi / 2), Lighter(m, 0.5f), 0, 1);
-  k.c.Shape(Ellipse(cx - w * 0.15f, h * 0.4f, w * 0.04f, h * 0.08f), Hex(0xffffff), 0, pal::ink, 0.6f);
+  k.c.Shape(Ellipse(cx - w * 0.15f, h * 0.4f, w * 0.04f, h * 0.08f), Hex(0xffffff), 0, pal::ink,
+            0.6f);
   const int ball = static_cast<int>(w * 0.34f);
   Over(k.c, Part("ball", ball, ball, {"white", "ink"}), static_cast<int>(cx - ball / 2.f),
        static_cast<int>(rim - 6 - ball * 0.9f));

@@ -133,7 +133,8 @@ void Icon(Canvas& c, const std::string& icon, float cx, float cy, float s, float
          w, o);
   } else if (icon == "home") {
     // A house: the roof over a square body with a door.
-    Poly(c, {{cx - 0.66f * s, cy - 0.02f * s}, {cx, cy - 0.62f * s}, {cx + 0.66f * s, cy - 0.02f * s}},
+    Poly(c,
+         {{cx - 0.66f * s, cy - 0.02f * s}, {cx, cy - 0.62f * s}, {cx + 0.66f * s, cy - 0.02f * s}},
          w, o);
     RBox(c, cx - 0.44f * s, cy - 0.1f * s, cx + 0.44f * s, cy + 0.56f * s, 0.04f * s, w, o);
     RBox(c, cx - 0.13f * s, cy + 0.16f * s, cx + 0.13f * s, cy + 0.56f * s, 0.03f * s,

@@ -14,6 +14,23 @@ void RoundTile(Canvas& c, float w, float h, Rgb fill, float o) {
   c.Shape(Ellipse(w * 0.4f, h * 0.22f, w * 0.3f, h * 0.08f), Hex(0xffffff), 0, pal::ink, 0.35f);
 }
 
+void RibbonBand(Canvas& c, float w, float h, Rgb ribbon, float o, float y0, float y1) {
+  for (float side : {-1.f, 1.f}) {
+    const float ex = side < 0 ? o : w - o, ix = w / 2 + side * w * 0.37f;
+    const float top = y0 + h * 0.14f, bottom = y1 + h * 0.1f;
+    Poly(c,
+         {{ix, top},
+          {ex, top},
+          {ex - side * w * 0.05f, (top + bottom) / 2},
+          {ex, bottom},
+          {ix, bottom}},
+         Darker(ribbon, 0.3f), o);
+  }
+  RBox(c, w * 0.1f, y0, w * 0.9f, y1, h * 0.09f, ribbon, o);
+  c.Shape(RoundBox(w * 0.1f + o, y0 + o, w * 0.9f - o, y0 + (y1 - y0) * 0.34f, h * 0.05f),
+          Lighter(ribbon, 0.2f), 0, pal::ink);
+}
+
 namespace {
 
 std::string Param(const Ctx& k, const char* key, const char* fallback = "") {
@@ -48,8 +65,8 @@ void LockCard(Ctx& k) {
   k.c.Shape(Ellipse(cx - bw * 0.4f, cy - bh * 0.1f, bw * 0.35f, bh * 0.15f), Hex(0xffffff), 0,
             pal::ink, 0.45f);
   Disc(k.c, cx, cy + bh * 0.3f, bh * 0.18f, pal::ink, 0);
-  k.c.Shape(RoundBox(cx - bh * 0.06f, cy + bh * 0.3f, cx + bh * 0.06f, cy + bh * 0.75f, 1), pal::ink,
-            0, pal::ink);
+  k.c.Shape(RoundBox(cx - bh * 0.06f, cy + bh * 0.3f, cx + bh * 0.06f, cy + bh * 0.75f, 1),
+            pal::ink, 0, pal::ink);
 }
 
 // The area emblems: a shield with the area's sign, motif=... or one per
@@ -71,7 +88,7 @@ void Emblem(Ctx& k) {
   const Sdf clip = Polygon(inner);
   const Box b{0, 0, w, h};
   // A sky that turns with the motif, and a ground line.
-  const Rgb sky = motif == "moon" ? Darker(pal::violet, 0.5f)
+  const Rgb sky = motif == "moon"      ? Darker(pal::violet, 0.5f)
                   : motif == "volcano" ? Mix(pal::orange, pal::yellow, 0.4f)
                   : motif == "glacier" ? Lighter(pal::sky, 0.4f)
                                        : pal::sky;
@@ -92,13 +109,17 @@ void Emblem(Ctx& k) {
       const float px = w * (0.35f + 0.3f * i), top = h * (0.22f + 0.1f * i);
       k.c.Shape(in(Polygon({{px - w * 0.35f, gy + 10}, {px, top}, {px + w * 0.35f, gy + 10}})), b,
                 rock, o * 0.6f, pal::ink);
-      k.c.Shape(in(Polygon({{px - w * 0.09f, top + h * 0.08f}, {px, top}, {px + w * 0.09f, top + h * 0.08f}})),
-                b, pal::white, 0, pal::ink);
+      k.c.Shape(
+          in(Polygon(
+              {{px - w * 0.09f, top + h * 0.08f}, {px, top}, {px + w * 0.09f, top + h * 0.08f}})),
+          b, pal::white, 0, pal::ink);
     }
     k.c.Shape(in(RoundBox(0, gy + 8, w, h, 0)), b, motif == "glacier" ? pal::white : pal::leaf,
               o * 0.6f, pal::ink);
   } else if (motif == "volcano") {
-    k.c.Shape(in(Polygon({{w * 0.1f, gy + 12}, {w * 0.4f, h * 0.3f}, {w * 0.6f, h * 0.3f},
+    k.c.Shape(in(Polygon({{w * 0.1f, gy + 12},
+                          {w * 0.4f, h * 0.3f},
+                          {w * 0.6f, h * 0.3f},
                           {w * 0.9f, gy + 12}})),
               b, pal::brown, o * 0.6f, pal::ink);
     k.c.Shape(in(Circle(cx, h * 0.22f + bob, w * 0.09f)), b, pal::red, o * 0.5f, pal::ink);
@@ -106,8 +127,9 @@ void Emblem(Ctx& k) {
               pal::ink);
     k.c.Shape(in(RoundBox(0, gy + 10, w, h, 0)), b, Darker(pal::brown, 0.3f), o * 0.6f, pal::ink);
   } else if (motif == "moon") {
-    k.c.Shape(in(Subtract(Circle(cx, h * 0.3f, w * 0.15f), Circle(cx + w * 0.08f, h * 0.27f, w * 0.13f))),
-              b, pal::yellow, o * 0.5f, pal::ink);
+    k.c.Shape(
+        in(Subtract(Circle(cx, h * 0.3f, w * 0.15f), Circle(cx + w * 0.08f, h * 0.27f, w * 0.13f))),
+        b, pal::yellow, o * 0.5f, pal::ink);
     for (int i = 0; i < 5; ++i)
       k.c.Shape(in(Polygon(StarPoints(w * (0.2f + 0.15f * i), h * (0.15f + 0.05f * (i % 3)), 4, 6,
                                       2.5f, bob * 0.1f))),
@@ -118,11 +140,13 @@ void Emblem(Ctx& k) {
     k.c.Shape(in(RoundBox(0, gy, w, h, 0)), b, pal::green, o * 0.6f, pal::ink);
     k.c.Shape(in(RoundBox(0, gy + h * 0.08f, w, gy + h * 0.1f, 0)), b, pal::white, 0, pal::ink);
     if (motif == "torch") {
-      k.c.Shape(in(Polygon({{cx - w * 0.1f, h * 0.36f}, {cx + w * 0.1f, h * 0.36f},
-                            {cx + w * 0.04f, gy + 6}, {cx - w * 0.04f, gy + 6}})),
+      k.c.Shape(in(Polygon({{cx - w * 0.1f, h * 0.36f},
+                            {cx + w * 0.1f, h * 0.36f},
+                            {cx + w * 0.04f, gy + 6},
+                            {cx - w * 0.04f, gy + 6}})),
                 b, pal::teal, o * 0.6f, pal::ink);
-      k.c.Shape(in(RoundBox(cx - w * 0.13f, h * 0.32f, cx + w * 0.13f, h * 0.37f, 2)), b,
-                pal::teal, o * 0.5f, pal::ink);
+      k.c.Shape(in(RoundBox(cx - w * 0.13f, h * 0.32f, cx + w * 0.13f, h * 0.37f, 2)), b, pal::teal,
+                o * 0.5f, pal::ink);
       const Sdf flame = [=](float x, float y) {
         const float fy = h * 0.2f + bob;
         return std::hypot((x - cx) / 1.0f, (y - fy) / 1.6f) - w * 0.08f;
@@ -141,7 +165,8 @@ void Emblem(Ctx& k) {
                 pal::gold, o * 0.5f, pal::ink);
     }
     // The ball in front.
-    Over(k.c, Part("ball", static_cast<int>(w * 0.26f), static_cast<int>(w * 0.26f), {"white", "ink"}),
+    Over(k.c,
+         Part("ball", static_cast<int>(w * 0.26f), static_cast<int>(w * 0.26f), {"white", "ink"}),
          static_cast<int>(w * 0.6f), static_cast<int>(gy + h * 0.06f));
   }
   // The shield's rim over the picture.
@@ -153,15 +178,7 @@ void Emblem(Ctx& k) {
 void AreaBanner(Ctx& k) {
   const float w = k.w, h = k.h, o = std::max(3.f, h / 30);
   const std::string number = Param(k, "number", std::to_string(k.frame + 1).c_str());
-  const Rgb ribbon = k.C(0);
-  for (float side : {-1.f, 1.f}) {
-    const float ex = side < 0 ? o : w - o, ix = w / 2 + side * w * 0.36f;
-    Poly(k.c, {{ix, h * 0.3f}, {ex, h * 0.3f}, {ex - side * w * 0.05f, h * 0.55f}, {ex, h * 0.8f}, {ix, h * 0.8f}},
-         Darker(ribbon, 0.3f), o);
-  }
-  RBox(k.c, w * 0.1f, h * 0.18f, w * 0.9f, h * 0.7f, h * 0.08f, ribbon, o);
-  k.c.Shape(RoundBox(w * 0.1f + o, h * 0.18f + o, w * 0.9f - o, h * 0.36f, h * 0.05f),
-            Lighter(ribbon, 0.2f), 0, pal::ink);
+  RibbonBand(k.c, w, h, k.C(0), o, h * 0.18f, h * 0.7f);
   for (int i = 0; i < 6; ++i) {
     const float side = i < 3 ? -1.f : 1.f;
     const float x = w / 2 + side * w * (0.16f + 0.08f * (i % 3));
@@ -178,11 +195,11 @@ void AreaBanner(Ctx& k) {
 // The kit flags: a pennant on a short pole, two colours per frame, waving.
 void Pennant(Ctx& k) {
   static constexpr Rgb kPairs[][2] = {
-      {pal::red, pal::white},    {pal::blue, pal::white},  {pal::green, pal::yellow},
-      {pal::yellow, pal::blue},  {pal::orange, pal::ink},  {pal::sky, pal::white},
+      {pal::red, pal::white},    {pal::blue, pal::white},   {pal::green, pal::yellow},
+      {pal::yellow, pal::blue},  {pal::orange, pal::ink},   {pal::sky, pal::white},
       {pal::crimson, pal::gold}, {pal::purple, pal::cream}, {pal::teal, pal::white},
-      {pal::black, pal::red},    {pal::white, pal::red},   {pal::lime, pal::leaf},
-      {pal::pink, pal::white},   {pal::gold, pal::black},  {pal::slate, pal::sky},
+      {pal::black, pal::red},    {pal::white, pal::red},    {pal::lime, pal::leaf},
+      {pal::pink, pal::white},   {pal::gold, pal::black},   {pal::slate, pal::sky},
       {pal::brown, pal::sand},
   };
   const Rgb* pair = kPairs[k.frame % 16];
@@ -190,17 +207,21 @@ void Pennant(Ctx& k) {
   const float w = k.w, h = k.h, o = std::max(1.5f, w / 24);
   Stick(k.c, {w * 0.18f, h * 0.1f}, {w * 0.18f, h * 0.92f}, o * 0.9f, pal::brown, o * 0.6f);
   const float wave = std::sin(k.t * 2 * kPi + 1) * h * 0.04f;
-  const std::vector<P> flag{{w * 0.22f, h * 0.12f}, {w * 0.92f, h * 0.32f + wave}, {w * 0.22f, h * 0.56f}};
+  const std::vector<P> flag{
+      {w * 0.22f, h * 0.12f}, {w * 0.92f, h * 0.32f + wave}, {w * 0.22f, h * 0.56f}};
   Poly(k.c, flag, pair[0], o);
   const Sdf clip = Polygon(flag);
-  const Sdf mark = split ? Sdf([=](float, float y) { return y - (h * 0.34f + wave * 0.5f); })
-                         : Sdf([=](float x, float) { return std::fabs(x - w * 0.42f) - w * 0.07f; });
+  const Sdf mark = split
+                       ? Sdf([=](float, float y) { return y - (h * 0.34f + wave * 0.5f); })
+                       : Sdf([=](float x, float) { return std::fabs(x - w * 0.42f) - w * 0.07f; });
   k.c.Shape(Intersect(clip, mark), PolyBox(flag), pair[1], 0, pal::ink);
   Disc(k.c, w * 0.18f, h * 0.1f, o * 1.4f, pal::gold, o * 0.5f);
 }
 
-constexpr StyleRow kRows[] = {{"levelbutton", LevelButton}, {"lockcard", LockCard},
-                              {"emblem", Emblem},           {"areabanner", AreaBanner},
+constexpr StyleRow kRows[] = {{"levelbutton", LevelButton},
+                              {"lockcard", LockCard},
+                              {"emblem", Emblem},
+                              {"areabanner", AreaBanner},
                               {"pennant", Pennant}};
 
 }  // namespace
