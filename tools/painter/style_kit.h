@@ -51,9 +51,80 @@ inline void Lit(Canvas& c, const Sdf& s, Box b, Rgb fill, float line, float dept
 inline void Lit(Canvas& c, const Sdf& s, Rgb fill, float line, float depth) {
   Lit(c, s, Box{0, 0, static_cast<float>(c.W()), static_cast<float>(c.H())}, fill, line, depth);
 }
+// Light and shade laid over a shape painted in several colours (a pattern,
+// a belly patch): ink and white at low alpha along its lower right and upper
+// left, inside its outline.
+inline void ShadeOver(Canvas& c, const Sdf& s, float line, float depth) {
+  const Sdf inside = Grown(s, -line);
+  c.Shape(Intersect(inside, [s, depth](float x, float y) { return -s(x + depth, y + depth); }),
+          pal::ink, 0, pal::ink, 0.22f);
+  const float d = depth * 0.5f;
+  c.Shape(Intersect(inside, [s, d](float x, float y) { return -s(x - d, y - d); }), pal::white, 0,
+          pal::ink, 0.18f);
+}
+
 // A white glint: a small soft oval, brightest in its middle.
 inline void Glint(Canvas& c, float x, float y, float rx, float ry, float alpha = 0.85f) {
   c.Shape(Ellipse(x, y, rx, ry), {x - rx, y - ry, x + rx, y + ry}, pal::white, 0, pal::ink, alpha);
+}
+
+// --- shapes more than one family paints -------------------------------------
+
+// A heart centred on (cx, cy), w wide and h tall.
+inline Sdf HeartShape(float cx, float cy, float w, float h) {
+  auto X = [=](float v) { return cx + (v - 0.5f) * w; };
+  auto Y = [=](float v) { return cy + (v - 0.5f) * h; };
+  const float r = 0.24f * w;
+  return Union(Union(Circle(X(0.3f), Y(0.35f), r), Circle(X(0.7f), Y(0.35f), r)),
+               Polygon({{X(0.08f), Y(0.45f)}, {X(0.92f), Y(0.45f)}, {X(0.5f), Y(0.92f)}}));
+}
+
+// A trophy cup filling the box (x, y, w, h): two handles, the bowl, a stem, a
+// stepped foot on a wooden base, a star on the bowl.
+inline void Trophy(Canvas& c, float x, float y, float w, float h, Rgb gold, float line) {
+  auto X = [=](float v) { return x + v * w; };
+  auto Y = [=](float v) { return y + v * h; };
+  for (int side = -1; side <= 1; side += 2) {
+    const float hx = X(0.5f + side * 0.3f);
+    c.Shape(Subtract(Ellipse(hx, Y(0.34f), 0.14f * w, 0.16f * h),
+                     Ellipse(hx, Y(0.34f), 0.07f * w, 0.09f * h)),
+            side < 0 ? gold : ShadeOf(gold), line, pal::ink);
+  }
+  Lit(c,
+      Union(Intersect(Ellipse(X(0.5f), Y(0.18f), 0.3f * w, 0.42f * h),
+                      [top = Y(0.18f)](float, float py) { return top - py; }),
+            RoundBox(X(0.2f), Y(0.14f), X(0.8f), Y(0.22f), 0.03f * w)),
+      gold, line, 0.06f * w);
+  Lit(c, RoundBox(X(0.44f), Y(0.58f), X(0.56f), Y(0.76f), 0), gold, line, 0.03f * w);
+  Lit(c, RoundBox(X(0.3f), Y(0.74f), X(0.7f), Y(0.84f), 0.02f * w), gold, line, 0.03f * w);
+  Lit(c, RoundBox(X(0.24f), Y(0.83f), X(0.76f), Y(0.94f), 0.02f * w), pal::brown, line, 0.03f * w);
+  c.Shape(Polygon(StarPoints(X(0.5f), Y(0.4f), 5, 0.1f * w, 0.045f * w, -kPi / 2)), LightOf(gold),
+          0, pal::ink);
+  Glint(c, X(0.36f), Y(0.3f), 0.04f * w, 0.09f * h, 0.6f);
+}
+
+// A coin of radius rx x ry spinning about its upright axis, at phase t of a
+// turn (0..1): its rim shows beside the face as it turns; the front bears a
+// star, the back a ring.
+inline void SpinCoin(Canvas& c, float cx, float cy, float rx, float ry, float t, Rgb col,
+                     float line, float fine) {
+  const float turn = std::cos(t * 2 * kPi), side = std::sin(t * 2 * kPi);
+  const float fx = std::max(0.1f, std::fabs(turn)) * rx;
+  const float rim = (side >= 0 ? 1.f : -1.f) * std::max(fine, rx * 0.25f * std::fabs(side));
+  const Sdf face = Ellipse(cx, cy, fx, ry);
+  c.Shape(Union(Union(Ellipse(cx + rim, cy, fx, ry), face),
+                RoundBox(cx + std::min(0.f, rim), cy - ry, cx + std::max(0.f, rim), cy + ry, 0)),
+          ShadeOf(col), line, pal::ink);
+  Lit(c, Grown(face, fine - line), col, fine, std::max(fine, 0.12f * ry));
+  if (turn > 0.3f) {
+    const float r = std::min(fx, ry) * 0.5f;
+    c.Shape(Polygon(StarPoints(cx, cy, 5, r, r * 0.45f, -kPi / 2)), LightOf(col), fine,
+            ShadeOf(ShadeOf(col)));
+  } else if (turn < -0.3f) {
+    c.Shape(Subtract(Ellipse(cx, cy, fx * 0.5f, ry * 0.5f), Ellipse(cx, cy, fx * 0.3f, ry * 0.3f)),
+            ShadeOf(col), 0, pal::ink);
+  }
+  Glint(c, cx - fx * 0.4f, cy - ry * 0.5f, std::max(fine, fx * 0.16f), ry * 0.1f, 0.8f);
 }
 
 using StyleFn = void (*)(Ctx&);

@@ -46,6 +46,15 @@ bool PaintFrame(Canvas& c, const SpriteLine& s, int frame, std::string& error) {
     k.line = 2 / scale;
     k.fine = 1 / scale;
   }
+  // A sprite the game draws over a dark copy of itself, a little larger, has
+  // that copy for its outer edge: its own lines are fine ones.
+  if (const auto it = s.params.find("outline"); it != s.params.end()) {
+    if (it->second != "under") {
+      error = "bad outline " + it->second;
+      return false;
+    }
+    k.line = k.fine;
+  }
   for (const auto& name : s.colours) {
     Rgb v;
     if (!PaletteColour(name, v)) {

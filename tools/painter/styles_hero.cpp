@@ -458,10 +458,7 @@ void HeroDino(Ctx& k) {
   k.c.Shape(f.trunk, skin, k.line, Ink());
   const Sdf inside = Grown(f.trunk, -k.line);
   k.c.Shape(Intersect(inside, f.belly), belly, 0, Ink());
-  k.c.Shape(Intersect(inside, [t = f.trunk](float x, float y) { return -t(x + 3, y + 3); }),
-            pal::ink, 0, Ink(), 0.22f);
-  k.c.Shape(Intersect(inside, [t = f.trunk](float x, float y) { return -t(x - 1.5f, y - 1.5f); }),
-            pal::white, 0, Ink(), 0.18f);
+  ShadeOver(k.c, f.trunk, k.line, 3);
   const P shine = f.head_at(36, 13);
   Glint(k.c, shine.x, shine.y, 2.6f, 1.5f, 0.5f);
   Marks(k, f, extra == "boots" ? "" : extra, accent);
