@@ -236,8 +236,8 @@ void AddFireBallDeath(double x, double y) {
 namespace {
 
 // The vector (0, length) turned by the angle: (-length sin a, length cos a).
-void Turned(double length, double degrees) {
-  RotateAroundPoint(0, length, DegreesToRadians(degrees));
+RotatedPoint Turned(double length, double degrees) {
+  return RotateAroundPoint(0, length, DegreesToRadians(degrees));
 }
 
 }  // namespace
@@ -246,9 +246,9 @@ void AddFireworkBurst(double x, double y) {
   constexpr double kDrop = 15, kLength = 15, kEvery = 20;
   for (int k = 0; k < 18; ++k) {
     auto* s = Make<Firework>(x, y + kDrop);
-    Turned(kLength, kEvery * k);
-    s->XVec = G().RotatedX * (0.5 + rt::random(100) / 200);
-    s->YVec = G().RotatedY * (0.5 + rt::random(100) / 200);
+    const RotatedPoint v = Turned(kLength, kEvery * k);
+    s->XVec = v.x * (0.5 + rt::random(100) / 200);
+    s->YVec = v.y * (0.5 + rt::random(100) / 200);
   }
 }
 
@@ -256,9 +256,9 @@ void AddSuperStarburstBonus(double x, double y) {
   constexpr double kDrop = 10, kSpeed = 10, kEvery = 20;
   for (int k = 0; k < 18; ++k) {
     auto* s = Make<SuperStarburstStar>(x, y + kDrop);
-    Turned(kSpeed, kEvery * k);
-    s->xvec = G().RotatedX;
-    s->yvec = G().RotatedY;
+    const RotatedPoint v = Turned(kSpeed, kEvery * k);
+    s->xvec = v.x;
+    s->yvec = v.y;
     s->rot = -kEvery * k;
   }
   PlaySFX(Sfx::BonusBing);
@@ -272,9 +272,9 @@ void BigBoom(double x, double y, double scale, double fall, double first_fall) {
   constexpr double kSpeed = 5, kLean = 4, kLife = 50, kLifeRandom = 25, kEvery = 15;
   for (int k = 0; k < 24; ++k) {
     auto* p = Make<DirectionalParticle>(x, y);
-    Turned(1, kEvery * k);
-    p->DirX = kSpeed * G().RotatedX + rt::random(kLean);
-    p->DirY = kSpeed * G().RotatedY + rt::random(kLean);
+    const RotatedPoint v = Turned(1, kEvery * k);
+    p->DirX = kSpeed * v.x + rt::random(kLean);
+    p->DirY = kSpeed * v.y + rt::random(kLean);
     p->Life = kLife + rt::random(kLifeRandom);
     p->Grav = fall;
     p->Gravity = first_fall;
@@ -301,6 +301,8 @@ PX_Spark* AddDriftingSpark(double x, double y) {
   s->Px_FadeAt = kFadeAt;
   s->Px_FadeBy = kFadeBy;
   s->image_alpha = kAlpha;
-  s->image_xscale = s->image_yscale = kScale + rt::random(10) / 40;
+  // The two scales are drawn apart: the spark may be slightly stretched.
+  s->image_xscale = kScale + rt::random(10) / 40;
+  s->image_yscale = kScale + rt::random(10) / 40;
   return s;
 }

@@ -1,7 +1,8 @@
 // Development launcher: starts the game window directly in MainGame.
 //
 //   velmora_devlaunch [--set football|main] [--level N] [--time S] [--hero X,Y]
-//                     [--frames N --shot FILE] [--effects STEP]
+//                     [--room NAME] [--display WxH] [--frames N --shot FILE]
+//                     [--effects STEP]
 //
 // --hero puts the hero (and so the camera) at a room pixel point once the
 // level is loaded, for looking at a part of a level away from its start.
@@ -10,18 +11,25 @@
 // hurry signal or the time-out without waiting).
 // --frames runs that many steps on the virtual clock, writes the last frame
 // to FILE and exits (for looking at a level without a display:
-// SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
-// the window is closed.
+// SDL_VIDEODRIVER=offscreen). Every step runs its Draw, but only the last
+// frame is drawn by the GL backend: the others nobody looks at. Without it
+// the level runs in real time until the window is closed.
 //
-// --hold KEY FROM TO holds left, right, jump or space from step FROM to TO
-// (repeatable); --tally-at N freezes the level at step N and shows the
-// level-complete tally, as the end of a level does.
+// --hold KEY FROM TO holds left, right, up, down, jump or space, escape,
+// backspace or return from step FROM to TO (pressed in FROM; repeatable);
+// --tally-at N freezes the level at step N and shows the level-complete
+// tally, as the end of a level does. Steps count from 0.
+//
+// For the front end: --room starts in another room of the room table
+// (FrontEnd runs everything from the title, NEW_MenuScreen opens the main
+// menu); --mouse X,Y puts the pointer at a window point, --click X,Y@STEP
+// presses the left mouse button there for one step (repeatable); --display
+// gives the size the game reads as the display's (the screens lay out for
+// its shape).
 //
 // --effects lays out every effect over the view STEP steps into the run, for
 // looking at them (with --frames, a shot a few steps later shows them in
 // flight).
-#include <SDL_scancode.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -33,20 +41,26 @@
 #include "effects/spawners.h"
 #include "effects/timed_effects.h"
 #include "game/startup.h"
-#include "levelmap/camera.h"
 #include "levelmap/controller.h"
 #include "levelmap/level_room.h"
 #include "play/player.h"
 #include "play/tally.h"
 #include "runtime/input/input.h"
+#include "runtime/input/keys.h"
+#include "runtime/os/platform.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
 #include "state/level_goals.h"
+#include "state/room_names.h"
 
 namespace {
 
 struct Hold {
   int key, from, to;
+};
+
+struct ClickAt {
+  int x, y, step;
 };
 
 struct Options {
@@ -59,14 +73,45 @@ struct Options {
   double hero_x = 0, hero_y = 0;
   std::vector<Hold> holds;
   int tally_at = -1;
+  std::string room = Rooms::MainGame;
+  std::vector<ClickAt> clicks;
+  bool mouse = false;
+  int mouse_x = 0, mouse_y = 0;
+  int display_w = 0, display_h = 0;
   int effects = -1;  // the step that lays out the effects; -1 none
 };
 
 int KeyNamed(const std::string& name) {
-  if (name == "left") return SDL_SCANCODE_LEFT;
-  if (name == "right") return SDL_SCANCODE_RIGHT;
-  if (name == "jump" || name == "space") return SDL_SCANCODE_SPACE;
+  if (name == "left") return rt::KeyLeft;
+  if (name == "right") return rt::KeyRight;
+  if (name == "up") return rt::KeyUp;
+  if (name == "down") return rt::KeyDown;
+  if (name == "jump" || name == "space") return rt::KeySpace;
+  if (name == "escape") return rt::KeyEscape;
+  if (name == "backspace") return rt::KeyBackspace;
+  if (name == "return") return rt::KeyReturn;
   return -1;
+}
+
+// The scripted keys and pointer of this step laid over its input.
+void ScriptInput(const Options& o, int step) {
+  rt::InputSnapshot in = rt::Input();
+  for (const Hold& h : o.holds)
+    if (step == h.from)
+      in.Press(h.key);
+    else if (step > h.from && step <= h.to)
+      in.Hold(h.key);
+  if (o.mouse) {
+    in.mouse_x = o.mouse_x;
+    in.mouse_y = o.mouse_y;
+  }
+  for (const ClickAt& c : o.clicks)
+    if (step == c.step) {
+      in.mouse_x = c.x;
+      in.mouse_y = c.y;
+      in.mouse_held[0] = in.mouse_pressed[0] = true;
+    }
+  rt::SetInput(in);
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -96,6 +141,19 @@ bool Parse(int argc, char** argv, Options& o) {
       o.holds.push_back({key, from, to});
     } else if (a == "--tally-at" && has_value) {
       o.tally_at = std::atoi(argv[++i]);
+    } else if (a == "--room" && has_value) {
+      o.room = argv[++i];
+    } else if (a == "--mouse" && has_value) {
+      if (std::sscanf(argv[++i], "%d,%d", &o.mouse_x, &o.mouse_y) != 2) return false;
+      o.mouse = true;
+    } else if (a == "--click" && has_value) {
+      ClickAt c{};
+      if (std::sscanf(argv[++i], "%d,%d@%d", &c.x, &c.y, &c.step) != 3) return false;
+      o.clicks.push_back(c);
+    } else if (a == "--display" && has_value) {
+      if (std::sscanf(argv[++i], "%dx%d", &o.display_w, &o.display_h) != 2 || o.display_w <= 0 ||
+          o.display_h <= 0)
+        return false;
     } else if (a == "--effects" && has_value) {
       o.effects = std::atoi(argv[++i]);
     } else {
@@ -194,10 +252,12 @@ void LayOutEffects(rt::World& w) {
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
-    std::fprintf(stderr,
-                 "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold left|right|jump FROM TO]... "
-                 "[--tally-at N] [--effects STEP]\n  football levels 1-20, main levels 1-50\n");
+    std::fprintf(
+        stderr,
+        "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
+        "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
+        "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
+        "[--click X,Y@STEP]... [--display WxH]\n  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -216,7 +276,13 @@ int main(int argc, char** argv) {
   G().LevelToLoad = opt.level;
   SetupLevelTypes();  // the goal table of the set, as the loading screen fills it
 
-  game->Begin(Rooms::MainGame);
+  if (!world.FindRoom(opt.room)) {
+    std::fprintf(stderr, "devlaunch: no room %s\n", opt.room.c_str());
+    ShutdownGame(std::move(game));
+    return 2;
+  }
+  if (opt.display_w > 0) rt::SetDisplay({opt.display_w, opt.display_h});
+  game->Begin(opt.room);
   if (opt.time >= 0) G().LevelTimer = opt.time;
   if (opt.place_hero) {
     // The hero moves to its start cell in its first step: move it after that.
@@ -227,26 +293,14 @@ int main(int argc, char** argv) {
       p->y = opt.hero_y;
     }
   }
-  // The player makes the camera target; a stand-in player does not, so the
-  // launcher puts one on it to show the level around the start.
-  if (!world.Exists<CameraTracker>())
-    if (const Player* p = world.First<Player>()) world.Create<CameraTracker>(p->x, p->y);
-
   int status = 0;
   if (opt.frames > 0) {
     // The held keys go over each step's input, after the runtime has read it.
     int step = 0;
-    if (!opt.holds.empty())
-      world.AddStepHook([&opt, &step] {
-        rt::InputSnapshot in = rt::Input();
-        for (const Hold& h : opt.holds)
-          if (step == h.from)
-            in.Press(h.key);
-          else if (step > h.from && step <= h.to)
-            in.Hold(h.key);
-        rt::SetInput(in);
-      });
+    if (!opt.holds.empty() || !opt.clicks.empty() || opt.mouse)
+      world.AddStepHook([&opt, &step] { ScriptInput(opt, step); });
     for (int i = 0; i < opt.frames; ++i, ++step) {
+      game->renderer->SetFrameDrawing(i + 1 == opt.frames);
       if (i == opt.effects) LayOutEffects(world);
       game->Poll();
       if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {

@@ -150,7 +150,11 @@ std::span<const StyleRow> BridgeStyles();
 std::span<const StyleRow> SpringStyles();
 std::span<const StyleRow> GoalDoorStyles();
 std::span<const StyleRow> PropStyles();
+std::span<const StyleRow> FrontEndStyles();
 std::span<const StyleRow> EffectStyles();
+std::span<const StyleRow> WalkerStyles();
+std::span<const StyleRow> HopperStyles();
+std::span<const StyleRow> LavaStyles();
 
 // Coverage of the text in the label font, fitted into w x h and centred (row
 // by row, 0..1).

@@ -19,6 +19,7 @@ constexpr std::span<const StyleRow> (*kFamilies[])() = {
     SampleStyles, MessageStyles, BombStyles, ExitStyles,   FootballStyles, TallyStyles,
     PlatformStyles, BridgeStyles, SpringStyles, GoalDoorStyles, PropStyles,
     EffectStyles,
+    FrontEndStyles, WalkerStyles, HopperStyles, LavaStyles,
 };
 // clang-format on
 
