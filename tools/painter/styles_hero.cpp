@@ -172,13 +172,14 @@ Figure Build(const Pose& p) {
   f.trunk = SmoothUnion(SmoothUnion(SmoothUnion(f.torso, f.neck, 3), head, 2.5f), tail, 3);
   f.belly = Body(Ellipse(35.5f, 38, 6.5f, 10.5f));
 
-  // Back spikes: small plates along the head, neck and back, behind the trunk.
+  // Back spikes: plates along the crown and the back of the neck, rooted
+  // inside the trunk and drawn behind it.
   const struct {
     P base, dir;
     bool on_head;
-  } kSpikes[] = {{{33, 12.5f}, {-0.5f, -0.87f}, true},
-                 {{30.5f, 21.5f}, {-0.87f, -0.5f}, true},
-                 {{25, 30.5f}, {-0.94f, -0.34f}, false}};
+  } kSpikes[] = {{{37.2f, 11}, {-0.17f, -0.98f}, true},
+                 {{33.1f, 13.5f}, {-0.77f, -0.64f}, true},
+                 {{30.8f, 26.5f}, {-0.87f, -0.49f}, false}};
   for (int i = 0; i < 3; ++i) {
     const auto& s = kSpikes[i];
     const P n{-s.dir.y, s.dir.x};
