@@ -141,24 +141,19 @@ class Canvas {
   // alpha scales both. Only pixels inside the box (and a 2-pixel margin) are
   // visited.
   void Shape(const Sdf& d, Box b, Rgb fill, float outline, Rgb ink = pal::ink, float alpha = 1.f) {
-    const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 - 2)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 - 2)));
-    const int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1 + 2)));
-    const int y1 = std::min(h_, static_cast<int>(std::ceil(b.y1 + 2)));
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        const float v = d(x + 0.5f, y + 0.5f);
-        if (v > 1.f) continue;
-        const float cover = std::clamp(0.5f - v, 0.f, 1.f);
-        if (outline <= 0) {
-          Blend(x, y, fill, cover * alpha);
-          continue;
-        }
-        // Inside the band [-outline, 0] ink, deeper the fill.
-        const float inner = std::clamp(0.5f - (v + outline), 0.f, 1.f);
-        Blend(x, y, ink, cover * alpha);
-        Blend(x, y, fill, inner * alpha);
+    InBox(b, [&](int x, int y) {
+      const float v = d(x + 0.5f, y + 0.5f);
+      if (v > 1.f) return;
+      const float cover = std::clamp(0.5f - v, 0.f, 1.f);
+      if (outline <= 0) {
+        Blend(x, y, fill, cover * alpha);
+        return;
       }
+      // Inside the band [-outline, 0] ink, deeper the fill.
+      const float inner = std::clamp(0.5f - (v + outline), 0.f, 1.f);
+      Blend(x, y, ink, cover * alpha);
+      Blend(x, y, fill, inner * alpha);
+    });
   }
   // The same over the whole canvas.
   void Shape(const Sdf& d, Rgb fill, float outline, Rgb ink, float alpha = 1.f) {
@@ -168,16 +163,11 @@ class Canvas {
   // Clears what lies under the shape (anti-aliased at its edge), so a layer
   // drawn underneath shows through.
   void Erase(const Sdf& d, Box b) {
-    const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 - 2)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 - 2)));
-    const int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1 + 2)));
-    const int y1 = std::min(h_, static_cast<int>(std::ceil(b.y1 + 2)));
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        const float keep = 1 - std::clamp(0.5f - d(x + 0.5f, y + 0.5f), 0.f, 1.f);
-        float* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
-        for (int k = 0; k < 4; ++k) p[k] *= keep;
-      }
+    InBox(b, [&](int x, int y) {
+      const float keep = 1 - std::clamp(0.5f - d(x + 0.5f, y + 0.5f), 0.f, 1.f);
+      float* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
+      for (int k = 0; k < 4; ++k) p[k] *= keep;
+    });
   }
 
   // Pixel-exact rectangle [x0, x1) x [y0, y1).
@@ -277,6 +267,17 @@ class Canvas {
   }
 
  private:
+  // Visits the pixels of the box and a 2-pixel margin that lie on the canvas.
+  template <typename F>
+  void InBox(Box b, F visit) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 - 2)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 - 2)));
+    const int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1 + 2)));
+    const int y1 = std::min(h_, static_cast<int>(std::ceil(b.y1 + 2)));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) visit(x, y);
+  }
+
   int w_, h_;
   std::vector<float> px_;  // premultiplied
 };
