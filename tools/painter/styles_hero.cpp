@@ -427,9 +427,10 @@ void Boot(Ctx& k, const Figure& f, int i) {
 }
 
 void HeroDino(Ctx& k) {
-  // The game draws the hero with an alpha cut that drops the outer half pixel
-  // of every edge: its outlines are painted that much wider.
-  k.line += 0.5f;
+  // The game draws the hero filtered between pixels and with an alpha cut,
+  // which together drop about a pixel of every edge: its outlines are painted
+  // that much wider.
+  k.line += 1;
   const Pose p = PoseOf(k.frame);
   const Figure f = Build(p);
   const std::string layer = Param(k, "layer", "body"), extra = Param(k, "extra", "");
@@ -474,18 +475,20 @@ void HeroDino(Ctx& k) {
   Lit(k.c, f.forearm[1], skin, k.fine + 0.5f, 1.2f);
 }
 
-// An arrow pointing right (angle 0), so a turned copy points along its angle.
+// An arrow pointing right (angle 0), so a turned copy points along its angle;
+// bold, since the pointers are drawn small.
 void Arrow(Ctx& k) {
   const float w = k.w, h = k.h;
   const float pulse = 0.04f * std::sin(k.t * 2 * kPi);
-  k.c.Shape(Polygon({{0.08f * w, 0.38f * h},
-                     {0.55f * w, 0.38f * h},
-                     {0.55f * w, 0.16f * h},
-                     {(0.94f + pulse) * w, 0.5f * h},
-                     {0.55f * w, 0.84f * h},
-                     {0.55f * w, 0.62f * h},
-                     {0.08f * w, 0.62f * h}}),
-            k.C(0), k.line, Ink());
+  Lit(k.c,
+      Polygon({{0.06f * w, 0.32f * h},
+               {0.5f * w, 0.32f * h},
+               {0.5f * w, 0.06f * h},
+               {(0.95f + pulse) * w, 0.5f * h},
+               {0.5f * w, 0.94f * h},
+               {0.5f * w, 0.68f * h},
+               {0.06f * w, 0.68f * h}}),
+      k.C(0), k.line, 0.08f * h);
 }
 
 constexpr StyleRow kRows[] = {{"hero", HeroDino}, {"arrow", Arrow}};
