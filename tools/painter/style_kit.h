@@ -51,6 +51,8 @@ std::span<const StyleRow> EffectStyles();
 std::span<const StyleRow> WalkerStyles();
 std::span<const StyleRow> HopperStyles();
 std::span<const StyleRow> LavaStyles();
+std::span<const StyleRow> PagedFrontEndStyles();
+std::span<const StyleRow> AreaMapStyles();
 
 // Coverage of the text in the label font, fitted into w x h and centred (row
 // by row, 0..1).
