@@ -13,7 +13,6 @@
 #include "sprite_ids.h"
 #include "state/audio.h"
 #include "state/global_state.h"
-#include "state/input_poll.h"
 #include "state/services.h"
 
 namespace {
@@ -96,11 +95,9 @@ void NEW_INFO2::Create() {
 }
 
 void NEW_INFO2::Step() {
-  JoypadUpdate();
+  BeginStep();
   const GlobalState& g = G();
   const rt::InputSnapshot& in = rt::Input();
-  ScrollCredits();
-  if (rt::Eq(debounce, 0)) what_to_do = -1;
   if (BackKeyPressed()) {
     what_to_do = ButtonBack;
     debounce = kDebounce;

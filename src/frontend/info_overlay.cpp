@@ -65,7 +65,8 @@ void InfoPanel::OpenPanel(const CreditText& credits) {
   frozen_ = rt::W().DeactivateAllExcept({this});
 }
 
-void InfoPanel::ScrollCredits() {
+void InfoPanel::BeginStep() {
+  JoypadUpdate();
   if (ScrollDelay > 0)
     ScrollDelay -= 1;
   else
@@ -73,6 +74,7 @@ void InfoPanel::ScrollCredits() {
   ScrollingTextPtr = std::fmod(ScrollingTextPtr + ScrollSpeed, kLinePixels * kCreditLines);
   const int p = static_cast<int>(std::floor(ScrollingTextPtr));
   if ((p / kLinePixels) % kCreditLines == kAchievementLine) SteamAwardAchievement(AchViewCredits);
+  if (rt::Eq(debounce, 0)) what_to_do = -1;
 }
 
 void InfoPanel::DrawCredits(int lines, double centre_x, rt::Colour colour, bool shadow) const {
@@ -275,12 +277,9 @@ void InfoOptionsScreen::BackCommand() {
 }
 
 void InfoOptionsScreen::Step() {
-  JoypadUpdate();
+  BeginStep();
   const GlobalState& g = G();
   const rt::InputSnapshot& in = rt::Input();
-
-  ScrollCredits();
-  if (rt::Eq(debounce, 0)) what_to_do = -1;
   if (BackKeyPressed()) BackCommand();
   if (rt::Eq(debounce, 0)) {
     // The arrows select nothing here; they only hold the other inputs off.

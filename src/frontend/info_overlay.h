@@ -37,9 +37,11 @@ class InfoPanel : public rt::Instance {
   // Opening: the display shape, the system pointer hidden, the fields at
   // their opening values and every other instance frozen.
   void OpenPanel(const CreditText& credits);
-  // The credits stand still for 100 steps, then move half a pixel a step; the
-  // award is asked for in every step in which the last line is the top one.
-  void ScrollCredits();
+  // What every info screen's step starts with: the pad poll, the credits (they
+  // stand still for 100 steps, then move half a pixel a step; the award is
+  // asked for in every step in which the last line is the top one), and the
+  // command cleared once the delay is over.
+  void BeginStep();
   // `lines` credit lines centred on x (room pixels), from y 146 of the view,
   // the top one fading out and the bottom one fading in as they move.
   void DrawCredits(int lines, double centre_x, rt::Colour colour, bool shadow) const;
