@@ -11,8 +11,9 @@
 // hurry signal or the time-out without waiting).
 // --frames runs that many steps on the virtual clock, writes the last frame
 // to FILE and exits (for looking at a level without a display:
-// SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
-// the window is closed.
+// SDL_VIDEODRIVER=offscreen). Every step runs its Draw, but only the last
+// frame is drawn by the GL backend: the others nobody looks at. Without it
+// the level runs in real time until the window is closed.
 //
 // --hold KEY FROM TO holds left, right, up, down, jump or space, escape,
 // backspace or return from step FROM to TO (pressed in FROM; repeatable);
@@ -324,6 +325,7 @@ int main(int argc, char** argv) {
     if (!opt.holds.empty() || !opt.clicks.empty() || opt.mouse)
       world.AddStepHook([&opt, &step] { ScriptInput(opt, step); });
     for (int i = 0; i < opt.frames; ++i, ++step) {
+      game->renderer->SetFrameDrawing(i + 1 == opt.frames);
       if (i == opt.effects) LayOutEffects(world);
       game->Poll();
       if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {

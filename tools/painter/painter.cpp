@@ -3,6 +3,7 @@
 // (sprites/atlas.json), plus the fixed overlay and panel images.
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -131,6 +132,7 @@ int main(int argc, char** argv) {
 
   // Pack page by page until every frame has a place.
   std::vector<std::vector<uint8_t>> pages;
+  std::vector<int> page_rows;  // rows each page uses: the page is cut below them
   size_t placed = 0;
   while (placed < frames.size()) {
     std::vector<stbrp_rect> rects;
@@ -149,6 +151,7 @@ int main(int argc, char** argv) {
     stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()));
     const int page = static_cast<int>(pages.size());
     pages.emplace_back(static_cast<size_t>(kPage) * kPage * 4, 0);
+    page_rows.push_back(1);
     size_t now = 0;
     for (const auto& r : rects) {
       if (!r.was_packed) continue;
@@ -157,6 +160,7 @@ int main(int argc, char** argv) {
       f.page = page;
       f.x = r.x + kPad;
       f.y = r.y + kPad;
+      page_rows.back() = std::max(page_rows.back(), r.y + r.h);
       for (int y = 0; y < s.height; ++y)
         std::copy_n(&f.rgba[static_cast<size_t>(y) * s.width * 4], s.width * 4,
                     &pages.back()[(static_cast<size_t>(f.y + y) * kPage + f.x) * 4]);
@@ -175,7 +179,10 @@ int main(int argc, char** argv) {
   index["pages"] = nlohmann::json::array();
   for (size_t p = 0; p < pages.size(); ++p) {
     const std::string name = "atlas_" + std::to_string(p) + ".png";
-    if (!painter::WritePng(out / "sprites" / name, kPage, kPage, pages[p], "painter")) return 1;
+    // Only the rows that hold frames: the page goes to the GPU whole.
+    pages[p].resize(static_cast<size_t>(kPage) * page_rows[p] * 4);
+    if (!painter::WritePng(out / "sprites" / name, kPage, page_rows[p], pages[p], "painter"))
+      return 1;
     index["pages"].push_back(name);
   }
   nlohmann::json sj = nlohmann::json::object();

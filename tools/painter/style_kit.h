@@ -2,6 +2,7 @@
 // What a drawing style is given, and the style table's rows. Each family of
 // styles lives in styles_<family>.cpp with a table of its own rows; the
 // painter's style table (styles.cpp) lists the family tables.
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -51,8 +52,27 @@ std::span<const StyleRow> EffectStyles();
 std::span<const StyleRow> WalkerStyles();
 std::span<const StyleRow> HopperStyles();
 std::span<const StyleRow> LavaStyles();
+std::span<const StyleRow> MapScreenStyles();
+std::span<const StyleRow> CharacterSelectStyles();
+std::span<const StyleRow> LoadingScreenStyles();
+std::span<const StyleRow> EndGameStyles();
 std::span<const StyleRow> PagedFrontEndStyles();
 std::span<const StyleRow> AreaMapStyles();
+
+// Paints another style into a canvas of its own (lettering, the hero, the
+// ball), to be laid over a bigger picture.
+Canvas Part(const char* style, int w, int h, std::vector<std::string> colours,
+            std::map<std::string, std::string> params = {}, int frame = 0, int frames = 1);
+// Lays src over dst with its corner at (dx, dy).
+void Over(Canvas& dst, const Canvas& src, int dx, int dy, float alpha = 1.f);
+
+// A glossy rounded tile with a drop shadow filling a w x h frame: the level
+// buttons, locks and character cards.
+void RoundTile(Canvas& c, float w, float h, Rgb fill, float o);
+
+// A ribbon banner across a w x h frame: folded ends behind a band from y0 to
+// y1 with a lighter top edge.
+void RibbonBand(Canvas& c, float w, float h, Rgb ribbon, float o, float y0, float y1);
 
 // Coverage of the text in the label font, fitted into w x h and centred (row
 // by row, 0..1).

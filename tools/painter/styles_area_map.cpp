@@ -6,24 +6,19 @@ namespace painter {
 
 namespace {
 
-// A stone tile: a completed level's (the default) is lit with a star, an
-// open one (empty=1) is a dark hollow.
+// A glossy tile: a completed level's (the default) is lit with a star, an
+// open one (empty=1) is dark with a faint ring where the star will shine.
 void MapBox(Ctx& k) {
   const float w = k.w, h = k.h, o = std::max(2.f, w / 20);
   const bool empty = k.s.params.count("empty") > 0;
-  const float r = w * 0.18f;
-  k.c.Shape(RoundBox(o, o + 3, w - o, h - o + 2, r), pal::ink, 0, pal::ink, 0.35f);
-  RBox(k.c, o, o, w - o, h - o - 2, r, Darker(k.C(0), 0.25f), o);
-  k.c.Shape(RoundBox(2.2f * o, 2.2f * o, w - 2.2f * o, h - 2.6f * o, r * 0.7f),
-            empty ? Darker(k.C(0), 0.5f) : k.C(0), 0, pal::ink);
+  RoundTile(k.c, w, h, empty ? Darker(k.C(0), 0.35f) : k.C(0), o);
+  const float cx = w / 2, cy = h / 2 - 3;
   if (empty) {
-    // A faint ring marks where the star will shine.
-    k.c.Shape(Subtract(Circle(w / 2, h / 2 - 1, w * 0.2f), Circle(w / 2, h / 2 - 1, w * 0.14f)),
-              Lighter(k.C(0), 0.2f), 0, pal::ink, 0.6f);
+    k.c.Shape(Subtract(Circle(cx, cy, w * 0.2f), Circle(cx, cy, w * 0.14f)), Lighter(k.C(0), 0.2f),
+              0, pal::ink, 0.6f);
     return;
   }
-  k.c.Shape(Ellipse(w * 0.4f, h * 0.28f, w * 0.22f, h * 0.08f), Hex(0xffffff), 0, pal::ink, 0.4f);
-  Poly(k.c, StarPoints(w / 2, h / 2, 5, w * 0.26f, w * 0.11f, -kPi / 2), pal::white, o * 0.8f);
+  Poly(k.c, StarPoints(cx, cy, 5, w * 0.26f, w * 0.11f, -kPi / 2), pal::white, o * 0.8f);
 }
 
 // A little plank bridge with a rope along its top.

@@ -155,6 +155,15 @@ class World {
   void RunCreate(Instance* inst);
   void RunStepPhase();
   void RunCollisionPhase();
+  // The instance's box for this step's collisions; recomputed only when a
+  // field it is made from changed, and then put into its kind's grid.
+  const Bounds& CollisionBox(Instance& inst);
+  // The live overlap test of two instances' boxes.
+  bool BoxesOverlap(Instance& a, Instance& b);
+  // The active partners of the kind, other than `a` and not yet handled in
+  // this pass, whose boxes' rectangles overlap `abox`, in creation order.
+  void GatherPartners(const Instance& a, const Bounds& abox, KindId partner, InstanceId before,
+                      uint64_t pass, std::vector<Instance*>& out);
   void RunDrawPhase();
   void RemoveDestroyed();
   void ServeRoomChange();
@@ -182,7 +191,8 @@ class World {
   Instance* self_ = nullptr;
   struct CollisionScratch;  // broad-phase grids and buffers, reused from step to step
   std::unique_ptr<CollisionScratch> scratch_;
-  std::vector<Instance*> draw_order_;
+  uint64_t collision_pass_ = 0, collision_query_ = 0;
+  std::vector<Instance*> draw_order_, post_draw_order_;
 
   friend class Instance;
 };
