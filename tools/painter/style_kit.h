@@ -160,6 +160,8 @@ std::span<const StyleRow> MapScreenStyles();
 std::span<const StyleRow> CharacterSelectStyles();
 std::span<const StyleRow> LoadingScreenStyles();
 std::span<const StyleRow> EndGameStyles();
+std::span<const StyleRow> PagedFrontEndStyles();
+std::span<const StyleRow> AreaMapStyles();
 
 // Paints another style into a canvas of its own (lettering, the hero, the
 // ball), to be laid over a bigger picture.

@@ -21,6 +21,7 @@ constexpr std::span<const StyleRow> (*kFamilies[])() = {
     EffectStyles,
     FrontEndStyles, WalkerStyles, HopperStyles, LavaStyles,
     MapScreenStyles, CharacterSelectStyles, LoadingScreenStyles, EndGameStyles,
+    PagedFrontEndStyles, AreaMapStyles,
 };
 // clang-format on
 
