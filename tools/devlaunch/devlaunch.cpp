@@ -277,12 +277,13 @@ void LayOutEffects(rt::World& w) {
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
-    std::fprintf(stderr,
-                 "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
-                 "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
-                 "[--click X,Y@STEP]... [--display WxH]\n  [--boot-pages] [--create KIND[@X,Y]]...\n"
-                 "  football levels 1-20, main levels 1-50\n");
+    std::fprintf(
+        stderr,
+        "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
+        "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
+        "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
+        "[--click X,Y@STEP]... [--display WxH]\n  [--boot-pages] [--create KIND[@X,Y]]...\n"
+        "  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
