@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr double kEnemyDepth = -2;
 constexpr double kTurnRate = 0.1;  // a turn from 3 to -3 takes 60 steps
 constexpr double kBatDamage = 10;
 
@@ -26,7 +25,7 @@ constexpr int kFlap[8] = {0, 1, 2, 3, 4, 3, 2, 1};
 
 }  // namespace
 
-double BatFlapFrame(double anim_frame) { return kFlap[(rt::Whole(anim_frame) / 4) % 8]; }
+double BatFlapFrame(double anim_frame) { return kFlap[((rt::Whole(anim_frame) / 4) % 8 + 8) % 8]; }
 
 // --- the cave bat --------------------------------------------------------------
 
@@ -36,7 +35,7 @@ constexpr double kTurnProbe = 64;  // px ahead, at its own height
 
 void Enemy_CaveBat::Create() {
   sprite_index = spr::Spr_CaveBat;
-  depth = kEnemyDepth;
+  depth = kLivingEnemyDepth;
   XVel = 3;
   XTargetVel = 3;
   AnimFrame = 0;
@@ -106,7 +105,7 @@ bool HeroHidden(const Player& hero) {
 template <typename T>
 void Swarmer<T>::Create() {
   this->sprite_index = T::kRules.sprite;
-  this->depth = kEnemyDepth;
+  this->depth = kLivingEnemyDepth;
   StartX = this->x;
   StartY = this->y;
   XVel = StartSpeed(-4, 3, 1);

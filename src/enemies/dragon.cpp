@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr double kEnemyDepth = -2;
-
 // The head and the segments are drawn facing their way of travel and never
 // upside down: mirrored, and flipped while they point leftward.
 void FaceAlong(rt::Instance& self) {
@@ -56,7 +54,7 @@ FlameLook FlameLookAt(double flame_size) {
 
 void Zombie_Flamez::Create() {
   sprite_index = spr::Spr_Flame;
-  depth = kEnemyDepth;
+  depth = kLivingEnemyDepth;
   image_angle = Fangle;
 }
 
@@ -101,7 +99,7 @@ constexpr double kFlameAcross = 90;  // the jet's picture points up: a quarter t
 constexpr double kShotBlink = 20;
 constexpr double kSegmentGap = 30;  // px from a segment to its parent
 constexpr double kDragonDamage = 40;
-constexpr double kHeadDepth = kEnemyDepth - 1;  // the head and its jet over the body
+constexpr double kHeadDepth = kLivingEnemyDepth - 1;  // the head and its jet over the body
 
 constexpr ContactHit kDragonHit{.damage = kDragonDamage, .flash = true};
 
@@ -217,7 +215,7 @@ RT_REGISTER_KIND(Enemy_Kimono);
 
 void Enemy_Kimono_Body::Create() {
   sprite_index = spr::Spr_DragonBody;
-  depth = kEnemyDepth;
+  depth = kLivingEnemyDepth;
 }
 
 void Enemy_Kimono_Body::Step() {
@@ -272,7 +270,7 @@ constexpr double kBurningBelow = 180;       // FlameSize while the jet burns
 
 void Zombie_FireDraug::Create() {
   sprite_index = spr::Spr_FireDraug;
-  depth = kEnemyDepth;
+  depth = kLivingEnemyDepth;
   YStart = y;
   FlameBox = rt::W().Create<Zombie_Flamez>(x, y - kFlameAbove)->id;
 }

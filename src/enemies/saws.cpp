@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr double kEnemyDepth = -2;
-
 bool IsFloor(int attr) { return attr == AttrSolid || attr == AttrPlatform; }
 
 }  // namespace
@@ -38,7 +36,7 @@ constexpr double kTrackEase = 0.025;   // a reversal from 2 to -2 takes 160 step
 template <typename T>
 void BuzzSaw<T>::Create() {
   this->sprite_index = spr::Spr_BuzzSaw;
-  this->depth = kEnemyDepth;
+  this->depth = kLivingEnemyDepth;
   this->box_turns = false;
 }
 
@@ -141,7 +139,7 @@ bool RollStep(rt::Instance& self, RockRecord& r, const RollRules& rules) {
 
 void Enemy_RollingRock::Create() {
   sprite_index = spr::Spr_RollingRock;
-  depth = kEnemyDepth;
+  depth = kLivingEnemyDepth;
   box_turns = false;  // round: its box stays upright as it rolls
   StartX = x;
   StartY = y;
@@ -201,7 +199,7 @@ LEVEL_FIELD(Enemy_RollingRock, NeverRegenerate);
 
 void Enemy_LIttleRollingRock::Create() {
   sprite_index = spr::Spr_RollingRock;
-  depth = kEnemyDepth;
+  depth = kLivingEnemyDepth;
   box_turns = false;
   image_xscale = image_yscale = kSmallScale;
 }
@@ -246,14 +244,14 @@ RotatedPoint DownTheRope(double d, double angle) {
 
 void Enemy_BigAxe::Create() {
   sprite_index = spr::Spr_BigAxe;
-  depth = kEnemyDepth;
+  depth = kLivingEnemyDepth;
 }
 
 RT_REGISTER_KIND(Enemy_BigAxe);
 
 void Enemy_Pendulum::Create() {
   sprite_index = spr::Spr_Pendulum;
-  depth = kEnemyDepth;
+  depth = kLivingEnemyDepth;
   Pendulum = rt::W().Create<Enemy_BigAxe>(0, 0)->id;
 }
 
@@ -307,7 +305,7 @@ constexpr double kRestingFrame = 0, kMovingFrame = 1;
 
 void Enemy_Slab::Create() {
   sprite_index = spr::Spr_Slab;
-  depth = kEnemyDepth;
+  depth = kLivingEnemyDepth;
   StartX = x;
   StartY = y;
 }
