@@ -61,18 +61,21 @@ void Enemy_piniata::Step() {
   if (Collidable > 0) Collidable -= 1;
   const double r = RopeLength + std::min(Elastic, 1.0) * std::sin(ElasticSpeed) * kRopeStretch;
   const double a = Angle * kPi / 180;
-  RotateAroundPoint(0, r, -a);
-  x = CenterX + G().RotatedX;
-  y = CenterY + G().RotatedY;
-  CenterMass = G().RotatedX;
+  const RotatedPoint swing = RotateAroundPoint(0, r, -a);
+  x = CenterX + swing.x;
+  y = CenterY + swing.y;
+  CenterMass = swing.x;
 
   if (CenterMass > kSwingFar) {
     SwingSpeed -= kSwingPull;
   } else if (CenterMass < -kSwingFar) {
     SwingSpeed += kSwingPull;
   } else if (CenterMass >= -kSwingNear && CenterMass <= kSwingNear) {
-    if (SwingSpeed > 0) SwingSpeed -= kSwingDamp;
-    if (SwingSpeed < 0) SwingSpeed += kSwingDamp;
+    // One step toward 0, which may pass it.
+    if (SwingSpeed > 0)
+      SwingSpeed -= kSwingDamp;
+    else if (SwingSpeed < 0)
+      SwingSpeed += kSwingDamp;
   }
   SwingSpeed = std::clamp(SwingSpeed, -kSwingMax, kSwingMax);
   Angle += SwingSpeed;
@@ -290,7 +293,8 @@ void LockedDoor::Step() {
     d->Px_FadeAt = 10;
     d->Px_FadeBy = 0.1;
     d->image_alpha = 0.7;
-    d->image_xscale = d->image_yscale = 2 - rt::random(10) / 20;
+    d->image_xscale = 2 - rt::random(10) / 20;  // drawn apart: the puff is stretched
+    d->image_yscale = 2 - rt::random(10) / 20;
     d->Px_ScaleRate = 0.01;
     d->Px_Type = 1;
     AddScreenShake();

@@ -4,6 +4,7 @@
 // (movement, probes, death countdown) and the drawing are split over
 // player_movement.cpp, player_energy.cpp and player_draw.cpp.
 #include "runtime/core/instance.h"
+#include "runtime/video/sprite.h"
 
 class Player : public rt::Kind<Player> {
  public:
@@ -40,6 +41,8 @@ class Player : public rt::Kind<Player> {
   double LastGround = 0;
   double Player_Blink = 100;
   double WalkSound = -1;
+  // Where the last energy change found the hero; a death glides back from it.
+  double PlayerDeadPosX = 0, PlayerDeadPosY = 0;
 
  private:
   void LivingStep();
@@ -54,7 +57,13 @@ class Player : public rt::Kind<Player> {
   void DrawBodyAndKit(double xscale, double yscale);
 
   bool skid_ = false;  // right or left pressed against the run this step
+  // The camera target this hero made; it gets the hero's place every step.
+  rt::InstanceId camera_ = rt::kNoInstance;
 };
 
 // Every change of the hero's energy, damage included.
 void PlayerChangeEnergy(double change);
+
+// The character sprite of a skin (SkinId); the first skin's for a number
+// outside the eight. The front end's character cards and podium show it too.
+rt::SpriteId SkinSprite(double skin);

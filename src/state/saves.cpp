@@ -1,6 +1,5 @@
 #include "state/saves.h"
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -9,6 +8,7 @@
 #include "runtime/files/files.h"
 #include "runtime/files/ini.h"
 #include "runtime/log.h"
+#include "state/checked_index.h"
 #include "state/global_state.h"
 #include "state/runtime_settings.h"
 #include "state/services.h"
@@ -20,8 +20,6 @@ constexpr const char* kMollusks = "Mollusks.ini";
 constexpr const char* kBalls = "Balls.ini";
 constexpr const char* kOptions = "Options.ini";
 constexpr const char* kOxaData = "OxaData2.ini";
-
-constexpr int kMaxKit = kKitCount - 1;
 
 std::string Key(const char* prefix, int n) { return prefix + std::to_string(n); }
 
@@ -125,6 +123,9 @@ void WriteOptions() {
   auto f = Open(kOptions);
   PutOptions(f, {g.gFullScreen, g.gPixelSmooth, g.gEnhanced, g.aMusic, g.aSFX,
                  g.OXALUNE_DLC == 1 ? 1.0 : 0.0});
+  // The kit chosen on the map goes out with the options, so it outlives the
+  // next read of them.
+  f.WriteReal("Other", "Strip", g.StripNumber);
   Save(f, kOptions);
 }
 
@@ -138,13 +139,14 @@ void WriteOxaData() {
 
 // The write of a new installation: only files that are missing get start
 // values, so a partly deleted installation keeps the progress it still has.
-// The options were just read (or written as defaults), so the options file is
-// refreshed too unless it was found broken.
+// The options file is refreshed from memory only once the options were read
+// from it in this run (and it was not found broken): before that the record
+// holds start values, which would go over the player's choices.
 void WriteNewInstallation() {
   if (Missing(kGameData)) WriteGameData();
   if (Missing(kMollusks)) WriteMollusks();
   if (Missing(kBalls)) WriteBalls();
-  if (!G().OptionsFileBroken) WriteOptions();
+  if (Missing(kOptions) || (G().OptionsRead && !G().OptionsFileBroken)) WriteOptions();
   if (G().OXALUNE_DLC == 1 && Missing(kOxaData)) WriteOxaData();
 }
 
@@ -224,6 +226,7 @@ void ReadINIFile() {
 void READ_OPTIONS_FILE() {
   GlobalState& g = G();
   auto f = Open(kOptions);
+  g.OptionsRead = true;
   if (!f.Existed()) {
     WRITE_DEFAULT_OPTIONS_FILE();
     g.gFullScreen = g.gPixelSmooth = g.gEnhanced = g.aMusic = g.aSFX = 1;
@@ -244,7 +247,7 @@ void READ_OPTIONS_FILE() {
     g.aSFX = f.ReadReal("Audio", "SFX", 1);
     g.DMODE = f.ReadReal("Other", "Oxm", 0);
     // The kit is a row of a 32-row table: whole and within it.
-    g.StripNumber = std::clamp(std::floor(f.ReadReal("Other", "Strip", 0)), 0.0, double(kMaxKit));
+    g.StripNumber = static_cast<double>(TableIndex(f.ReadReal("Other", "Strip", 0), kKitCount).row);
   }
   SetFullScreen(g.gFullScreen != 0);
   g.OXALUNE_DLC = g.DMODE;

@@ -52,7 +52,7 @@ TEST(HeroModel, StepsAsTheHeroDoesThroughRunsJumpsWallsCeilingsPlatformsAndWater
   for (int step = 0; step < 500; ++step) {
     const bool jump = step >= 30 && (step - 30) % 70 < 12;
     rt::InputSnapshot in = hero_test::Right();
-    if (jump) in.Hold(SDL_SCANCODE_SPACE);
+    if (jump) in.Hold(rt::KeySpace);
     const double before = hero->x;
     h.Run(1, in);
     levelcheck::HeroModelStep(cells, model, {false, true, jump});

@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "effects/labels.h"
 #include "frontend/pause_menu.h"
@@ -204,6 +206,24 @@ TEST_F(Tally, ANewBestBlinksRedAndTheBullseyeLightsWhenEveryTargetWasHit) {
   EXPECT_EQ(t->BonusToShow, 9);
 }
 
+// The medallion's ring lights one star per hidden collectible found over the
+// set; past the ring's ten stars the count goes on round it, each star turned
+// by its own number.
+TEST_F(Tally, TheMedallionRingLightsAStarPerFindAndGoesOnRoundPastItsEnd) {
+  for (int level = 1; level <= 12; ++level) G().OxaList[static_cast<size_t>(level)] = 1;
+  const LEVEL_COMPLETE_MASTER* t = Start();
+  Steps(h, 1);
+  const double mid = h.world().View0().w / 2;
+  std::vector<double> lit;
+  for (const auto& c : h.renderer().CommandsOf("sprite"))
+    if (c.args[0] == spr::Spr_YellowStar && c.args[7] == rt::kWhite && c.args[8] == 1 &&
+        std::fabs(std::hypot(c.args[2] - mid, c.args[3] - 390) - 50) < 1e-6)
+      lit.push_back(c.args[6]);
+  ASSERT_EQ(lit.size(), 12u);
+  for (size_t i = 0; i < lit.size(); ++i)
+    EXPECT_NEAR(lit[i], -(18.0 * static_cast<double>(i) + t->rotater), 1e-9) << "star " << i;
+}
+
 TEST_F(Tally, ContinueFromAPauseMenuOverTheTallyLeavesTheLevelFrozen) {
   // The level as the completion sequence leaves it: all but the controller
   // frozen, then the tally.
@@ -221,8 +241,9 @@ TEST_F(Tally, ContinueFromAPauseMenuOverTheTallyLeavesTheLevelFrozen) {
   Steps(h, 10);
   EXPECT_FALSE(h.world().Exists<LEVEL_COMPLETE_MASTER>());  // frozen with the rest
   rt::InputSnapshot go;
-  go.Press(rt::KeyReturn);
-  for (int i = 0; i < 20 && h.world().Exists<NEW_PAUSEMENU>(); ++i) Steps(h, 1, go);
+  go.Press(rt::KeyEscape);  // Continue, which runs once the menu has faded out
+  Steps(h, 1, go);
+  for (int i = 0; i < 20 && h.world().Exists<NEW_PAUSEMENU>(); ++i) Steps(h, 1);
   ASSERT_FALSE(h.world().Exists<NEW_PAUSEMENU>());
   EXPECT_EQ(t->BonusScore, score);  // it stood still meanwhile
   EXPECT_TRUE(h.world().Exists<LEVEL_COMPLETE_MASTER>());

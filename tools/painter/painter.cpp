@@ -3,23 +3,26 @@
 // (sprites/atlas.json), plus the fixed overlay and panel images.
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "canvas.h"
 #include "manifest.h"
+#include "paint_all.h"
 #include "png_file.h"
 #include "styles.h"
 
 namespace {
 
-constexpr int kPage = 2048;
+// Wide enough that the game's sprites share one page (so they batch together);
+// a page keeps only the rows it fills.
+constexpr int kPage = 4096;
 constexpr int kPad = 2;
 
 struct Frame {
@@ -45,20 +48,22 @@ std::vector<uint8_t> Vignette(int w, int h) {
   return px;
 }
 
-// The panel behind the info screens and the pause menu: a deep blue field with
-// a soft diamond lattice, opaque.
+// The panel behind the info screens and the pause menu, drawn stretched over
+// a 16:9 view (and tiled by the suspend screen): a mid blue field, lighter at
+// the top, with a soft diamond lattice; opaque. White credits and the black
+// goal help both read on it.
 std::vector<uint8_t> Panel(int w, int h) {
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const float u =
-          std::fabs(std::fmod(x + y, 64.f) - 32) + std::fabs(std::fmod(x - y + 4096.f, 64.f) - 32);
-      const float line = std::clamp(1.f - std::fabs(u - 32) / 2.f, 0.f, 1.f);
-      const float shade = 0.85f + 0.15f * (1 - static_cast<float>(y) / h);
+          std::fabs(std::fmod(x + y, 48.f) - 24) + std::fabs(std::fmod(x - y + 4800.f, 48.f) - 24);
+      const float line = std::clamp(1.f - std::fabs(u - 24) / 1.5f, 0.f, 1.f);
+      const float fall = static_cast<float>(y) / h;
       uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-      p[0] = static_cast<uint8_t>((28 + 30 * line) * shade);
-      p[1] = static_cast<uint8_t>((36 + 40 * line) * shade);
-      p[2] = static_cast<uint8_t>((82 + 60 * line) * shade);
+      p[0] = static_cast<uint8_t>(std::lround(92 - 34 * fall + 40 * line));
+      p[1] = static_cast<uint8_t>(std::lround(150 - 46 * fall + 40 * line));
+      p[2] = static_cast<uint8_t>(std::lround(222 - 40 * fall + 28 * line));
       p[3] = 255;
     }
   return px;
@@ -92,41 +97,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "painter: no label font at %s; text sprites stay blank\n", argv[2]);
   const std::filesystem::path out = argv[3];
 
+  for (const auto& s : sprites)
+    if (s.width + kPad * 2 > kPage || s.height + kPad * 2 > kPage) {
+      std::fprintf(stderr, "%s:%d: sprite larger than an atlas page\n", s.file.c_str(), s.line);
+      return 1;
+    }
   std::vector<Frame> frames;
-  for (size_t i = 0; i < sprites.size(); ++i) {
-    if (sprites[i].width + kPad * 2 > kPage || sprites[i].height + kPad * 2 > kPage) {
-      std::fprintf(stderr, "%s:%d: sprite larger than an atlas page\n", sprites[i].file.c_str(),
-                   sprites[i].line);
+  for (painter::PaintedFrame& p : painter::PaintAll(sprites)) {
+    if (!p.error.empty()) {
+      const auto& s = sprites[p.sprite];
+      std::fprintf(stderr, "%s:%d: %s\n", s.file.c_str(), s.line, p.error.c_str());
       return 1;
     }
-    for (int f = 0; f < sprites[i].frames; ++f) frames.push_back(Frame{i, f, {}, -1, 0, 0});
+    frames.push_back(Frame{p.sprite, p.index, std::move(p.rgba), -1, 0, 0});
   }
-
-  // Paint in parallel: frames are independent.
-  std::vector<std::string> errors(frames.size());
-  const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t)
-    pool.emplace_back([&, t] {
-      for (size_t i = t; i < frames.size(); i += threads) {
-        const auto& s = sprites[frames[i].sprite];
-        painter::Canvas c(s.width, s.height);
-        if (painter::PaintFrame(c, s, frames[i].index, errors[i])) {
-          frames[i].rgba = c.ToRgba();
-          c.Bleed(frames[i].rgba);
-        }
-      }
-    });
-  for (auto& th : pool) th.join();
-  for (size_t i = 0; i < frames.size(); ++i)
-    if (!errors[i].empty()) {
-      const auto& s = sprites[frames[i].sprite];
-      std::fprintf(stderr, "%s:%d: %s\n", s.file.c_str(), s.line, errors[i].c_str());
-      return 1;
-    }
 
   // Pack page by page until every frame has a place.
   std::vector<std::vector<uint8_t>> pages;
+  std::vector<int> page_rows;  // rows each page uses: the page is cut below them
   size_t placed = 0;
   while (placed < frames.size()) {
     std::vector<stbrp_rect> rects;
@@ -145,6 +133,7 @@ int main(int argc, char** argv) {
     stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()));
     const int page = static_cast<int>(pages.size());
     pages.emplace_back(static_cast<size_t>(kPage) * kPage * 4, 0);
+    page_rows.push_back(1);
     size_t now = 0;
     for (const auto& r : rects) {
       if (!r.was_packed) continue;
@@ -153,6 +142,7 @@ int main(int argc, char** argv) {
       f.page = page;
       f.x = r.x + kPad;
       f.y = r.y + kPad;
+      page_rows.back() = std::max(page_rows.back(), r.y + r.h);
       for (int y = 0; y < s.height; ++y)
         std::copy_n(&f.rgba[static_cast<size_t>(y) * s.width * 4], s.width * 4,
                     &pages.back()[(static_cast<size_t>(f.y + y) * kPage + f.x) * 4]);
@@ -171,7 +161,10 @@ int main(int argc, char** argv) {
   index["pages"] = nlohmann::json::array();
   for (size_t p = 0; p < pages.size(); ++p) {
     const std::string name = "atlas_" + std::to_string(p) + ".png";
-    if (!painter::WritePng(out / "sprites" / name, kPage, kPage, pages[p], "painter")) return 1;
+    // Only the rows that hold frames: the page goes to the GPU whole.
+    pages[p].resize(static_cast<size_t>(kPage) * page_rows[p] * 4);
+    if (!painter::WritePng(out / "sprites" / name, kPage, page_rows[p], pages[p], "painter"))
+      return 1;
     index["pages"].push_back(name);
   }
   nlohmann::json sj = nlohmann::json::object();
@@ -183,7 +176,7 @@ int main(int argc, char** argv) {
 
   if (!painter::WritePng(out / "images" / "darken_overlay.png", 640, 360, Vignette(640, 360),
                          "painter") ||
-      !painter::WritePng(out / "images" / "panel.png", 512, 512, Panel(512, 512), "painter") ||
+      !painter::WritePng(out / "images" / "panel.png", 640, 360, Panel(640, 360), "painter") ||
       !painter::WritePng(out / "images" / "tally_pattern.png", 128, 128, Stripes(128), "painter"))
     return 1;
 
