@@ -7,6 +7,7 @@
 #include "effects/spawners.h"
 #include "effects/timed_effects.h"
 #include "levelmap/camera.h"
+#include "levelmap/tile_queries.h"
 #include "runtime/core/world.h"
 #include "runtime/random.h"
 #include "runtime/real.h"
@@ -54,6 +55,10 @@ bool HeroVulnerable(const Player& hero) { return rt::Eq(hero.Invunerable, 0); }
 
 bool ContactDamage(const rt::Instance& self, Player& hero, const ContactHit& hit) {
   if (!HeroVulnerable(hero)) return false;
+  if (hit.flash) {
+    AddFlash(self.x, self.y);
+    AddStarburstEffect(self.x, self.y);
+  }
   if (hit.starburst) AddStarburstEffectQuick(self.x, self.y - 32);
   hero.Invunerable = kImmunitySteps;
   PlayerChangeEnergy(-hit.damage);
@@ -171,6 +176,42 @@ void BallHit(rt::Instance& self, Obj_Football& ball, StompStyle style) {
   PlaySFX(style.sound);
   SendBallBack(ball, kBallHitRise);
   self.Destroy();
+}
+
+namespace {
+constexpr double kWalkerGrav = 0.4;
+constexpr double kWalkerThump = 3;  // a landing faster than this thumps
+constexpr double kWallProbe = 64;   // px ahead, at the body's height
+constexpr double kLifeEnd = 1000;
+constexpr double kLifeSpread = 250;  // the count starts this far below 0 at most
+
+bool IsFloor(int attr) { return attr == AttrSolid || attr == AttrPlatform; }
+}  // namespace
+
+void WalkerFall(rt::Instance& self, double& grav, double max_fall) {
+  if (!IsFloor(GetAttribAtTile(self.y + 2, self.x, AttrQueryCollision))) {
+    grav = std::min(max_fall, grav + kWalkerGrav);
+  } else {
+    if (rt::Gt(grav, kWalkerThump)) PlaySFXOnlyOnscreen(self.x, self.y, Sfx::GroundThump);
+    self.y -= grav;
+    self.y -= 0.001;
+    grav = 0;
+  }
+  self.y += grav;
+}
+
+bool WallAhead(const rt::Instance& self, double direction) {
+  const double ahead = rt::Eq(direction, 0) ? kWallProbe : -kWallProbe;
+  return GetAttribAtTile(self.y - 4, self.x + ahead, AttrQueryCollision) != 0;
+}
+
+double NewLifetime() { return -rt::random(kLifeSpread); }
+
+bool LifetimeOver(double& time_alive) {
+  time_alive += 1;
+  if (rt::Gt(time_alive, kLifeEnd)) return true;
+  time_alive += 1;
+  return false;
 }
 
 double SwingFrame(double counter, int steps_per_frame) {

@@ -80,11 +80,13 @@ bool HeroVulnerable(const Player& hero);
 // own further conditions first): the hit costs `damage` energy, gives 200
 // steps of immunity and, by default, pushes the hero 4 px per step against
 // the way he faces (whichever side the enemy touches him from) and shows a
-// quick starburst 32 px above the enemy. True when it hurt.
+// quick starburst 32 px above the enemy; with flash, a flash and a slow
+// starburst at the enemy come first. True when it hurt.
 struct ContactHit {
   double damage = 10;
   bool knock_back = true;
   bool starburst = true;
+  bool flash = false;
 };
 bool ContactDamage(const rt::Instance& self, Player& hero, const ContactHit& hit = {});
 
@@ -147,6 +149,19 @@ void SendBallBack(Obj_Football& ball, double yvel);
 // ball sound and the kind's sound, the ball sent back rising at 3 px per step,
 // and the enemy removed for good. Nothing is scored.
 void BallHit(rt::Instance& self, Obj_Football& ball, StompStyle style);
+
+// The walkers that fall off ledges: unless a floor cell (solid or platform)
+// lies 2 px under the feet, the fall speeds up by 0.4 a step to max_fall;
+// landing (with a thump heard on screen when faster than 3 px a step) steps
+// back out of the floor by the last fall. Then y moves by grav.
+void WalkerFall(rt::Instance& self, double& grav, double max_fall);
+// Anything solid to the collision query 64 px ahead at 4 px above the feet
+// (direction 0 right, 1 left): where these walkers turn.
+bool WallAhead(const rt::Instance& self, double direction);
+// The timed walkers' life, counted twice a step from a start a random while
+// below 0: true once it passes 1000 (the count then stops).
+double NewLifetime();
+bool LifetimeOver(double& time_alive);
 
 // The frame of a flapping or swimming cycle of three pictures shown 0, 1, 2,
 // 1, each for steps_per_frame steps of the counter.

@@ -51,6 +51,11 @@ std::span<const StyleRow> EffectStyles();
 std::span<const StyleRow> WalkerStyles();
 std::span<const StyleRow> HopperStyles();
 std::span<const StyleRow> LavaStyles();
+std::span<const StyleRow> SpiderStyles();
+std::span<const StyleRow> ShotStyles();
+std::span<const StyleRow> ZombieStyles();
+std::span<const StyleRow> PodStyles();
+std::span<const StyleRow> PlantStyles();
 
 // Coverage of the text in the label font, fitted into w x h and centred (row
 // by row, 0..1).

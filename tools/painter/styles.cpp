@@ -17,6 +17,7 @@ constexpr std::span<const StyleRow> (*kFamilies[])() = {
     PlatformStyles, BridgeStyles, SpringStyles, GoalDoorStyles, PropStyles,
     EffectStyles,
     FrontEndStyles, WalkerStyles, HopperStyles, LavaStyles,
+    SpiderStyles, ShotStyles, ZombieStyles, PodStyles, PlantStyles,
 };
 // clang-format on
 
