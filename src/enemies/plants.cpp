@@ -60,8 +60,8 @@ void Zombie_SpitPlant::Create() {
 
 void Zombie_SpitPlant::Spit() const {
   const bool left = rt::Eq(image_xscale, 1);
-  auto* spit =
-      rt::W().Create<Zombie_SpitPlantWeapon>(x + (left ? -kSpitAhead : kSpitAhead), y - kSpitHeight);
+  auto* spit = rt::W().Create<Zombie_SpitPlantWeapon>(x + (left ? -kSpitAhead : kSpitAhead),
+                                                      y - kSpitHeight);
   spit->XVel = left ? -kSpitSpeed : kSpitSpeed;
 }
 
@@ -116,9 +116,12 @@ void Zombie_SpitPlant::OnShot(Weapon_Basic& shot) {
   Flicker = kPlantShotBlink;
   if (!ShotReaction(*this, HitPoints, BlowUp, shot, Mark::IfStill0, kGreenBlood)) return;
   constexpr BitRow kParts[] = {
-      {spr::Zombie_PlantHead, 0, -30, -2, 2, 4, 8},    {spr::Zombie_PlantLeaf1, -10, 0, -3, 0, 2, 4},
-      {spr::Zombie_PlantLeaf2, -10, 10, -3, 0, 2, 4},  {spr::Zombie_PlantLeaf3, -10, 20, -3, 0, 2, 4},
-      {spr::Zombie_PlantLeaf1, 10, 0, 0, 3, 2, 4},     {spr::Zombie_PlantLeaf2, 10, 10, 0, 3, 2, 4},
+      {spr::Zombie_PlantHead, 0, -30, -2, 2, 4, 8},
+      {spr::Zombie_PlantLeaf1, -10, 0, -3, 0, 2, 4},
+      {spr::Zombie_PlantLeaf2, -10, 10, -3, 0, 2, 4},
+      {spr::Zombie_PlantLeaf3, -10, 20, -3, 0, 2, 4},
+      {spr::Zombie_PlantLeaf1, 10, 0, 0, 3, 2, 4},
+      {spr::Zombie_PlantLeaf2, 10, 10, 0, 3, 2, 4},
       {spr::Zombie_PlantLeaf3, 10, 20, 0, 3, 2, 4},
   };
   ThrowBits(x, y, kParts, kGreenBlood);
@@ -153,8 +156,7 @@ void Zombie_SpitPlant::Draw() {
       frame = 7;
       break;
   }
-  rt::GetRenderer().DrawSprite(spr::Spr_SpitPlant, frame, x, y, image_xscale, 1, 0, rt::kWhite,
-                               1);
+  rt::GetRenderer().DrawSprite(spr::Spr_SpitPlant, frame, x, y, image_xscale, 1, 0, rt::kWhite, 1);
 }
 
 RT_REGISTER_KIND(Zombie_SpitPlant);
@@ -189,7 +191,7 @@ RT_REGISTER_KIND(Zombie_SpitPlantWeapon);
 namespace {
 
 constexpr double kFullSize = 30;
-constexpr double kDeepest = -140;   // a shot pulls it down to here
+constexpr double kDeepest = -140;    // a shot pulls it down to here
 constexpr double kPuffsWithin = 25;  // ground puffs while it breaks through
 constexpr double kPuffSpread = 9;
 constexpr double kWriggleDamage = 40;
@@ -256,8 +258,7 @@ constexpr double kThrowHeight = 50;
 struct BombRow {
   double dx, fangle;
 };
-constexpr BombRow kBlobFan[] = {{0, 0},   {-3, -22}, {-6, -45}, {-9, -77},
-                                {3, 22},  {6, 45},   {9, 77}};
+constexpr BombRow kBlobFan[] = {{0, 0}, {-3, -22}, {-6, -45}, {-9, -77}, {3, 22}, {6, 45}, {9, 77}};
 
 }  // namespace
 

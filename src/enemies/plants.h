@@ -25,7 +25,7 @@ class Zombie_SpitPlant : public rt::Kind<Zombie_SpitPlant> {
 
   double FrameCounter = 0;  // steps; back to 1 at the end of each spit cycle
   double PlantMode = Buried;
-  double RiseFrame = 0;  // 0 to 5, how far it has risen
+  double RiseFrame = 0;   // 0 to 5, how far it has risen
   double inrange = 1000;  // box gap to the hero
   double HitPoints = 10;
   double BlowUp = 0;

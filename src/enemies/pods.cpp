@@ -63,8 +63,8 @@ void Flyer<T>::Create() {
 
 template <typename T>
 void Flyer<T>::Spark() const {
-  PX_Spark* s = AddDriftingSpark(this->x + rt::random_range(-10, 10),
-                                 this->y + rt::random_range(-10, 0));
+  PX_Spark* s =
+      AddDriftingSpark(this->x + rt::random_range(-10, 10), this->y + rt::random_range(-10, 0));
   s->RateOfGrav = kSparkRise;
 }
 

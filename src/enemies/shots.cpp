@@ -50,10 +50,8 @@ void FlyMissile(rt::Instance& self, ShotRecord& shot) {
 
 void KillPuffs(double x, double y) {
   rt::W().Create<Particle_Poof>(x, y);
-  constexpr double kAround[4][2] = {{0, -kLatePuffApart},
-                                    {0, kLatePuffApart},
-                                    {-kLatePuffApart, 0},
-                                    {kLatePuffApart, 0}};
+  constexpr double kAround[4][2] = {
+      {0, -kLatePuffApart}, {0, kLatePuffApart}, {-kLatePuffApart, 0}, {kLatePuffApart, 0}};
   for (const auto& d : kAround) {
     auto* p = rt::W().Create<Particle_Poof>(x + d[0], y + d[1]);
     p->FrameCounter = -rt::random_range(kLatePuffMin, kLatePuffMax);

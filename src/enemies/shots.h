@@ -62,8 +62,7 @@ enum class Mark { Always, IfStill0 };
 void MarkShotHit(ShotRecord& shot, Mark mark);
 
 // One blood drop flying at (xvel, yvel), living 50 to 75 steps.
-void BloodDrop(double x, double y, double xvel, double yvel, double blood_col,
-               double depth = 20);
+void BloodDrop(double x, double y, double xvel, double yvel, double blood_col, double depth = 20);
 // Four drops at (x, y) flying back toward the shooter.
 void HitSpray(double x, double y, const ShotRecord& shot, double blood_col = kRedBlood);
 // 24 drops at (x, y), one every 5 degrees from up-left to up-right.

@@ -33,17 +33,15 @@ constexpr double kDropStart = 0.05;
 constexpr double kDropGrav = 0.1;
 constexpr double kDropEnd = 100;  // Grav2Y from -100 to this: 204.75 px in 63 steps
 constexpr double kLetDownGrav = 0.05;
-constexpr double kCurveEnd = 100;     // the bottom of the curve, about 312 px of thread
-constexpr double kFloorProbe = 20;    // px below it: a floor there turns it back
-constexpr double kClimbSwing = 0.2;   // the swing it starts climbing with
+constexpr double kCurveEnd = 100;    // the bottom of the curve, about 312 px of thread
+constexpr double kFloorProbe = 20;   // px below it: a floor there turns it back
+constexpr double kClimbSwing = 0.2;  // the swing it starts climbing with
 constexpr double kPauseMin = 20, kPauseMax = 60;
 constexpr double kShotKick = 1.2;
 
 // The thread's length at a place on its curve: 100 px at rest, about 312
 // at the bottom.
-double ThreadLength(double place) {
-  return 100 + 80 * std::numbers::pi * std::sin(place / 100);
-}
+double ThreadLength(double place) { return 100 + 80 * std::numbers::pi * std::sin(place / 100); }
 
 }  // namespace
 
@@ -146,9 +144,12 @@ void Zombie_Spider::OnShot(Weapon_Basic& shot) {
 
 void Zombie_Spider::Burst() {
   constexpr BitRow kParts[] = {
-      {spr::Zombie_SpiderLeg1, -10, 0, -4, -1, 4, 8},  {spr::Zombie_SpiderLeg3, 10, 0, 1, 3, 2, 4},
-      {spr::Zombie_SpiderHead, 0, -15, -2, 2, 1, 4},   {spr::Zombie_SpiderThorax, 0, 0, -2, 2, 0, 2},
-      {spr::Zombie_SpiderLeg2, -10, 15, -4, -1, 0, 3}, {spr::Zombie_SpiderLeg4, 10, 15, -4, -1, 0, 3},
+      {spr::Zombie_SpiderLeg1, -10, 0, -4, -1, 4, 8},
+      {spr::Zombie_SpiderLeg3, 10, 0, 1, 3, 2, 4},
+      {spr::Zombie_SpiderHead, 0, -15, -2, 2, 1, 4},
+      {spr::Zombie_SpiderThorax, 0, 0, -2, 2, 0, 2},
+      {spr::Zombie_SpiderLeg2, -10, 15, -4, -1, 0, 3},
+      {spr::Zombie_SpiderLeg4, 10, 15, -4, -1, 0, 3},
   };
   ThrowBits(x, y, kParts);
   Destroy();
@@ -308,8 +309,8 @@ void Zombie_WormHead::Draw() {
   for (const Segment& s : kSegments) {
     if (!rt::Gt(TailBits, s.shows_above)) continue;
     const Trail& t = History[static_cast<size_t>(s.entry)];
-    r.DrawSprite(spr::Zombie_Landshark_body, 0, t.x, t.y, t.xscale, kWormScale, t.angle,
-                 rt::kWhite, 1);
+    r.DrawSprite(spr::Zombie_Landshark_body, 0, t.x, t.y, t.xscale, kWormScale, t.angle, rt::kWhite,
+                 1);
   }
   r.DrawSprite(spr::Zombie_LandsharkHead, 0, History[0].x, History[0].y,
                rt::Lt(XSpeed, 0) ? kWormScale : -kWormScale, kWormScale, RotAngle, rt::kWhite, 1);
@@ -317,8 +318,7 @@ void Zombie_WormHead::Draw() {
   if (Grav > -4 && Grav < -2) {
     const double g = std::fabs(Grav);
     const double scale = (g - 1) / 1.5;
-    r.DrawSprite(spr::Spr_Godfingers, 0, x, y, scale, scale, Grav * 30, kGlowTint,
-                 1 - (g - 2) / 2);
+    r.DrawSprite(spr::Spr_Godfingers, 0, x, y, scale, scale, Grav * 30, kGlowTint, 1 - (g - 2) / 2);
   }
 }
 
@@ -365,10 +365,9 @@ void Zombie_SpikeTrap::OnPlayer(Player&) {
 
 void Zombie_SpikeTrap::Draw() {
   auto& r = rt::GetRenderer();
-  r.DrawSprite(spr::Spr_BabySpikes, 0, x, y + std::max(SpikePosition, 0.0), 1, 1, 0, rt::kWhite,
+  r.DrawSprite(spr::Spr_BabySpikes, 0, x, y + std::max(SpikePosition, 0.0), 1, 1, 0, rt::kWhite, 1);
+  r.DrawSprite(spr::Spr_SpikePad, 0, x, y, 1, rt::Eq(SpikeMode, 0) ? 1 : kPadSquash, 0, rt::kWhite,
                1);
-  r.DrawSprite(spr::Spr_SpikePad, 0, x, y, 1, rt::Eq(SpikeMode, 0) ? 1 : kPadSquash, 0,
-               rt::kWhite, 1);
 }
 
 RT_REGISTER_KIND(Zombie_SpikeTrap);

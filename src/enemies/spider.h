@@ -69,7 +69,7 @@ class Zombie_WormHead : public rt::Kind<Zombie_WormHead> {
   double XSpeed = 4;          // px per step is a quarter of it (2.65 times it burrowing)
   double XSpeedMax = 4;
   double TargetXSpeed = -4;
-  double Grav = -8;  // vertical speed, positive down
+  double Grav = -8;     // vertical speed, positive down
   double MoveMode = 0;  // 0 leaping, 1 burrowing, 2 about to leap again
   double LRMove = 0;    // the burrow count
   double HitPoints = 25, TailBits = 25;

@@ -43,9 +43,7 @@ class GroundWalker : public rt::Kind<T>, public WalkerRecord {
   }
   void OnPlayer(Player& hero) { StompOrHurt(*this, *this, hero, T::kRules.stomp); }
   void OnBall(Obj_Football& ball) { BallHit(*this, ball, T::kRules.stomp); }
-  void OnWeapon(Weapon_Basic& shot)
-    requires(T::kRules.hit_points > 0)
-  {
+  void OnWeapon(Weapon_Basic& shot) requires(T::kRules.hit_points > 0) {
     static_cast<T*>(this)->OnShot(shot);
   }
 

@@ -77,7 +77,9 @@ void RopeSwing::Swing(rt::Instance& self) {
   Elastic = std::max(0.0, Elastic - kElasticFade);
 }
 
-double RopeSwing::WobbleAngle() const { return DonkeyAngle + Elastic * std::sin(ElasticSpeed) * kWobble; }
+double RopeSwing::WobbleAngle() const {
+  return DonkeyAngle + Elastic * std::sin(ElasticSpeed) * kWobble;
+}
 
 namespace {
 
@@ -111,8 +113,7 @@ bool RopeSwing::TakeBall(rt::Instance& self, Obj_Football& ball) {
 
   // Broken: the two halves fall away and the key drops from under the anchor.
   for (int side = 0; side < 2; ++side) {
-    auto* bit =
-        rt::W().Create<Pinata_bit>(self.x + (side == 0 ? -kHalfApart : kHalfApart), self.y);
+    auto* bit = rt::W().Create<Pinata_bit>(self.x + (side == 0 ? -kHalfApart : kHalfApart), self.y);
     bit->Type = side;
     bit->XVel = side == 0 ? -kHalfSpeed : kHalfSpeed;
     bit->AngRot = DonkeyAngle;
@@ -156,8 +157,8 @@ void Enemy_piniata::Draw() {
                  CenterY + (y - CenterY) * f, 1, 1, 0, rt::kWhite, 1);
   }
   const int stage = static_cast<int>(std::clamp(HitPoints, 0.0, 3.0));
-  r.DrawSprite(kPinataStages[stage], 0, x, y, kPinataScale, kPinataScale,
-               WobbleAngle(), rt::kWhite, 1);
+  r.DrawSprite(kPinataStages[stage], 0, x, y, kPinataScale, kPinataScale, WobbleAngle(), rt::kWhite,
+               1);
 }
 RT_REGISTER_KIND(Enemy_piniata);
 LEVEL_FIELD(Enemy_piniata, RopeLength);

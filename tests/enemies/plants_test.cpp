@@ -83,7 +83,8 @@ TEST(Missiles, BurstOnTheHeroAndHurtHimOnlyWhenHeIsNotImmune) {
   struct Case {
     bool bomb, immune;
   };
-  for (const Case& c : {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
+  for (const Case& c :
+       {Case{false, false}, Case{false, true}, Case{true, false}, Case{true, true}}) {
     EnemyWorld w;
     Player* hero = w.StandingHero(600);
     hero->Invunerable = c.immune ? 100 : 0;

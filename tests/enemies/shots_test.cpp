@@ -130,8 +130,8 @@ TEST(Shot, EachKindMarksItAsItsReactionSays) {
       {"Zombie_WormHead", none, 1, 1},
       {"Zombie_PodPop", none, 1, 1},
       {"Zombie_Flabber", none, 1, 1},
-      {"Zombie_SpitPlant",
-       [](rt::Instance& i) { static_cast<Zombie_SpitPlant&>(i).PlantMode = 2; }, 1, 2},
+      {"Zombie_SpitPlant", [](rt::Instance& i) { static_cast<Zombie_SpitPlant&>(i).PlantMode = 2; },
+       1, 2},
       {"Zombie_Wriggler", [](rt::Instance& i) { static_cast<Zombie_Wriggler&>(i).StartSize = 30; },
        1, 2},
   };

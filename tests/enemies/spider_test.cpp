@@ -12,10 +12,10 @@
 #include "effects/labels.h"
 #include "effects/timed_effects.h"
 #include "enemies/enemy_fixture.h"
-#include "sprite_ids.h"
 #include "enemies/plants.h"
 #include "play/drops.h"
 #include "play/pinata.h"
+#include "sprite_ids.h"
 
 using enemy_test::EnemyWorld;
 using enemy_test::FloorRows;
@@ -149,8 +149,7 @@ TEST(Spider, ThreeBallHitsBreakItOpenAndItsKeyOpensALockedDoor) {
 
   // The key falls to the floor; the hero walks over it and on into the door.
   Player* hero = w.StandingHero(250);
-  for (int i = 0; i < 200 && door->DoorLocked == 1; ++i)
-    w.h.Run(1, hero_test::Right());
+  for (int i = 0; i < 200 && door->DoorLocked == 1; ++i) w.h.Run(1, hero_test::Right());
   EXPECT_EQ(w.Count<DropKey>(), 0);
   EXPECT_EQ(door->DoorLocked, 0);
   EXPECT_EQ(G().PlayerKeys, 0);

@@ -29,6 +29,10 @@
 // --effects lays out every effect over the view STEP steps into the run, for
 // looking at them (with --frames, a shot a few steps later shows them in
 // flight).
+//
+// --spawn KIND,X,Y@STEP creates a kind by name at a room pixel point in that
+// step (repeatable): for looking at kinds no level code places, such as the
+// worm head or the player shot (which flies right).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -62,6 +66,12 @@ struct ClickAt {
   int x, y, step;
 };
 
+struct SpawnAt {
+  std::string kind;
+  double x, y;
+  int step;
+};
+
 struct Options {
   bool football = true;
   int level = 1;
@@ -78,6 +88,7 @@ struct Options {
   int mouse_x = 0, mouse_y = 0;
   int display_w = 0, display_h = 0;
   int effects = -1;  // the step that lays out the effects; -1 none
+  std::vector<SpawnAt> spawns;
 };
 
 int KeyNamed(const std::string& name) {
@@ -155,6 +166,13 @@ bool Parse(int argc, char** argv, Options& o) {
         return false;
     } else if (a == "--effects" && has_value) {
       o.effects = std::atoi(argv[++i]);
+    } else if (a == "--spawn" && has_value) {
+      char kind[64] = {};
+      SpawnAt sp{};
+      if (std::sscanf(argv[++i], "%63[^,],%lf,%lf@%d", kind, &sp.x, &sp.y, &sp.step) != 4)
+        return false;
+      sp.kind = kind;
+      o.spawns.push_back(sp);
     } else {
       return false;
     }
@@ -251,12 +269,12 @@ void LayOutEffects(rt::World& w) {
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
-    std::fprintf(
-        stderr,
-        "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-        "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
-        "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
-        "[--click X,Y@STEP]... [--display WxH]\n  football levels 1-20, main levels 1-50\n");
+    std::fprintf(stderr,
+                 "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
+                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
+                 "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
+                 "[--click X,Y@STEP]... [--display WxH]\n  [--spawn KIND,X,Y@STEP]...\n"
+                 "  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -300,6 +318,9 @@ int main(int argc, char** argv) {
       world.AddStepHook([&opt, &step] { ScriptInput(opt, step); });
     for (int i = 0; i < opt.frames; ++i, ++step) {
       if (i == opt.effects) LayOutEffects(world);
+      for (const SpawnAt& sp : opt.spawns)
+        if (i == sp.step && !world.CreateByName(sp.kind, sp.x, sp.y))
+          std::fprintf(stderr, "devlaunch: no kind %s\n", sp.kind.c_str());
       game->Poll();
       if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
         world.DeactivateAllExcept({world.First<GeneralProcessObject>()});

@@ -31,7 +31,8 @@ void PlantHead(Ctx& k, P c, float r, int mouth, Rgb skin, Rgb lips, float o) {
   k.c.Shape(Circle(c.x + r * 0.3f, c.y - r * 0.35f, r * 0.28f), pal::yellow, o * 0.5f, Ink());
   k.c.Shape(Circle(c.x + r * 0.22f, c.y - r * 0.35f, r * 0.12f), Ink(), 0, Ink());
   if (mouth == 0) {  // puffed cheeks, lips shut
-    k.c.Shape(Ellipse(c.x - r * 0.75f, c.y + r * 0.2f, r * 0.35f, r * 0.25f), lips, o * 0.6f, Ink());
+    k.c.Shape(Ellipse(c.x - r * 0.75f, c.y + r * 0.2f, r * 0.35f, r * 0.25f), lips, o * 0.6f,
+              Ink());
     return;
   }
   const float open = mouth == 1 ? 0.35f : 0.6f;
@@ -109,8 +110,8 @@ void Wriggly(Ctx& k) {
   std::vector<P> spine;
   for (int s = 0; s <= kBeads; ++s) {
     const float t = s / static_cast<float>(kBeads);
-    spine.push_back({w / 2 + bend * w * 0.28f * t * t + std::sin(t * 5) * w * 0.04f,
-                     h - 1 - t * (h - 4)});
+    spine.push_back(
+        {w / 2 + bend * w * 0.28f * t * t + std::sin(t * 5) * w * 0.04f, h - 1 - t * (h - 4)});
   }
   Sdf body = Circle(spine[0].x, spine[0].y, w * 0.3f);
   for (int s = 1; s <= kBeads; ++s) {
@@ -138,8 +139,8 @@ void Blob(Ctx& k) {
     Disc(k.c, w * (0.5f + e * 0.14f), h * 0.56f, w * 0.035f, Ink(), 0);
   }
   k.c.Shape(Ellipse(w / 2, h * 0.76f, w * 0.16f, h * 0.06f), dark, o * 0.5f, Ink());
-  k.c.Shape(Capsule({w * 0.56f, h * 0.78f}, {w * 0.57f, h * 0.88f}, w * 0.02f), Lighter(jelly, 0.3f),
-            0, Ink());
+  k.c.Shape(Capsule({w * 0.56f, h * 0.78f}, {w * 0.57f, h * 0.88f}, w * 0.02f),
+            Lighter(jelly, 0.3f), 0, Ink());
 }
 
 // Flames licking up from a round heart: three tongues, the middle one
@@ -157,9 +158,9 @@ void Flames(Ctx& k) {
       const P base{w / 2 + t * w * 0.14f * sc, cy};
       const P tip{w / 2 + t * w * 0.2f * sc + flick * w * 0.05f, cy - h * tall * sc};
       // A tongue: a cone from a wide base to a point.
-      fire = Union(fire, Polygon({{base.x - w * 0.12f * sc, base.y},
-                                  {base.x + w * 0.12f * sc, base.y},
-                                  tip}));
+      fire = Union(
+          fire,
+          Polygon({{base.x - w * 0.12f * sc, base.y}, {base.x + w * 0.12f * sc, base.y}, tip}));
     }
     k.c.Shape(fire, pass == 0 ? outer : inner, 0, Ink());
   }
@@ -169,19 +170,27 @@ void Flames(Ctx& k) {
 void CubeBomb(Ctx& k) {
   const float w = k.w, h = k.h, o = k.ow * 0.7f;
   const Rgb face = k.C(0), top = k.C(1);
-  Poly(k.c, {{w * 0.2f, h * 0.35f}, {w * 0.7f, h * 0.35f}, {w * 0.7f, h * 0.9f}, {w * 0.2f, h * 0.9f}},
+  Poly(k.c,
+       {{w * 0.2f, h * 0.35f}, {w * 0.7f, h * 0.35f}, {w * 0.7f, h * 0.9f}, {w * 0.2f, h * 0.9f}},
        face, o);
-  Poly(k.c, {{w * 0.2f, h * 0.35f}, {w * 0.35f, h * 0.22f}, {w * 0.85f, h * 0.22f}, {w * 0.7f, h * 0.35f}},
+  Poly(k.c,
+       {{w * 0.2f, h * 0.35f},
+        {w * 0.35f, h * 0.22f},
+        {w * 0.85f, h * 0.22f},
+        {w * 0.7f, h * 0.35f}},
        top, o);
-  Poly(k.c, {{w * 0.7f, h * 0.35f}, {w * 0.85f, h * 0.22f}, {w * 0.85f, h * 0.77f}, {w * 0.7f, h * 0.9f}},
-       Darker(face, 0.3f), o);
-  k.c.Shape(Capsule({w * 0.52f, h * 0.28f}, {w * 0.62f, h * 0.08f}, w * 0.04f), pal::grey, 0, Ink());
+  Poly(
+      k.c,
+      {{w * 0.7f, h * 0.35f}, {w * 0.85f, h * 0.22f}, {w * 0.85f, h * 0.77f}, {w * 0.7f, h * 0.9f}},
+      Darker(face, 0.3f), o);
+  k.c.Shape(Capsule({w * 0.52f, h * 0.28f}, {w * 0.62f, h * 0.08f}, w * 0.04f), pal::grey, 0,
+            Ink());
   k.c.Glow(w * 0.64f, h * 0.07f, w * 0.16f, pal::white, 0.9f);
 }
 
 constexpr StyleRow kRows[] = {{"spitplant", SpitPlant}, {"plantpart", PlantPart},
                               {"spitglob", SpitGlob},   {"wriggly", Wriggly},
-                              {"jellyblob", Blob},           {"flames", Flames},
+                              {"jellyblob", Blob},      {"flames", Flames},
                               {"cubebomb", CubeBomb}};
 
 }  // namespace

@@ -44,17 +44,21 @@ void PumpkinBird(Ctx& k) {
               r == 0 ? rind : Darker(rind, 0.12f), o, Ink());
   if (angry) {
     for (int e = -1; e <= 1; e += 2)
-      k.c.Shape(Polygon({{(24 + e * 7 - 3) * S, 25 * S}, {(24 + e * 7 + 3) * S, 25 * S},
+      k.c.Shape(Polygon({{(24 + e * 7 - 3) * S, 25 * S},
+                         {(24 + e * 7 + 3) * S, 25 * S},
                          {(24 + e * 6) * S, 19 * S}}),
                 pal::yellow, o * 0.5f, Ink());
     std::vector<P> grin;
-    for (int t = 0; t <= 6; ++t) grin.push_back({(16 + t * 16 / 6.f) * S, (30 + (t % 2) * 2.5f) * S});
-    for (int t = 6; t >= 0; --t) grin.push_back({(16 + t * 16 / 6.f) * S, (34 + (t % 2) * 1.5f) * S});
+    for (int t = 0; t <= 6; ++t)
+      grin.push_back({(16 + t * 16 / 6.f) * S, (30 + (t % 2) * 2.5f) * S});
+    for (int t = 6; t >= 0; --t)
+      grin.push_back({(16 + t * 16 / 6.f) * S, (34 + (t % 2) * 1.5f) * S});
     k.c.Shape(Polygon(grin), pal::yellow, o * 0.5f, Ink());
   } else {
     for (int e = -1; e <= 1; e += 2)
-      k.c.Shape(Capsule({(24 + e * 7 - 3) * S, 24 * S}, {(24 + e * 7 + 3) * S, 24.5f * S}, 0.9f * S),
-                Ink(), 0, Ink());
+      k.c.Shape(
+          Capsule({(24 + e * 7 - 3) * S, 24 * S}, {(24 + e * 7 + 3) * S, 24.5f * S}, 0.9f * S),
+          Ink(), 0, Ink());
     k.c.Shape(Capsule({20 * S, 32 * S}, {28 * S, 31 * S}, 0.9f * S), Ink(), 0, Ink());
   }
 }
@@ -86,11 +90,11 @@ void Mushy(Ctx& k) {
                        G(30, 55), G(34, 62)}),
               stalk, o, Ink());
     for (int b = 0; b < 3; ++b)
-      k.c.Shape(Polygon({G(26 + b * 11, 80), G(32 + b * 11, 72), G(36 + b * 11, 80)}), cap, o * 0.7f,
-                Ink());
+      k.c.Shape(Polygon({G(26 + b * 11, 80), G(32 + b * 11, 72), G(36 + b * 11, 80)}), cap,
+                o * 0.7f, Ink());
     return;
   }
-  const float g = k.frame / 6.f;  // 1/6 .. 1
+  const float g = k.frame / 6.f;                // 1/6 .. 1
   const float sh = 8 + 26 * g, sw = 4 + 6 * g;  // stalk height and half width
   k.c.Shape(RoundBox((40 - sw) * S, (80 - sh) * S, (40 + sw) * S, 80 * S, sw * 0.8f * S), stalk, o,
             Ink());
@@ -104,13 +108,14 @@ void Mushy(Ctx& k) {
   for (int s = 0; s < spots; ++s) {
     const float a = kPi * (0.15f + 0.7f * s / std::max(spots - 1, 1));
     const float r = (1.2f + 2.2f * g) * (s % 2 ? 0.8f : 1.f);
-    k.c.Shape(Circle((40 - std::cos(a) * cw * 0.65f) * S, (cy - std::sin(a) * ch * 0.55f) * S, r * S),
-              spot, o * 0.4f, Ink());
+    k.c.Shape(
+        Circle((40 - std::cos(a) * cw * 0.65f) * S, (cy - std::sin(a) * ch * 0.55f) * S, r * S),
+        spot, o * 0.4f, Ink());
   }
   if (k.frame >= 5) {  // ripe: a sleepy face on the stalk
     for (int e = -1; e <= 1; e += 2)
-      k.c.Shape(Capsule(G(40 + e * 4 - 1.5f, 80 - sh * 0.55f), G(40 + e * 4 + 1.5f, 80 - sh * 0.55f),
-                        0.8f * S),
+      k.c.Shape(Capsule(G(40 + e * 4 - 1.5f, 80 - sh * 0.55f),
+                        G(40 + e * 4 + 1.5f, 80 - sh * 0.55f), 0.8f * S),
                 Ink(), 0, Ink());
   }
 }
@@ -134,10 +139,8 @@ void PodPop(Ctx& k) {
             Darker(husk, 0.4f), o * 0.5f, Ink());
 }
 
-constexpr StyleRow kRows[] = {{"pumpkinbird", PumpkinBird},
-                              {"podswarmer", PodSwarmer},
-                              {"mushy", Mushy},
-                              {"podpop", PodPop}};
+constexpr StyleRow kRows[] = {
+    {"pumpkinbird", PumpkinBird}, {"podswarmer", PodSwarmer}, {"mushy", Mushy}, {"podpop", PodPop}};
 
 }  // namespace
 

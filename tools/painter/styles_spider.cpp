@@ -64,7 +64,8 @@ void SpiderPart(Ctx& k) {
   if (part == "head") {
     k.c.Shape(Circle(w / 2, h / 2, std::min(w, h) * 0.36f), shell, o, Ink());
     for (int e = 0; e < 2; ++e)
-      k.c.Shape(Circle(w * (0.38f + e * 0.24f), h * 0.45f, w * 0.08f), pal::yellow, o * 0.4f, Ink());
+      k.c.Shape(Circle(w * (0.38f + e * 0.24f), h * 0.45f, w * 0.08f), pal::yellow, o * 0.4f,
+                Ink());
   } else if (part == "thorax") {
     k.c.Shape(Ellipse(w / 2, h / 2, w * 0.42f, h * 0.38f), shell, o, Ink());
     k.c.Shape(Polygon({{w * 0.4f, h * 0.3f},
@@ -76,8 +77,8 @@ void SpiderPart(Ctx& k) {
               mark, o * 0.5f, Ink());
   } else {
     const float b = Param(k, "bend") == "1" ? -1.f : 1.f;
-    Leg(k, {w * 0.1f, h * 0.5f}, {w * 0.5f, h * (0.5f - 0.35f * b)}, {w * 0.9f, h * (0.5f + 0.3f * b)},
-        h * 0.14f, shell, o * 0.7f);
+    Leg(k, {w * 0.1f, h * 0.5f}, {w * 0.5f, h * (0.5f - 0.35f * b)},
+        {w * 0.9f, h * (0.5f + 0.3f * b)}, h * 0.14f, shell, o * 0.7f);
   }
 }
 
@@ -89,8 +90,8 @@ void WormHead(Ctx& k) {
   const Rgb skin = k.C(0), dark = k.C(1), tooth = k.C(2);
   k.c.Shape(Polygon({G(52, 16), G(66, 2), G(72, 18)}), dark, o, Ink());  // fin
   // The lower jaw, hanging open, then the skull over it.
-  k.c.Shape(Polygon({G(20, 36), G(70, 38), G(76, 48), G(28, 54), G(14, 46)}), Darker(skin, 0.15f), o,
-            Ink());
+  k.c.Shape(Polygon({G(20, 36), G(70, 38), G(76, 48), G(28, 54), G(14, 46)}), Darker(skin, 0.15f),
+            o, Ink());
   k.c.Shape(Polygon({G(22, 40), G(66, 41), G(62, 48), G(28, 49)}), pal::crimson, 0, Ink());
   for (int t = 0; t < 6; ++t) {
     const float tx = 24 + t * 7.f;
@@ -145,9 +146,9 @@ void BabySpikes(Ctx& k) {
   }
 }
 
-constexpr StyleRow kRows[] = {{"spider", Spider},         {"spiderpart", SpiderPart},
-                              {"wormhead", WormHead},     {"wormbody", WormBody},
-                              {"spikepad", SpikePad},     {"babyspikes", BabySpikes}};
+constexpr StyleRow kRows[] = {{"spider", Spider},     {"spiderpart", SpiderPart},
+                              {"wormhead", WormHead}, {"wormbody", WormBody},
+                              {"spikepad", SpikePad}, {"babyspikes", BabySpikes}};
 
 }  // namespace
 

@@ -91,8 +91,8 @@ void ZombiePart(Ctx& k) {
               Ink());
     if (Param(k, "hand") == "1")
       for (int f = -1; f <= 1; ++f)
-        k.c.Shape(Capsule({w * 0.75f, h * 0.5f}, {w * 0.92f, h * (0.5f + f * 0.3f)}, h * 0.08f), main,
-                  o * 0.6f, Ink());
+        k.c.Shape(Capsule({w * 0.75f, h * 0.5f}, {w * 0.92f, h * (0.5f + f * 0.3f)}, h * 0.08f),
+                  main, o * 0.6f, Ink());
     else
       k.c.Shape(Circle(w * 0.8f, h * 0.5f, h * 0.24f), main, o * 0.8f, Ink());
   } else if (part == "torso") {
@@ -115,8 +115,7 @@ void BoxOnly(Ctx& k) {
   k.c.Rect(w - 1, 0, w, h, c, 0.3f);
 }
 
-constexpr StyleRow kRows[] = {
-    {"zombie", Zombie}, {"zombiepart", ZombiePart}, {"boxonly", BoxOnly}};
+constexpr StyleRow kRows[] = {{"zombie", Zombie}, {"zombiepart", ZombiePart}, {"boxonly", BoxOnly}};
 
 }  // namespace
 
