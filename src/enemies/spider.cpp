@@ -163,14 +163,9 @@ constexpr double kThreadDotScale = 0.5;
 }  // namespace
 
 void Zombie_Spider::Draw() {
-  auto& r = rt::GetRenderer();
   // The thread from the anchor's first place to just short of the body.
-  for (int k = 0; k < kThreadDots; ++k) {
-    const double f = static_cast<double>(k) / kThreadDots;
-    r.DrawSprite(spr::Spr_SphereParticle, 0, AbsStartX + (x - AbsStartX) * f,
-                 AbsStartY + (y - AbsStartY) * f, kThreadDotScale, kThreadDotScale, 0, kThreadGrey,
-                 kThreadAlpha);
-  }
+  DrawRopeDots(AbsStartX, AbsStartY, x, y, kThreadDots, kThreadDotScale, kThreadGrey, kThreadAlpha);
+  auto& r = rt::GetRenderer();
   const double frame = static_cast<double>((rt::Whole(FrameCounter) / 4) % 4);
   r.DrawSprite(spr::Zombie_Insy, frame, x, y, 1, 1, WobbleAngle(), rt::kWhite, 1);
 }

@@ -149,13 +149,19 @@ constexpr rt::SpriteId kPinataStages[] = {spr::Pinata_stage3, spr::Pinata_stage2
                                           spr::Pinata_stage1, spr::Piniata};
 }  // namespace
 
+void DrawRopeDots(double x0, double y0, double x1, double y1, int dots, double scale,
+                  rt::Colour colour, double alpha) {
+  auto& r = rt::GetRenderer();
+  for (int k = 0; k < dots; ++k) {
+    const double f = static_cast<double>(k) / dots;
+    r.DrawSprite(spr::Spr_SphereParticle, 0, x0 + (x1 - x0) * f, y0 + (y1 - y0) * f, scale, scale,
+                 0, colour, alpha);
+  }
+}
+
 void Enemy_piniata::Draw() {
   auto& r = rt::GetRenderer();
-  for (int k = 0; k < kRopeDots; ++k) {
-    const double f = static_cast<double>(k) / kRopeDots;
-    r.DrawSprite(spr::Spr_SphereParticle, 0, CenterX + (x - CenterX) * f,
-                 CenterY + (y - CenterY) * f, 1, 1, 0, rt::kWhite, 1);
-  }
+  DrawRopeDots(CenterX, CenterY, x, y, kRopeDots, 1, rt::kWhite, 1);
   const int stage = static_cast<int>(std::clamp(HitPoints, 0.0, 3.0));
   r.DrawSprite(kPinataStages[stage], 0, x, y, kPinataScale, kPinataScale, WobbleAngle(), rt::kWhite,
                1);

@@ -7,6 +7,7 @@
 #include "play/football.h"
 #include "play/player.h"
 #include "runtime/core/instance.h"
+#include "runtime/video/renderer.h"
 
 // A body hanging on a rope from an anchor (the pinata, the zombie world's
 // spider): it swings like a pendulum pulled back to the middle, the rope
@@ -36,6 +37,11 @@ struct RopeSwing {
   // The picture's angle: the swing and the rope bounce's wobble.
   double WobbleAngle() const;
 };
+
+// A rope of dots from (x0, y0) toward (x1, y1), the first at its start and
+// the last a dot short of its end.
+void DrawRopeDots(double x0, double y0, double x1, double y1, int dots, double scale,
+                  rt::Colour colour, double alpha);
 
 class Enemy_piniata : public rt::Kind<Enemy_piniata>, public RopeSwing {
  public:

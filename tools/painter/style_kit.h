@@ -23,6 +23,12 @@ struct Ctx {
   Rgb C(size_t i) const { return col[std::min(i, col.size() - 1)]; }
 };
 
+// A key=value extra of the sprite's manifest line; empty when it has none.
+inline std::string LineParam(const Ctx& k, const char* key) {
+  const auto it = k.s.params.find(key);
+  return it == k.s.params.end() ? "" : it->second;
+}
+
 using StyleFn = void (*)(Ctx&);
 struct StyleRow {
   const char* name;  // the style column of the sprite manifests

@@ -11,11 +11,6 @@ namespace painter {
 
 namespace {
 
-std::string Param(const Ctx& k, const char* key) {
-  const auto it = k.s.params.find(key);
-  return it == k.s.params.end() ? "" : it->second;
-}
-
 // A leaf: a pointed oval along a stalk from a to b, with its midrib.
 void Leaf(Ctx& k, P a, P b, float width, Rgb col, float o) {
   const P mid{(a.x + b.x) / 2, (a.y + b.y) / 2};
@@ -80,11 +75,11 @@ void SpitPlant(Ctx& k) {
 // The parts of a burst plant: extra=head or leaf (n=1-3 for three sizes).
 void PlantPart(Ctx& k) {
   const float w = k.w, h = k.h, o = k.ow * 0.7f;
-  if (Param(k, "extra") == "head") {
+  if (LineParam(k, "extra") == "head") {
     PlantHead(k, {w / 2, h / 2}, std::min(w, h) * 0.38f, 1, k.C(0), k.C(1), o);
     return;
   }
-  const float n = Param(k, "n").empty() ? 1 : std::stof(Param(k, "n"));
+  const float n = LineParam(k, "n").empty() ? 1 : std::stof(LineParam(k, "n"));
   Leaf(k, {w * 0.1f, h * 0.6f}, {w * 0.9f, h * 0.4f}, h * (0.18f + n * 0.05f), k.C(0), o);
 }
 

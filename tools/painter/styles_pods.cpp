@@ -9,11 +9,6 @@ namespace painter {
 
 namespace {
 
-std::string Param(const Ctx& k, const char* key) {
-  const auto it = k.s.params.find(key);
-  return it == k.s.params.end() ? "" : it->second;
-}
-
 // A bat wing from a shoulder, raised (up) or lowered, its edge scalloped.
 void BatWing(Ctx& k, P root, float span, float side, bool up, Rgb col, float o) {
   const float lift = up ? -0.9f : 0.5f;
@@ -35,7 +30,7 @@ void BatWing(Ctx& k, P root, float span, float side, bool up, Rgb col, float o) 
 void PumpkinBird(Ctx& k) {
   const float S = std::min(k.w, k.h) / 48.f, o = k.ow * 0.7f;
   const Rgb rind = k.C(0), stem = k.C(1);
-  const bool up = k.frame % 2 == 0, angry = Param(k, "mood") == "angry";
+  const bool up = k.frame % 2 == 0, angry = LineParam(k, "mood") == "angry";
   BatWing(k, {30 * S, 24 * S}, 16 * S, 1, up, Darker(pal::slate, 0.2f), o);
   BatWing(k, {18 * S, 24 * S}, 16 * S, -1, up, pal::slate, o);
   k.c.Shape(Capsule({24 * S, 12 * S}, {28 * S, 6 * S}, 2 * S), stem, o, Ink());

@@ -11,11 +11,6 @@ namespace painter {
 
 namespace {
 
-std::string Param(const Ctx& k, const char* key) {
-  const auto it = k.s.params.find(key);
-  return it == k.s.params.end() ? "" : it->second;
-}
-
 // A jointed leg from the hip out to the knee and down to the foot.
 void Leg(Ctx& k, P hip, P knee, P foot, float r, Rgb col, float o) {
   k.c.Shape(Union(Capsule(hip, knee, r), Capsule(knee, foot, r * 0.8f)), col, o, Ink());
@@ -59,7 +54,7 @@ void Spider(Ctx& k) {
 // mark) or leg (bend=1 bends it the other way).
 void SpiderPart(Ctx& k) {
   const float w = k.w, h = k.h, o = k.ow * 0.8f;
-  const std::string part = Param(k, "extra");
+  const std::string part = LineParam(k, "extra");
   const Rgb shell = k.C(0), mark = k.C(1);
   if (part == "head") {
     k.c.Shape(Circle(w / 2, h / 2, std::min(w, h) * 0.36f), shell, o, Ink());
@@ -76,7 +71,7 @@ void SpiderPart(Ctx& k) {
                        {w * 0.5f, h * 0.5f}}),
               mark, o * 0.5f, Ink());
   } else {
-    const float b = Param(k, "bend") == "1" ? -1.f : 1.f;
+    const float b = LineParam(k, "bend") == "1" ? -1.f : 1.f;
     Leg(k, {w * 0.1f, h * 0.5f}, {w * 0.5f, h * (0.5f - 0.35f * b)},
         {w * 0.9f, h * (0.5f + 0.3f * b)}, h * 0.14f, shell, o * 0.7f);
   }

@@ -10,11 +10,6 @@ namespace painter {
 
 namespace {
 
-std::string Param(const Ctx& k, const char* key) {
-  const auto it = k.s.params.find(key);
-  return it == k.s.params.end() ? "" : it->second;
-}
-
 // A round afro of lumps about a point.
 void Afro(Ctx& k, float cx, float cy, float r, Rgb col, float o) {
   Sdf hair = Circle(cx, cy, r * 0.75f);
@@ -32,7 +27,7 @@ void Zombie(Ctx& k) {
   const float S = std::min(k.w / 64.f, k.h / 64.f), o = k.ow * 0.75f;
   auto G = [&](float x, float y) { return P{x * S, y * S}; };
   const Rgb skin = k.C(0), shirt = k.C(1), hair = k.C(2);
-  const int rise = Param(k, "rise").empty() ? -1 : std::stoi(Param(k, "rise"));
+  const int rise = LineParam(k, "rise").empty() ? -1 : std::stoi(LineParam(k, "rise"));
   const bool rising = k.frame == rise;
   const int cycle = rise > 0 ? rise - rise % 12 : k.s.frames;  // walk frames
   const float ph = 2 * kPi * (k.frame % std::max(cycle, 1)) / std::max(cycle, 1);
@@ -80,7 +75,7 @@ void Zombie(Ctx& k) {
 // clawed hand), torso or leg.
 void ZombiePart(Ctx& k) {
   const float w = k.w, h = k.h, o = k.ow * 0.8f;
-  const std::string part = Param(k, "extra");
+  const std::string part = LineParam(k, "extra");
   const Rgb main = k.C(0), second = k.C(1);
   if (part == "head") {
     k.c.Shape(Circle(w * 0.55f, h * 0.62f, std::min(w, h) * 0.3f), main, o, Ink());
@@ -89,7 +84,7 @@ void ZombiePart(Ctx& k) {
   } else if (part == "arm") {
     k.c.Shape(Capsule({w * 0.12f, h * 0.5f}, {w * 0.72f, h * 0.5f}, h * 0.2f), main, o * 0.8f,
               Ink());
-    if (Param(k, "hand") == "1")
+    if (LineParam(k, "hand") == "1")
       for (int f = -1; f <= 1; ++f)
         k.c.Shape(Capsule({w * 0.75f, h * 0.5f}, {w * 0.92f, h * (0.5f + f * 0.3f)}, h * 0.08f),
                   main, o * 0.6f, Ink());
