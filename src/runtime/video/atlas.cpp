@@ -1,8 +1,7 @@
 #include "runtime/video/atlas.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "runtime/files/files.h"
 #include "runtime/log.h"

@@ -2,6 +2,7 @@
 
 #include <stb_truetype.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/files/files.h"
@@ -23,7 +24,10 @@ struct FontCache::Font {
   std::unordered_map<uint32_t, Glyph> glyphs;
 };
 
-FontCache::FontCache(std::string data_dir) : data_dir_(std::move(data_dir)) {}
+FontCache::FontCache(std::string data_dir, int page_width, int page_height)
+    : data_dir_(std::move(data_dir)),
+      page_w_(std::max(page_width, 16)),
+      page_h_(std::max(page_height, 16)) {}
 FontCache::~FontCache() = default;
 
 FontCache::Face* FontCache::LoadFace(const std::string& file) {
@@ -75,22 +79,41 @@ bool FontCache::Metrics(std::string_view font, FontMetrics& out) {
   return true;
 }
 
+void FontCache::AddDirty(Page& p, int x0, int y0, int x1, int y1) {
+  if (!p.Dirty()) {
+    p.dirty_x0 = x0, p.dirty_y0 = y0, p.dirty_x1 = x1, p.dirty_y1 = y1;
+    return;
+  }
+  p.dirty_x0 = std::min(p.dirty_x0, x0);
+  p.dirty_y0 = std::min(p.dirty_y0, y0);
+  p.dirty_x1 = std::max(p.dirty_x1, x1);
+  p.dirty_y1 = std::max(p.dirty_y1, y1);
+}
+
+void FontCache::NewPage() {
+  Page p;
+  p.coverage.assign(size_t(page_w_) * size_t(page_h_), 0);
+  for (int y = 1; y <= kWhiteBlock; ++y)
+    for (int x = 1; x <= kWhiteBlock; ++x)
+      p.coverage[size_t(y) * size_t(page_w_) + size_t(x)] = 255;
+  // The whole page goes up once: the backend's texture starts undefined.
+  AddDirty(p, 0, 0, page_w_, page_h_);
+  pages_.push_back(std::move(p));
+  // The first shelf starts right of the white block.
+  shelf_x_ = kWhiteBlock + 2;
+  shelf_y_ = 1;
+  shelf_h_ = kWhiteBlock;
+}
+
 bool FontCache::Place(int w, int h, int& page, int& x, int& y) {
-  if (w + 2 > kPageSize || h + 2 > kPageSize) return false;
-  if (pages_.empty() || shelf_x_ + w + 1 > kPageSize) {
+  if (w + 2 > page_w_ || h + 2 > page_h_) return false;
+  if (pages_.empty()) NewPage();
+  if (shelf_x_ + w + 1 > page_w_) {
     shelf_x_ = 1;
     shelf_y_ += shelf_h_ + 1;
     shelf_h_ = 0;
   }
-  if (pages_.empty() || shelf_y_ + h + 1 > kPageSize) {
-    pages_.push_back(Page{std::vector<uint8_t>(size_t(kPageSize) * kPageSize * 4, 0), true});
-    // White texels everywhere: coverage lives in alpha only.
-    for (size_t i = 0; i < pages_.back().rgba.size(); i += 4)
-      pages_.back().rgba[i] = pages_.back().rgba[i + 1] = pages_.back().rgba[i + 2] = 255;
-    shelf_x_ = 1;
-    shelf_y_ = 1;
-    shelf_h_ = 0;
-  }
+  if (shelf_y_ + h + 1 > page_h_) NewPage();
   page = static_cast<int>(pages_.size()) - 1;
   x = shelf_x_;
   y = shelf_y_;
@@ -127,13 +150,10 @@ Glyph FontCache::Rasterise(Font& f, uint32_t cp) {
   if (w <= 0 || h <= 0) return g;
   int page = 0, px = 0, py = 0;
   if (!Place(w, h, page, px, py)) return g;
-  std::vector<uint8_t> cover(size_t(w) * h);
-  stbtt_MakeCodepointBitmap(&face->info, cover.data(), w, h, w, scale, scale, static_cast<int>(cp));
   Page& p = pages_[static_cast<size_t>(page)];
-  for (int yy = 0; yy < h; ++yy)
-    for (int xx = 0; xx < w; ++xx)
-      p.rgba[(size_t(py + yy) * kPageSize + size_t(px + xx)) * 4 + 3] = cover[size_t(yy) * w + xx];
-  p.dirty = true;
+  stbtt_MakeCodepointBitmap(&face->info, &p.coverage[size_t(py) * size_t(page_w_) + size_t(px)], w,
+                            h, page_w_, scale, scale, static_cast<int>(cp));
+  AddDirty(p, px, py, px + w, py + h);
   g.page = page;
   g.x = px;
   g.y = py;

@@ -80,8 +80,37 @@ bool ImageSlots::ReplaceFromPng(ImageSlot slot, std::string_view file_name) {
   d.width = w;
   d.height = h;
   d.rgba = std::move(rgba);
+  d.source = std::string(file_name);
+  d.released = false;
   ++d.version;
   return true;
+}
+
+const std::vector<uint8_t>* ImageSlots::Pixels(ImageSlot slot) {
+  const ImageData* got = Get(slot);
+  if (!got) return nullptr;
+  ImageData& d = slots_[static_cast<size_t>(slot)];
+  if (d.released) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    const auto path = DataPath(d.source);
+    if (path && LoadPng(*path, w, h, rgba) && w == d.width && h == d.height) {
+      d.rgba = std::move(rgba);
+    } else {
+      Log("video: cannot read image " + d.source + " again for " + d.name);
+      d.rgba.assign(size_t(d.width) * size_t(d.height) * 4, 0);
+    }
+    d.released = false;
+  }
+  return &d.rgba;
+}
+
+void ImageSlots::ReleasePixels(ImageSlot slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return;
+  ImageData& d = slots_[static_cast<size_t>(slot)];
+  if (d.source.empty() || d.released) return;
+  std::vector<uint8_t>().swap(d.rgba);
+  d.released = true;
 }
 
 bool ImageSlots::SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rgba) {
@@ -93,6 +122,8 @@ bool ImageSlots::SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rg
   d.width = w;
   d.height = h;
   d.rgba = std::move(rgba);
+  d.source.clear();
+  d.released = false;
   ++d.version;
   return true;
 }
@@ -102,6 +133,8 @@ void ImageSlots::Reset() {
     d.loaded = false;
     d.width = d.height = 1;
     d.rgba = {255, 255, 255, 0};
+    d.source.clear();
+    d.released = false;
     ++d.version;
   }
 }
@@ -111,15 +144,25 @@ ImageSlots& Images() {
   return s;
 }
 
-bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba) {
+bool WithPngPixels(const std::string& path,
+                   const std::function<void(int w, int h, const uint8_t* rgba)>& use) {
   auto bytes = ReadFileBytes(path, false);
   if (!bytes || bytes->empty()) return false;
-  int n = 0;
+  int w = 0, h = 0, n = 0;
   stbi_uc* p = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &n, 4);
   if (!p) return false;
-  rgba.assign(p, p + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  bytes.reset();  // the file's bytes go before the pixels are used
+  use(w, h, p);
   stbi_image_free(p);
   return true;
+}
+
+bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba) {
+  return WithPngPixels(path, [&](int pw, int ph, const uint8_t* px) {
+    w = pw;
+    h = ph;
+    rgba.assign(px, px + static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4);
+  });
 }
 
 bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {

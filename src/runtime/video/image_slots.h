@@ -5,6 +5,7 @@
 // PNG in the data folder; a missing or unreadable PNG keeps the old image.
 // The runtime knows no slot of its own: the game adds its slots by name.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,9 +20,12 @@ struct ImageData {
   std::string name;
   std::string default_file;  // data-folder PNG loaded on first use; may be empty
   int width = 1, height = 1;
+  // May be empty once a backend has the pixels (see ReleasePixels).
   std::vector<uint8_t> rgba{255, 255, 255, 0};
   uint64_t version = 0;  // grows with every change; backends re-upload on change
   bool loaded = false;
+  std::string source;     // the PNG the pixels came from; empty when set directly
+  bool released = false;  // rgba dropped; read again from source when needed
 };
 
 // A slot by name, with the data-folder PNG it loads on first use (may be
@@ -51,6 +55,13 @@ class ImageSlots {
   // Forgets every replacement: the next Get loads the default again.
   void Reset();
 
+  // The pixels for an upload: a copy dropped by ReleasePixels is read again
+  // from its file. Null for an unknown slot.
+  const std::vector<uint8_t>* Pixels(ImageSlot slot);
+  // Drops the CPU copy of pixels that came from a file, once a backend holds
+  // them; size and version stay. Pixels set directly are kept.
+  void ReleasePixels(ImageSlot slot);
+
  private:
   std::vector<ImageData> slots_;
 };
@@ -59,6 +70,10 @@ ImageSlots& Images();
 
 // PNG helpers on stb_image / stb_image_write. Paths are full paths.
 bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba);
+// Decodes a PNG and lends its pixels (RGBA, rows from the top) to `use`, with
+// no copy of them; false when the file cannot be read.
+bool WithPngPixels(const std::string& path,
+                   const std::function<void(int w, int h, const uint8_t* rgba)>& use);
 bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
 
 }  // namespace rt
