@@ -71,6 +71,10 @@ struct StompStyle {
   bool shake;  // the screen shakes at the stomp and the ball hit
 };
 
+// The drawing depth of a living enemy: in front of the level, behind the
+// effects.
+inline constexpr double kLivingEnemyDepth = -2;
+
 // The one hero of the level; null when there is none.
 Player* Hero();
 // The hero's immunity has run out.
