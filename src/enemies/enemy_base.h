@@ -171,6 +171,37 @@ bool LifetimeOver(double& time_alive);
 // 1, each for steps_per_frame steps of the counter.
 double SwingFrame(double counter, int steps_per_frame);
 
+// The flying swarmers (the cave's bats and wasps, the zombie world's bird
+// and pods): a home, speeds eased toward target speeds, a chase of the hero
+// and, after a sting, a rest out of sight until a spiral marks home and they
+// show there again.
+struct SwarmRecord {
+  double StartX = 0, StartY = 0;          // home
+  double XVel = 0, YVel = 0;              // px per step
+  double XTargetVel = 0, YTargetVel = 0;  // the speeds it eases toward
+  double AnimFrame = 0;                   // wing beats
+  double ObMode = 0;                      // 1 in a step in which it chases the hero
+  double TimeDead = 0;                    // rest after a sting; 0 active
+  double LastSound = 0;                   // steps until the chase cry may sound again
+};
+// Home at its point and random start speeds (none exactly 0).
+void SwarmStart(const rt::Instance& self, SwarmRecord& s);
+// The rest counted down (ObMode back to 0): the small spiral at home 40
+// steps before its end, and at its end back home with a starburst and a
+// star shower.
+void SwarmRest(rt::Instance& self, SwarmRecord& s);
+// Its box leash or more from home: it heads back at speed.
+void SwarmLeash(const rt::Instance& self, SwarmRecord& s, double leash, double speed);
+// Steers at the hero at 3 px a step (ObMode 1, the radar alert); with cry,
+// the radar sound, at most once in 100 steps.
+void SwarmChase(const rt::Instance& self, SwarmRecord& s, const Player& hero, bool cry);
+// The cry's pause counted down, the move, the wing beats (twice as fast
+// while turning) and the speeds eased 0.1 a step toward their targets.
+void SwarmFly(rt::Instance& self, SwarmRecord& s);
+// A sting of a vulnerable hero while not resting: a flash and a starburst,
+// 400 steps of rest at home, 10 energy. True when it stung.
+bool SwarmSting(rt::Instance& self, SwarmRecord& s, Player& hero);
+
 // The drawing of the stompable walkers: a frame past the image's last shows
 // the last; alive it is drawn 2 px above its y (its box does not move), dead
 // at its place, flashing additive every other two steps. dy lowers the

@@ -255,10 +255,8 @@ constexpr double kBlobDamage = 40;
 constexpr double kHitThrow = -16;  // a hit throws 16 steps later
 constexpr double kThrowHeight = 50;
 
-struct BombRow {
-  double dx, fangle;
-};
-constexpr BombRow kBlobFan[] = {{0, 0}, {-3, -22}, {-6, -45}, {-9, -77}, {3, 22}, {6, 45}, {9, 77}};
+constexpr BombThrow kBlobFan[] = {{0, 0},  {-3, -22}, {-6, -45}, {-9, -77},
+                                  {3, 22}, {6, 45},   {9, 77}};
 
 }  // namespace
 
@@ -279,10 +277,7 @@ void Zombie_Flabber::Step() {
     image_xscale = 1 - 0.05 * std::sin(p / kStretchSteps * std::numbers::pi);
   }
   if ((rt::Whole(FrameCounter) & kThrowEvery) != 0) return;
-  for (const BombRow& b : kBlobFan) {
-    auto* bomb = rt::W().Create<Zombie_Cubebomb>(x + b.dx, y - kThrowHeight);
-    bomb->Fangle = b.fangle;
-  }
+  ThrowBombs(x, y - kThrowHeight, kBlobFan);
 }
 
 void Zombie_Flabber::OnPlayer(Player& hero) {
@@ -297,9 +292,7 @@ void Zombie_Flabber::OnShot(Weapon_Basic& shot) {
   HitSpray(x, y, shot, kGreenBlood);
   if (!rt::Lt(HitPoints, 0)) return;
   HitSpray(x, y, shot, kGreenBlood);
-  const BombRow& last = kBlobFan[6];
-  auto* bomb = rt::W().Create<Zombie_Cubebomb>(x + last.dx, y - kThrowHeight);
-  bomb->Fangle = last.fangle;
+  ThrowBombs(x, y - kThrowHeight, std::span(kBlobFan).last(1));  // the fan's last, at 77 degrees
   shot.BlowUp = 2;
   BurstFan(x, y, kGreenBlood);
   Destroy();
@@ -352,3 +345,7 @@ void Zombie_Cubebomb::Draw() {
 }
 
 RT_REGISTER_KIND(Zombie_Cubebomb);
+
+void ThrowBombs(double x, double y, std::span<const BombThrow> fan) {
+  for (const BombThrow& b : fan) rt::W().Create<Zombie_Cubebomb>(x + b.dx, y)->Fangle = b.fangle;
+}

@@ -5,6 +5,8 @@
 // floor (or down from a ceiling), hurts on touch and pulls back when shot;
 // the blob stretches and throws a fan of fire bombs every 256 steps. The
 // spit and the bombs strike the hero as missiles and burst on him.
+#include <span>
+
 #include "enemies/enemy_base.h"
 #include "enemies/shots.h"
 #include "play/player.h"
@@ -101,3 +103,11 @@ class Zombie_Cubebomb : public rt::Kind<Zombie_Cubebomb> {
   double Grav = -8;   // vertical speed, positive down
   double XVel = 0;    // its sideways move in the last step
 };
+
+// One fire bomb of a fan: where it starts, sideways from the thrower's
+// point, and its angle off straight up.
+struct BombThrow {
+  double dx, fangle;
+};
+// The blob's and the worm's throws: a bomb for each row from (x, y).
+void ThrowBombs(double x, double y, std::span<const BombThrow> fan);

@@ -25,27 +25,8 @@ constexpr double kAliveDepth = -2;
 namespace {
 
 constexpr double kLeash = 1000;  // its box this far from home: it steers back
-constexpr double kChaseSpeed = 3;
-constexpr double kEase = 0.1;
-constexpr double kCryPause = 100;
-constexpr double kRest = 400;  // steps of rest after a sting
-constexpr double kSpiralAt = 40;
-constexpr double kStingDamage = 10;
 constexpr double kShotBlink = 20;
 constexpr double kSparkRise = -0.1;
-
-// A start speed: a real from [lo, hi), 0 read as nonzero.
-double StartSpeed(double lo, double hi, double instead_of_0) {
-  const double v = rt::random_range(lo, hi);
-  return rt::Eq(v, 0) ? instead_of_0 : v;
-}
-
-// -1 while the target is above (or left), 1 below (or right), else the old value.
-double Toward(double from, double to, double speed, double old) {
-  if (to < from) return -speed;
-  if (to > from) return speed;
-  return old;
-}
 
 }  // namespace
 
@@ -53,12 +34,7 @@ template <typename T>
 void Flyer<T>::Create() {
   this->sprite_index = T::kRules.sprite;
   this->depth = kAliveDepth;
-  StartX = this->x;
-  StartY = this->y;
-  XVel = StartSpeed(-4, 3, 1);
-  YVel = StartSpeed(-4, 3, 1);
-  XTargetVel = StartSpeed(-3, 3, -1);
-  YTargetVel = StartSpeed(-3, 3, -1);
+  SwarmStart(*this, *this);
 }
 
 template <typename T>
@@ -78,54 +54,21 @@ void Flyer<T>::Step() {
 
   Activated = 1;
   FrameCounter += 1;
-  if (TimeDead > 0) TimeDead -= 1;
-  ObMode = 0;
   if constexpr (r.sparks_in_step) Spark();
-  if (rt::Eq(TimeDead, kSpiralAt)) rt::W().Create<PX_SpiralSmall>(StartX, StartY);
-  if (rt::Eq(TimeDead, 1)) {
-    this->x = StartX;
-    this->y = StartY;
-    AddStarburstEffect(StartX, StartY);
-    AddStarshowerEffect(StartX, StartY);
-  }
+  SwarmRest(*this, *this);
   // An animated tile (water included) hides the hero.
   const bool hidden = GetAnimAtTile(hero->y, hero->x) >= 2;
-  if (!rt::Lt(rt::GapToPoint(this->GetBox(), StartX, StartY), kLeash)) {
-    XTargetVel = StartX >= this->x ? r.leash_speed : -r.leash_speed;
-    YTargetVel = Toward(this->y, StartY, r.leash_speed, YTargetVel);
-  }
+  SwarmLeash(*this, *this, kLeash, r.leash_speed);
   if (rt::Lt(rt::Gap(this->GetBox(), hero->GetBox()), r.chase_range) && rt::Eq(TimeDead, 0) &&
-      !hidden) {
-    XTargetVel = hero->x < this->x ? -kChaseSpeed : kChaseSpeed;
-    YTargetVel = Toward(this->y, hero->y, kChaseSpeed, YTargetVel);
-    ObMode = 1;
-    G().RadarLove = 2;
-    if constexpr (r.cry) {
-      if (rt::Eq(LastSound, 0)) {
-        PlaySFX(Sfx::Radar);
-        LastSound = kCryPause;
-      }
-    }
-  }
-  LastSound = std::max(0.0, LastSound - 1);
-  this->x += XVel;
-  this->y += YVel;
-  AnimFrame += rt::Eq(XVel, XTargetVel) ? 1 : 2;
-  rt::EaseToward(XVel, XTargetVel, kEase);
-  rt::EaseToward(YVel, YTargetVel, kEase);
+      !hidden)
+    SwarmChase(*this, *this, *hero, r.cry);
+  SwarmFly(*this, *this);
 }
 
 template <typename T>
 void Flyer<T>::OnPlayer(Player& hero) {
-  if (rt::Ne(TimeDead, 0) || !HeroVulnerable(hero)) return;
   // A flash where it stung, then home to rest.
-  AddFlash(this->x, this->y);
-  AddStarburstEffect(this->x, this->y);
-  TimeDead = kRest;
-  this->x = StartX;
-  this->y = StartY;
-  if constexpr (T::kRules.sleeps_after_sting) Activated = 0;
-  ContactDamage(*this, hero, {.damage = kStingDamage});
+  if (SwarmSting(*this, *this, hero) && T::kRules.sleeps_after_sting) Activated = 0;
 }
 
 template <typename T>

@@ -27,7 +27,7 @@ struct FlyerRules {
 
 // The bird's and the swarmer's flight, sting and shot reaction.
 template <typename T>
-class Flyer : public rt::Kind<T> {
+class Flyer : public rt::Kind<T>, public SwarmRecord {
  public:
   void Create() override;
   void Step() override;
@@ -38,17 +38,10 @@ class Flyer : public rt::Kind<T> {
   void OnPlayer(Player& hero);
   void OnShot(Weapon_Basic& shot);
 
-  double StartX = 0, StartY = 0;  // home
   double HitPoints = T::kRules.hit_points;
   double BlowUp = 0;
-  double XVel = 0, YVel = 0;              // px per step
-  double XTargetVel = 0, YTargetVel = 0;  // the speeds it eases toward
-  double Activated = 0;                   // 0 asleep, 1 awake
-  double ObMode = 0;                      // 1 in a step in which it chases
-  double TimeDead = 0;                    // rest after a sting; 0 active
-  double LastSound = 0;                   // steps until the chase cry may sound again
-  double AnimFrame = 0;                   // wing beats
-  double FrameCounter = 0;                // steps awake
+  double Activated = 0;     // 0 asleep, 1 awake
+  double FrameCounter = 0;  // steps awake
 
  protected:
   // A small spark that rises from about it and fades.

@@ -219,11 +219,8 @@ void Zombie_WormHead::Create() {
 }
 
 void Zombie_WormHead::ThrowBombs() const {
-  constexpr double kFan[][2] = {{0, 0}, {-3, -22}, {-6, -45}, {3, 22}, {6, 45}};
-  for (const auto& f : kFan) {
-    auto* bomb = rt::W().Create<Zombie_Cubebomb>(x + f[0], y - kBombLift);
-    bomb->Fangle = f[1];
-  }
+  constexpr BombThrow kFan[] = {{0, 0}, {-3, -22}, {-6, -45}, {3, 22}, {6, 45}};
+  ::ThrowBombs(x, y - kBombLift, kFan);
 }
 
 void Zombie_WormHead::Step() {

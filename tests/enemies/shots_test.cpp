@@ -121,6 +121,10 @@ TEST(Shot, EachKindMarksItAsItsReactionSays) {
   };
   auto none = [](rt::Instance&) {};
   const Case cases[] = {
+      {"Enemy_GreenSnake", none, 1, 1},
+      {"Enemy_Zombint", none, 1, 1},
+      {"Enemy_ZombGnome", none, 1, 1},
+      {"Enemy_Kimono", none, 1, 2},
       {"Zombie_Bird", none, 1, 2},
       {"Zombie_PodSwarmer", none, 2, 2},  // one hit kills it
       {"Zombie_type", none, 1, 2},
