@@ -140,6 +140,38 @@ TEST(MapScreen, ALevelChoiceLeadsThroughTheLoadingScreenIntoThatLevel) {
   EXPECT_EQ(click.map->GridPosX, 1);
 }
 
+TEST(MapScreen, TheBottomRowsPointerBoxesHaveTheirOwnEdges) {
+  // The previous-area, kit and next-area boxes do not sit evenly around the
+  // drawn buttons: each edge is its own (previous 320-492, kit 696-868, next
+  // 1066-1238, all exclusive).
+  struct Case {
+    double x;
+    bool takes;
+  };
+  struct Button {
+    const char* name;
+    int cell_x;
+    Case cases[4];
+  };
+  const Button buttons[] = {
+      {"previous area", 1, {{320, false}, {321, true}, {491, true}, {492, false}}},
+      {"kit", 3, {{696, false}, {697, true}, {867, true}, {868, false}}},
+      {"next area", 5, {{1066, false}, {1067, true}, {1237, true}, {1238, false}}},
+  };
+  for (const Button& b : buttons)
+    for (const Case& c : b.cases) {
+      SCOPED_TRACE(std::string(b.name) + " at x " + std::to_string(c.x));
+      Map m;
+      GiveArea(1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+      GiveArea(11, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3});  // area 2: both area steps open
+      G().StripNumber = 0;
+      m.Enter(11);
+      m.Take(frontend_test::Click(c.x, 630));
+      EXPECT_EQ(m.map->GridPosX == b.cell_x && m.map->GridPosY == 2, c.takes);
+      EXPECT_EQ(m.map->OptionSelected != -1 || G().StripNumber != 0, c.takes);
+    }
+}
+
 TEST(MapScreen, AreaStepsPlaceTheCursorAndTheLastAreaLeadsToTheShow) {
   {
     Map m;
