@@ -20,6 +20,7 @@
 #include "state/global_state.h"
 #include "state/level_goals.h"
 #include "state/room_names.h"
+#include "state/saves.h"
 #include "state/services.h"
 
 namespace {
@@ -225,6 +226,7 @@ void FrontEnd_MapScreen::Select(int id) {
       return;
     }
     g.StripNumber = static_cast<double>((KitIndex().row + 1) % kKitCount);
+    SaveKitOption();
     ButtonTimedown = kKitRepeat;
     return;
   }

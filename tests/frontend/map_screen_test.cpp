@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "effects/labels.h"
@@ -237,6 +238,24 @@ TEST(MapScreen, TheKitButtonStepsThroughThe32KitsWhileHeld) {
   main.map->GridPosY = 2;
   main.Take(Press(rt::KeySpace));
   EXPECT_EQ(main.Room(), Rooms::NEW_CharacterSelect);
+}
+
+TEST(MapScreen, AKitChosenOnTheMapOutlastsTheWayHomeAndBack) {
+  Map m;
+  m.w.h.world().StartRoom(Rooms::NEW_MenuScreen);  // the progress and options are read
+  G().LevelToLoad = 1;
+  m.w.h.world().GotoRoom(Rooms::NEW_MapScreen);
+  m.h().Run(1, {});
+  m.map = m.Now();
+  const double kit = G().StripNumber;
+  m.map->GridPosX = 3;
+  m.map->GridPosY = 2;
+  m.Take(Press(rt::KeySpace));
+  EXPECT_EQ(G().StripNumber, std::fmod(kit + 1, 32));
+  m.h().Run(1, Press(rt::KeyEscape));  // home, and the menu reads the saved files again
+  m.h().Run(1, {});
+  ASSERT_EQ(m.Room(), Rooms::NEW_MenuScreen);
+  EXPECT_EQ(G().StripNumber, std::fmod(kit + 1, 32));
 }
 
 TEST(MapScreen, ANewStarRecordBurstsOnceAndTwiceWhenItMeetsTheQuota) {
