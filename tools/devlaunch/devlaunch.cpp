@@ -25,7 +25,12 @@
 // menu); --mouse X,Y puts the pointer at a window point, --click X,Y@STEP
 // presses the left mouse button there for one step (repeatable); --display
 // gives the size the game reads as the display's (the screens lay out for
-// its shape).
+// its shape). --boot-pages keeps the boot object in the boot room, so its
+// paged front end runs; --create KIND makes one instance of a kind at (0, 0)
+// once the room has started (the screens nothing in the game opens:
+// NEW_INFO, NEW_INFO2, Obj_LevelComplete), --create KIND@X,Y at a room pixel
+// point (the kinds no level places: Enemy_Kimono). In a run with --frames, web pages
+// are only logged, never opened.
 //
 // --effects lays out every effect over the view STEP steps into the run, for
 // looking at them (with --frames, a shot a few steps later shows them in
@@ -48,6 +53,7 @@
 #include "runtime/input/input.h"
 #include "runtime/input/keys.h"
 #include "runtime/os/platform.h"
+#include "state/boot.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
 #include "state/level_goals.h"
@@ -61,6 +67,12 @@ struct Hold {
 
 struct ClickAt {
   int x, y, step;
+};
+
+// A kind to make once the room has started, and where.
+struct Made {
+  std::string kind;
+  double x = 0, y = 0;
 };
 
 struct Options {
@@ -79,6 +91,8 @@ struct Options {
   int mouse_x = 0, mouse_y = 0;
   int display_w = 0, display_h = 0;
   int effects = -1;  // the step that lays out the effects; -1 none
+  bool boot_pages = false;
+  std::vector<Made> creates;
 };
 
 int KeyNamed(const std::string& name) {
@@ -154,6 +168,17 @@ bool Parse(int argc, char** argv, Options& o) {
       if (std::sscanf(argv[++i], "%dx%d", &o.display_w, &o.display_h) != 2 || o.display_w <= 0 ||
           o.display_h <= 0)
         return false;
+    } else if (a == "--boot-pages") {
+      o.boot_pages = true;
+      o.room = Rooms::FrontEnd;
+    } else if (a == "--create" && has_value) {
+      const std::string v = argv[++i];
+      const size_t at = v.find('@');
+      Made m{v.substr(0, at)};
+      if (m.kind.empty() ||
+          (at != std::string::npos && std::sscanf(v.c_str() + at + 1, "%lf,%lf", &m.x, &m.y) != 2))
+        return false;
+      o.creates.push_back(m);
     } else if (a == "--effects" && has_value) {
       o.effects = std::atoi(argv[++i]);
     } else {
@@ -257,7 +282,8 @@ int main(int argc, char** argv) {
         "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
         "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
         "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
-        "[--click X,Y@STEP]... [--display WxH]\n  football levels 1-20, main levels 1-50\n");
+        "[--click X,Y@STEP]... [--display WxH]\n  [--boot-pages] [--create KIND[@X,Y]]...\n"
+        "  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -282,7 +308,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (opt.display_w > 0) rt::SetDisplay({opt.display_w, opt.display_h});
+  if (opt.frames > 0) rt::SetUrlRecording(true);
+  if (opt.boot_pages) {
+    // The boot room drops the boot object's request for the title room.
+    rt::RoomDef boot = *world.FindRoom(Rooms::FrontEnd);
+    boot.creation = [&world] {
+      BootLoader();
+      world.CancelRoomChange();
+    };
+    world.AddRoom(std::move(boot));
+  }
   game->Begin(opt.room);
+  for (const Made& m : opt.creates)
+    if (!world.CreateByName(m.kind, m.x, m.y))
+      std::fprintf(stderr, "devlaunch: no kind %s\n", m.kind.c_str());
   if (opt.time >= 0) G().LevelTimer = opt.time;
   if (opt.place_hero) {
     // The hero moves to its start cell in its first step: move it after that.

@@ -10,11 +10,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "canvas.h"
 #include "manifest.h"
+#include "paint_all.h"
 #include "png_file.h"
 #include "styles.h"
 
@@ -97,38 +97,20 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "painter: no label font at %s; text sprites stay blank\n", argv[2]);
   const std::filesystem::path out = argv[3];
 
+  for (const auto& s : sprites)
+    if (s.width + kPad * 2 > kPage || s.height + kPad * 2 > kPage) {
+      std::fprintf(stderr, "%s:%d: sprite larger than an atlas page\n", s.file.c_str(), s.line);
+      return 1;
+    }
   std::vector<Frame> frames;
-  for (size_t i = 0; i < sprites.size(); ++i) {
-    if (sprites[i].width + kPad * 2 > kPage || sprites[i].height + kPad * 2 > kPage) {
-      std::fprintf(stderr, "%s:%d: sprite larger than an atlas page\n", sprites[i].file.c_str(),
-                   sprites[i].line);
+  for (painter::PaintedFrame& p : painter::PaintAll(sprites)) {
+    if (!p.error.empty()) {
+      const auto& s = sprites[p.sprite];
+      std::fprintf(stderr, "%s:%d: %s\n", s.file.c_str(), s.line, p.error.c_str());
       return 1;
     }
-    for (int f = 0; f < sprites[i].frames; ++f) frames.push_back(Frame{i, f, {}, -1, 0, 0});
+    frames.push_back(Frame{p.sprite, p.index, std::move(p.rgba), -1, 0, 0});
   }
-
-  // Paint in parallel: frames are independent.
-  std::vector<std::string> errors(frames.size());
-  const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t)
-    pool.emplace_back([&, t] {
-      for (size_t i = t; i < frames.size(); i += threads) {
-        const auto& s = sprites[frames[i].sprite];
-        painter::Canvas c(s.width, s.height);
-        if (painter::PaintFrame(c, s, frames[i].index, errors[i])) {
-          frames[i].rgba = c.ToRgba();
-          c.Bleed(frames[i].rgba);
-        }
-      }
-    });
-  for (auto& th : pool) th.join();
-  for (size_t i = 0; i < frames.size(); ++i)
-    if (!errors[i].empty()) {
-      const auto& s = sprites[frames[i].sprite];
-      std::fprintf(stderr, "%s:%d: %s\n", s.file.c_str(), s.line, errors[i].c_str());
-      return 1;
-    }
 
   // Pack page by page until every frame has a place.
   std::vector<std::vector<uint8_t>> pages;

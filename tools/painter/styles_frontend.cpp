@@ -139,6 +139,22 @@ void Icon(Canvas& c, const std::string& icon, float cx, float cy, float s, float
     RBox(c, cx - 0.44f * s, cy - 0.1f * s, cx + 0.44f * s, cy + 0.56f * s, 0.04f * s, w, o);
     RBox(c, cx - 0.13f * s, cy + 0.16f * s, cx + 0.13f * s, cy + 0.56f * s, 0.03f * s,
          Darker(pal::brown, 0.1f), o * 0.6f);
+  } else if (icon == "mail") {
+    // An envelope with its flap folded down.
+    RBox(c, cx - 0.62f * s, cy - 0.42f * s, cx + 0.62f * s, cy + 0.42f * s, 0.06f * s, w, o);
+    Poly(c,
+         {{cx - 0.56f * s, cy - 0.36f * s}, {cx, cy + 0.08f * s}, {cx + 0.56f * s, cy - 0.36f * s}},
+         Darker(w, 0.12f), o * 0.8f);
+  } else if (icon == "globe") {
+    // A globe with two meridians and the equator.
+    Disc(c, cx, cy, 0.6f * s, w, o);
+    c.Shape(Subtract(Ellipse(cx, cy, 0.28f * s, 0.6f * s), Ellipse(cx, cy, 0.18f * s, 0.5f * s)),
+            CircleBox(cx, cy, 0.6f * s), pal::ink, 0, pal::ink, 0.8f);
+    Stick(c, {cx - 0.58f * s, cy}, {cx + 0.58f * s, cy}, 0.05f * s, pal::ink, 0);
+    Stick(c, {cx - 0.48f * s, cy - 0.3f * s}, {cx + 0.48f * s, cy - 0.3f * s}, 0.04f * s, pal::ink,
+          0);
+    Stick(c, {cx - 0.48f * s, cy + 0.3f * s}, {cx + 0.48f * s, cy + 0.3f * s}, 0.04f * s, pal::ink,
+          0);
   } else if (icon == "restart") {
     // A ring with a gap at the top right and an arrow head at one end of it,
     // pointing on round the ring.

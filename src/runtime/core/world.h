@@ -119,6 +119,9 @@ class World {
   const RoomDef* CurrentRoom() const { return room_; }
   const std::string& CurrentRoomName() const;
   bool RoomChangePending() const { return pending_room_.has_value(); }
+  // Drops a requested change that has not been served yet (the launcher and
+  // tests keep the boot object in its room this way).
+  void CancelRoomChange() { pending_room_.reset(); }
   bool InRoomStart() const { return room_starting_; }
   // Ends every instance of the current room (also done by the destructor).
   void EndAllInstances();
