@@ -37,8 +37,15 @@ bool HasMarker(const rt::IniFile& f) { return f.KeyExists("Exists", "exists"); }
 
 void Marker(rt::IniFile& f) { f.WriteString("Exists", "exists", "YES"); }
 
+// A save folder that refuses writes (read-only, full) is said once a run,
+// not at every file of every save; the game plays on with its progress in
+// memory.
 void Save(rt::IniFile& f, const char* name) {
-  if (!f.Save()) rt::Log(std::string("saves: could not write ") + name);
+  std::string why;
+  if (f.Save(&why) || G().SaveRefused) return;
+  G().SaveRefused = true;
+  rt::Log("saves: cannot save " + std::string(name) + " in " + rt::SaveDir() + " (" + why +
+          "); progress is kept only until the game ends");
 }
 
 void WriteGameData() {

@@ -1,7 +1,8 @@
 #pragma once
-// Glyphs rasterised on demand with stb_truetype into RGBA atlas pages (white
-// with coverage in alpha). A glyph missing from a font is taken from another
-// font file of the table that has it, so Hangul and Cyrillic always show.
+// Glyphs rasterised on demand into RGBA atlas pages (white with coverage in
+// alpha). A glyph missing from a font is taken from another font file of the
+// table that has it, so Hangul and Cyrillic always show; a font file that
+// cannot be read is replaced by the first one of the table that can.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace rt {
+
+class FontFace;
 
 struct Glyph {
   int page = -1;  // -1: nothing to draw (a space)
@@ -43,15 +46,20 @@ class FontCache {
   void MarkClean(size_t page) { pages_[page].dirty = false; }
 
  private:
-  struct Face;
   struct Font;
   Font* Resolve(std::string_view name);
-  Face* LoadFace(const std::string& file);
+  // The face of a font file; null (logged once) when the file cannot be read.
+  const FontFace* LoadFace(const std::string& file);
+  // The face a font file's fonts are drawn with: its own, or the fallback
+  // chosen when it could not be read.
+  const FontFace* FaceFor(const std::string& file);
   Glyph Rasterise(Font& f, uint32_t cp);
   bool Place(int w, int h, int& page, int& x, int& y);
 
   std::string data_dir_;
-  std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;  // by file
+  std::map<std::string, std::unique_ptr<FontFace>, std::less<>>
+      faces_;                                                        // by file; null: unreadable
+  std::map<std::string, const FontFace*, std::less<>> fallback_;     // by unreadable file
   std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts_;  // by font name
   std::vector<Page> pages_;
   int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;

@@ -45,6 +45,7 @@ void main() {
 )";
 
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr Colour kMissingSpriteColour = MakeColour(255, 0, 255);
 
 unsigned Compile(GLenum type, const char* src) {
   const GLuint s = glCreateShader(type);
@@ -533,13 +534,22 @@ void GlRenderer::DrawSprite(SpriteId sprite, double frame, double x, double y, d
                             double yscale, double angle, Colour blend, double alpha) {
   const SpriteInfo* info = Sprites().Get(sprite);
   const AtlasFrame* f = info ? Atlas().Frame(sprite, frame) : nullptr;
+  // A sprite the atlas lacks (a missing or damaged atlas) still shows where it
+  // stands: a magenta box of its size.
+  AtlasFrame box;
   if (!f) {
     static std::set<SpriteId> warned;
     if (sprite != kNoSprite && warned.insert(sprite).second)
       Log("video: sprite " + std::to_string(sprite) + " has no picture in the atlas");
-    return;
+    if (!info || info->width <= 0 || info->height <= 0) return;
+    box.w = info->width;
+    box.h = info->height;
+    f = &box;
+    blend = kMissingSpriteColour;
   }
-  const Tex& tex = atlas_pages_[static_cast<size_t>(f->page)];
+  const bool placeholder = f == &box;
+  const Tex& tex = placeholder ? white_ : atlas_pages_[static_cast<size_t>(f->page)];
+  const TextureKey key = placeholder ? TextureKey{} : TextureKey{TextureKey::AtlasPage, f->page};
   const double l = -info->xorigin * xscale, t = -info->yorigin * yscale;
   const double r = (f->w - info->xorigin) * xscale, b = (f->h - info->yorigin) * yscale;
   const double iw = 1.0 / tex.w, ih = 1.0 / tex.h;
@@ -561,7 +571,7 @@ void GlRenderer::DrawSprite(SpriteId sprite, double frame, double x, double y, d
     v[2] = P(r, b, u1, v1);
     v[3] = P(l, b, u0, v1);
   }
-  Quad(tex, {TextureKey::AtlasPage, f->page}, v);
+  Quad(tex, key, v);
 }
 
 void GlRenderer::DrawSpritePart(SpriteId sprite, double frame, double left, double top,

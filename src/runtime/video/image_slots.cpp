@@ -3,6 +3,9 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 
@@ -71,13 +74,23 @@ bool ImageSlots::ReplaceFromPng(ImageSlot slot, std::string_view file_name) {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   if (!path || !LoadPng(*path, w, h, rgba)) {
-    Log("video: cannot load image " + std::string(file_name) + " into " + d.name +
-        "; keeping the old image");
+    if (d.has_image) {
+      Log("video: cannot load image " + std::string(file_name) + " into " + d.name +
+          "; keeping the old image");
+    } else {
+      // Nothing to keep: a checkerboard shows where the picture is missing.
+      Log("video: cannot load image " + std::string(file_name) + " into " + d.name +
+          "; showing a placeholder");
+      d.width = d.height = kPlaceholderSize;
+      d.rgba = PlaceholderPixels();
+      ++d.version;
+    }
     return false;
   }
   d.width = w;
   d.height = h;
   d.rgba = std::move(rgba);
+  d.has_image = true;
   ++d.version;
   return true;
 }
@@ -91,6 +104,7 @@ bool ImageSlots::SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rg
   d.width = w;
   d.height = h;
   d.rgba = std::move(rgba);
+  d.has_image = true;
   ++d.version;
   return true;
 }
@@ -98,6 +112,7 @@ bool ImageSlots::SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rg
 void ImageSlots::Reset() {
   for (ImageData& d : slots_) {
     d.loaded = false;
+    d.has_image = false;
     d.width = d.height = 1;
     d.rgba = {255, 255, 255, 0};
     ++d.version;
@@ -109,15 +124,48 @@ ImageSlots& Images() {
   return s;
 }
 
-bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba) {
-  auto bytes = ReadFileBytes(path, false);
-  if (!bytes || bytes->empty()) return false;
-  int n = 0;
-  stbi_uc* p = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &n, 4);
+std::vector<uint8_t> PlaceholderPixels() {
+  std::vector<uint8_t> rgba(size_t(kPlaceholderSize) * kPlaceholderSize * 4);
+  for (int y = 0; y < kPlaceholderSize; ++y)
+    for (int x = 0; x < kPlaceholderSize; ++x) {
+      uint8_t* p = &rgba[(size_t(y) * kPlaceholderSize + size_t(x)) * 4];
+      const bool light = ((x / 8) + (y / 8)) % 2 == 0;
+      p[0] = light ? 255 : 64;
+      p[1] = light ? 0 : 64;
+      p[2] = light ? 255 : 64;
+      p[3] = 255;
+    }
+  return rgba;
+}
+
+bool DecodePng(const uint8_t* data, size_t size, int& w, int& h, std::vector<uint8_t>& rgba) {
+  // Only PNG: the signature is checked here so no other decoder of the image
+  // library ever sees the bytes; the size is checked before any pixel is
+  // decoded, so a damaged header cannot ask for gigabytes.
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (size < sizeof kSignature || size > size_t(INT_MAX) ||
+      !std::equal(kSignature, kSignature + sizeof kSignature, data))
+    return false;
+  int iw = 0, ih = 0, n = 0;
+  const int len = static_cast<int>(size);
+  if (!stbi_info_from_memory(data, len, &iw, &ih, &n) || iw <= 0 || ih <= 0 || iw > kMaxPngSide ||
+      ih > kMaxPngSide)
+    return false;
+  stbi_uc* p = stbi_load_from_memory(data, len, &w, &h, &n, 4);
   if (!p) return false;
+  if (w != iw || h != ih) {
+    stbi_image_free(p);
+    return false;
+  }
   rgba.assign(p, p + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   stbi_image_free(p);
   return true;
+}
+
+bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba) {
+  auto bytes = ReadFileBytes(path, false);
+  if (!bytes) return false;
+  return DecodePng(bytes->data(), bytes->size(), w, h, rgba);
 }
 
 bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {

@@ -31,6 +31,7 @@ struct ImageData {
   std::vector<uint8_t> rgba{255, 255, 255, 0};
   uint64_t version = 0;  // grows with every change; backends re-upload on change
   bool loaded = false;
+  bool has_image = false;  // holds a picture, not the start pixel or a placeholder
 };
 
 class ImageSlots {
@@ -43,7 +44,8 @@ class ImageSlots {
   size_t Size() const { return slots_.size(); }
 
   // Replaces the slot's pixels from a PNG in the data folder. On failure the
-  // old image stays and one line is logged. Returns whether it was replaced.
+  // old image stays (a placeholder when the slot had none) and one line is
+  // logged. Returns whether it was replaced.
   bool ReplaceFromPng(ImageSlot slot, std::string_view file_name);
   // Replaces the pixels directly (RGBA, rows from the top).
   bool SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rgba);
@@ -56,8 +58,15 @@ class ImageSlots {
 
 ImageSlots& Images();
 
-// PNG helpers on stb_image / stb_image_write. Paths are full paths.
+// PNG helpers on stb_image / stb_image_write. Paths are full paths. Images
+// wider or taller than kMaxPngSide are refused.
+inline constexpr int kMaxPngSide = 4096;
+bool DecodePng(const uint8_t* data, size_t size, int& w, int& h, std::vector<uint8_t>& rgba);
 bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba);
+
+// The opaque checkerboard shown in place of a picture that cannot be loaded.
+inline constexpr int kPlaceholderSize = 64;
+std::vector<uint8_t> PlaceholderPixels();
 bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
 
 }  // namespace rt
