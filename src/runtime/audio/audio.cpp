@@ -363,6 +363,17 @@ int AudioSystem::LiveCount() const {
   return n;
 }
 
+int AudioSystem::LoopingCount() const {
+  int n = 0;
+  for (const Slot& s : slots_) {
+    if (!Alive(s)) continue;
+    ALint looping = AL_FALSE;
+    alGetSourcei(s.source, AL_LOOPING, &looping);
+    n += looping == AL_TRUE ? 1 : 0;
+  }
+  return n;
+}
+
 SoundId AudioSystem::SoundOf(SoundHandle h) const {
   const Slot* s = Find(h);
   return s ? s->sound : kNoSound;

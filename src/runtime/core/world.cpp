@@ -78,7 +78,8 @@ class KindGrid {
       int x0, y0, x1, y1;
       Cells(it.minx, it.miny, it.maxx, it.maxy, x0, y0, x1, y1);
       for (int cy = y0; cy <= y1; ++cy)
-        for (int cx = x0; cx <= x1; ++cx) entries_[fill_[static_cast<size_t>(cy * nx_ + cx)]++] = it;
+        for (int cx = x0; cx <= x1; ++cx)
+          entries_[fill_[static_cast<size_t>(cy * nx_ + cx)]++] = it;
     }
   }
 
@@ -339,6 +340,12 @@ const RoomDef* World::FindRoom(std::string_view name) const {
   return it == rooms_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> World::RoomNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, room] : rooms_) names.push_back(name);
+  return names;
+}
+
 const std::string& World::CurrentRoomName() const {
   static const std::string none;
   return room_ ? room_->name : none;
@@ -408,13 +415,23 @@ void World::RunStep() {
   if (!async_.empty()) {
     auto events = std::move(async_);
     async_.clear();
-    for (auto& [kind, event] : events) {
-      ForAll([&, kind = kind](Instance& i) {
+    // Pair members, not structured bindings: a lambda may not capture those
+    // on every compiler the sanitizer builds use.
+    for (auto& posted : events) {
+      const AsyncKind kind = posted.first;
+      const AsyncEvent& event = posted.second;
+      ForAll([&](Instance& i) {
         self_ = &i;
         switch (kind) {
-          case AsyncKind::Dialog: i.AsyncDialog(event); break;
-          case AsyncKind::Store: i.AsyncStore(event); break;
-          case AsyncKind::Social: i.AsyncSocial(event); break;
+          case AsyncKind::Dialog:
+            i.AsyncDialog(event);
+            break;
+          case AsyncKind::Store:
+            i.AsyncStore(event);
+            break;
+          case AsyncKind::Social:
+            i.AsyncSocial(event);
+            break;
         }
       });
       self_ = nullptr;
@@ -481,8 +498,9 @@ void World::RunCollisionPhase() {
           grid.built_step = step_count_;
         }
         grid.Query(abox, candidates);
-        if (candidates.size() > 1) std::sort(candidates.begin(), candidates.end(),
-                  [](const Instance* p, const Instance* q) { return p->id < q->id; });
+        if (candidates.size() > 1)
+          std::sort(candidates.begin(), candidates.end(),
+                    [](const Instance* p, const Instance* q) { return p->id < q->id; });
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
       }
 
