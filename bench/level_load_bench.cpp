@@ -8,7 +8,7 @@
 
 #include "harness/harness.h"
 #include "levelmap/cell_code.h"
-#include "levelmap/level_hooks.h"
+#include "levelmap/hooks.h"
 #include "levelmap/level_loader.h"
 #include "runtime/files/files.h"
 #include "runtime/log.h"
@@ -59,7 +59,7 @@ BENCHMARK(BM_ReadLevelFile)->Unit(benchmark::kMicrosecond);
 // without, the bake (which has a benchmark of its own) is left out.
 void LoadBench(benchmark::State& state, bool placed, bool with_bake) {
   testing_support::Harness h;
-  if (!with_bake) GetLevelHooks().MungeBuilder = [] {};
+  if (!with_bake) rt::Hooks<LevelmapHooks>().MungeBuilder = [] {};
   G().OXALUNE_DLC = 0;
   G().LevelToLoad = 1;
   h.WriteDataFile("M1_01.d", FullLevel(placed));
@@ -92,7 +92,6 @@ void LoadBench(benchmark::State& state, bool placed, bool with_bake) {
   state.counters["raw_read_us"] = g_raw_ns / 1000;
   state.counters["ratio"] = load_ns / g_raw_ns;
   state.counters["instances"] = placed ? 2.0 * kRows * kCols : 0;
-  GetLevelHooks().MungeBuilder = nullptr;
 }
 
 void BM_LoadMungedData_Full(benchmark::State& state) { LoadBench(state, true, true); }

@@ -22,6 +22,7 @@
 #include "runtime/log.h"
 #include "runtime/video/gl_renderer.h"
 #include "runtime/video/image_slots.h"
+#include "state/game_data.h"
 #include "state/global_state.h"
 
 namespace {
@@ -97,8 +98,8 @@ void BM_LevelFrame_GL(benchmark::State& state) {
   rt::SetRenderer(gl.get());
   FillDenseLevel();
   MungeBuilder();
-  rt::Images().ReplaceFromPng(rt::TilesetImage, "world1_tiles.png");
-  rt::Images().ReplaceFromPng(rt::BackdropImage, "area1.png");
+  rt::Images().ReplaceFromPng(TilesetImage, "world1_tiles.png");
+  rt::Images().ReplaceFromPng(BackdropImage, "area1.png");
   auto& w = h.world();
   auto* just = w.Create<VBTileBufferJustBackground>(0, 0);
   auto* back = w.Create<VBTileBuffer>(0, 0);

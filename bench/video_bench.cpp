@@ -16,13 +16,14 @@
 #include "runtime/log.h"
 #include "runtime/video/gl_renderer.h"
 #include "sprite_ids.h"
+#include "state/game_data.h"
 
 namespace {
 
 std::unique_ptr<rt::GlRenderer> MakeRenderer() {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-  rt::RegisterGameSprites();
+  RegisterGameData();
   rt::GlOptions o;
   o.hidden = true;
   o.vsync = false;
@@ -38,8 +39,8 @@ void Sprites(rt::GlRenderer& gl, int change_every) {
   for (int i = 0; i < kSprites; ++i) {
     if (change_every > 0 && i % change_every == 0)
       gl.SetBlendMode((i / change_every) % 2 ? rt::BlendMode::Additive : rt::BlendMode::Normal);
-    gl.DrawSprite(Spr_HudCoin, i, (i * 37) % 1280, (i * 53) % 720, 1, 1, (i % 7) * 10.0, rt::kWhite,
-                  1);
+    gl.DrawSprite(spr::Spr_HudCoin, i, (i * 37) % 1280, (i * 53) % 720, 1, 1, (i % 7) * 10.0,
+                  rt::kWhite, 1);
   }
   gl.SetBlendMode(rt::BlendMode::Normal);
 }

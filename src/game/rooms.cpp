@@ -1,13 +1,12 @@
 // The room table: every room the game enters, its placed instances and its
 // creation script.
+#include "frontend/loading_screen.h"
 #include "frontend/room_scripts.h"
 #include "game/game.h"
-#include "levelmap/god_rays.h"
+#include "game/seams.h"
 #include "levelmap/level_room.h"
-#include "runtime/log.h"
 #include "state/boot.h"
-#include "state/runtime_settings.h"
-
+#include "state/room_names.h"
 
 namespace {
 
@@ -21,25 +20,24 @@ rt::RoomDef Room(const char* name, std::function<void()> creation) {
 }  // namespace
 
 void InstallGame(rt::World& world) {
-  // Seams start-up calls into higher subsystems.
-  Seams().CreateGodRays = CreateGodRays;
+  InstallSeams();
 
-  rt::RoomDef boot = Room("FrontEnd", BootLoader);
+  rt::RoomDef boot = Room(Rooms::FrontEnd, BootLoader);
   boot.placed.push_back({Obj_FrontEnd::kName, 0, 0, nullptr});
   world.AddRoom(std::move(boot));
 
-  world.AddRoom(Room("NEW_wibRoom", NEWFRONTEND_WIBWIB));
-  world.AddRoom(Room("NEW_MenuScreen", FrontEnd_MainMenu_Create));
-  world.AddRoom(Room("NEW_MapScreen", FrontEnd_MapScreen_Create));
-  world.AddRoom(Room("NEW_CharacterSelect", FrontEnd_CharacterScreen_Create));
-  world.AddRoom(Room("NEW_EndGame", NEW_ENDGAMEWIB));
+  world.AddRoom(Room(Rooms::NEW_wibRoom, NEWFRONTEND_WIBWIB));
+  world.AddRoom(Room(Rooms::NEW_MenuScreen, FrontEnd_MainMenu_Create));
+  world.AddRoom(Room(Rooms::NEW_MapScreen, FrontEnd_MapScreen_Create));
+  world.AddRoom(Room(Rooms::NEW_CharacterSelect, FrontEnd_CharacterScreen_Create));
+  world.AddRoom(Room(Rooms::NEW_EndGame, NEW_ENDGAMEWIB));
 
-  rt::RoomDef loading = Room("LevelLoad", nullptr);
-  loading.placed.push_back({"Obj_Loading", 0, 0, nullptr});
+  rt::RoomDef loading = Room(Rooms::LevelLoad, nullptr);
+  loading.placed.push_back({Obj_Loading::kName, 0, 0, nullptr});
   world.AddRoom(std::move(loading));
 
   // The level room: placed player and controller, CreateRoom as its script.
   world.AddRoom(MainGameRoom());
 }
 
-const char* StartRoomName() { return "FrontEnd"; }
+const char* StartRoomName() { return Rooms::FrontEnd; }

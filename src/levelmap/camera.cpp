@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "levelmap/hooks.h"
 #include "levelmap/level_fields.h"
+#include "levelmap/seam_kinds.h"
 #include "runtime/core/world.h"
 #include "runtime/random.h"
 #include "state/global_state.h"
@@ -16,19 +18,22 @@ constexpr double kRoomWidth = 16384, kRoomHeight = 4096;
 
 bool g_follow = true;
 
-rt::Instance* FirstOf(const char* kind) {
-  const rt::KindId k = rt::KindRegistry::Get().Find(kind);
-  return k == rt::kNoKind ? nullptr : rt::W().First(k);
+// The player's horizontal speed: the hook's answer, else its XVel field (0
+// when the player kind has none).
+double PlayerXVel(rt::Instance& player) {
+  if (const auto& read = rt::Hooks<LevelmapHooks>().PlayerXVel) return read(player);
+  const FieldRef f = FindLevelField(player, "XVel");
+  return f.num ? *f.num : 0.0;
 }
 
 }  // namespace
 
 void CameraTracker::Step() {
-  rt::Instance* player = FirstOf("Player");
+  rt::Instance* player = rt::ByName(levelmap_seams::Player).First();
   if (!player) return;
   x = player->x;
   y = player->y;
-  const double speed = PlayerXVelReader()(*player);
+  const double speed = PlayerXVel(*player);
   if (speed != 0) LookAheadX = std::clamp(LookAheadX + speed, -kLookAheadLimit, kLookAheadLimit);
   // Two draws every step, shaking or not, so the random sequence does not
   // depend on the shake.
@@ -42,14 +47,6 @@ void CameraTracker::Step() {
   FollowCameraTarget();
 }
 RT_REGISTER_KIND(CameraTracker);
-
-std::function<double(rt::Instance&)>& PlayerXVelReader() {
-  static std::function<double(rt::Instance&)> reader = [](rt::Instance& p) {
-    const FieldRef f = FindLevelField(p, "XVel");
-    return f.num ? *f.num : 0.0;
-  };
-  return reader;
-}
 
 void AddScreenShake() { G().ScreenShakeTimer = 1; }
 
@@ -71,7 +68,7 @@ bool ViewFollowsCamera() { return g_follow; }
 
 void FollowCameraTarget() {
   if (!g_follow) return;
-  rt::Instance* target = FirstOf(CameraTracker::kName);
+  const CameraTracker* target = rt::W().First<CameraTracker>();
   if (!target) return;
   rt::View& v = rt::W().View0();
   v.x = std::clamp(target->x - v.w / 2, 0.0, std::max(0.0, kRoomWidth - v.w));

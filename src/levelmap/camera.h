@@ -11,11 +11,6 @@ class CameraTracker : public rt::Kind<CameraTracker> {
   double LookAheadX = 0;  // -150 to 150
 };
 
-// How the target reads the player's horizontal speed: its XVel field by
-// default (0 when the player kind has none). Tests may replace it.
-#include <functional>
-std::function<double(rt::Instance& player)>& PlayerXVelReader();
-
 // Shakes the screen at full strength; the shake fades out in 20 steps.
 void AddScreenShake();
 

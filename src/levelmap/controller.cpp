@@ -4,12 +4,12 @@
 
 #include "levelmap/camera.h"
 #include "levelmap/draw_layers.h"
-#include "levelmap/god_rays.h"
+#include "levelmap/hooks.h"
+#include "levelmap/seam_kinds.h"
 #include "runtime/core/world.h"
 #include "runtime/os/platform.h"
 #include "state/global_state.h"
 #include "state/input_poll.h"
-#include "state/kind_lookup.h"
 
 namespace {
 
@@ -17,18 +17,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kEaseStep = kPi / 150;  // the ease runs 150 steps
 constexpr double kHeartStep = 0.5;
 
-// Stand-in of the in-level display until level play brings its own: the
-// light rays, which the display draws every frame while no tally runs.
-void DisplayStandIn(GeneralProcessObject&) {
-  if (!KindExists("LEVEL_COMPLETE_MASTER")) RenderGodRays(1);
-}
-
 }  // namespace
-
-LevelControllerHooks& ControllerHooks() {
-  static LevelControllerHooks hooks;
-  return hooks;
-}
 
 void ViewEaseSize(double ease, double& w, double& h) {
   const double k = 1 + std::cos(ease + kPi);  // 0 rising to 2
@@ -72,7 +61,7 @@ void GeneralProcessObject::Step() {
   // resume screen is up.
   ParallaxScroll();
   CheckForQuit();
-  if (!Active() || KindExists("PauseMenu")) return;
+  if (!Active() || rt::ByName(levelmap_seams::PauseMenu).Exists()) return;
 
   // 4-5. Counters.
   FrameCounter += 1;
@@ -99,16 +88,13 @@ void GeneralProcessObject::Step() {
   // 8-12.
   JoypadUpdate();
   TileAnimator(FrameCounter);
-  if (ControllerHooks().ProcessLevelTimer) ControllerHooks().ProcessLevelTimer(*this);
+  if (const auto& rules = rt::Hooks<LevelmapHooks>().ProcessLevelTimer) rules(*this);
   TileRenderer();
   CheckForPause();
 }
 
 void GeneralProcessObject::Draw() {
-  if (ControllerHooks().InGameGUI)
-    ControllerHooks().InGameGUI(*this);
-  else
-    DisplayStandIn(*this);
+  if (const auto& display = rt::Hooks<LevelmapHooks>().InGameGUI) display(*this);
   // The further service script of the display has nothing visible to do.
 }
 

@@ -3,8 +3,6 @@
 // each step in a fixed order, easing the view from a close start to the full
 // playing size, easing the heart figure, counting the message timer down and
 // drawing the in-level display.
-#include <functional>
-
 #include "runtime/core/instance.h"
 
 class GeneralProcessObject : public rt::Kind<GeneralProcessObject> {
@@ -20,15 +18,6 @@ class GeneralProcessObject : public rt::Kind<GeneralProcessObject> {
   double HeartRender = 0;
   double FindExit = 0;
 };
-
-// The scripts of level play that the controller runs as itself. Level play
-// installs them (from src/game); until then the level rules do nothing and
-// the display only draws the light rays.
-struct LevelControllerHooks {
-  std::function<void(GeneralProcessObject&)> ProcessLevelTimer;
-  std::function<void(GeneralProcessObject&)> InGameGUI;
-};
-LevelControllerHooks& ControllerHooks();
 
 // The view size of an ease phase on the current platform.
 void ViewEaseSize(double ease, double& w, double& h);

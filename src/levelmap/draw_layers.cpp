@@ -4,10 +4,11 @@
 #include <cmath>
 
 #include "levelmap/level_images.h"
+#include "levelmap/seam_kinds.h"
 #include "levelmap/tile_buffers.h"
 #include "runtime/core/world.h"
+#include "state/game_data.h"
 #include "state/global_state.h"
-#include "state/kind_lookup.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void RenderBackgroundBlock(int by, int bx) {
   auto& g = G();
   rt::Renderer& r = rt::GetRenderer();
   r.SetAlphaBlend(true);
-  Submit(g.TileVBArray[U(by)][U(bx)], g.TileVBAllocated[U(by)][U(bx)], rt::TilesetImage);
+  Submit(g.TileVBArray[U(by)][U(bx)], g.TileVBAllocated[U(by)][U(bx)], TilesetImage);
 }
 
 void RenderForegroundBlock(int by, int bx) {
@@ -54,11 +55,11 @@ void RenderForegroundBlock(int by, int bx) {
   if (g.TileVBForegroundAllocated[U(by)][U(bx)] != 0) {
     r.SetAlphaBlend(false);
     Submit(g.TileVBArrayForeground[U(by)][U(bx)], g.TileVBForegroundAllocated[U(by)][U(bx)],
-           rt::TilesetImage);
+           TilesetImage);
   }
   r.SetAlphaBlend(true);
   Submit(g.TileVBArrayForegroundSeeThru[U(by)][U(bx)],
-         g.TileVBForegroundAllocatedSeeThru[U(by)][U(bx)], rt::TilesetImage);
+         g.TileVBForegroundAllocatedSeeThru[U(by)][U(bx)], TilesetImage);
 }
 
 void RenderJustBackTile(int by, int bx) {
@@ -68,7 +69,7 @@ void RenderJustBackTile(int by, int bx) {
   rt::Renderer& r = rt::GetRenderer();
   r.SetAlphaBlend(false);
   Submit(g.TileVBArrayForeground[U(by)][U(bx)], g.TileVBForegroundAllocated[U(by)][U(bx)],
-         rt::BackdropImage);
+         BackdropImage);
   r.SetAlphaBlend(true);
 }
 
@@ -84,9 +85,9 @@ void RenderAnimFrame(int frame, bool foreground) {
   auto& g = G();
   if (foreground)
     Submit(g.AnimVBArrayForeground[U(frame)], g.AnimVBArrayAllocatedForeground[U(frame)],
-           rt::AnimSheetImage);
+           AnimSheetImage);
   else
-    Submit(g.AnimVBArray[U(frame)], g.AnimVBArrayAllocated[U(frame)], rt::AnimSheetImage);
+    Submit(g.AnimVBArray[U(frame)], g.AnimVBArrayAllocated[U(frame)], AnimSheetImage);
 }
 }  // namespace
 
@@ -102,7 +103,7 @@ void VBTileBuffer::Draw() {
   rt::Renderer& r = rt::GetRenderer();
   const rt::View& v = View();
   r.SetAlphaBlend(false);
-  r.DrawImageStretched(rt::BackdropImage, v.x, v.y, v.w, v.h, rt::kWhite, 1);
+  r.DrawImageStretched(BackdropImage, v.x, v.y, v.w, v.h, rt::kWhite, 1);
   r.SetAlphaBlend(true);
   ForEachBlock(RenderBackgroundBlock);
   RenderAnimBlock(static_cast<int>(AnimBlockFrame) & 7);
@@ -127,7 +128,7 @@ void BackGroundDrawing::Draw() {
   rt::Renderer& r = rt::GetRenderer();
   const rt::View& v = View();
   r.SetAlphaBlend(false);
-  r.DrawImageTiled(rt::BackdropImage, v.x * 0.5, v.y, rt::kWhite, 1);
+  r.DrawImageTiled(BackdropImage, v.x * 0.5, v.y, rt::kWhite, 1);
   r.SetAlphaBlend(true);
 }
 
@@ -155,7 +156,7 @@ size_t g_immediate_triangles = 0;
 }
 
 void TileAnimator(double frame_counter) {
-  if (KindExists("PauseMenu")) return;
+  if (rt::ByName(levelmap_seams::PauseMenu).Exists()) return;
   const int fc = static_cast<int>(std::floor(frame_counter));
   const int one = ((fc - 1) >> 1) & 7, two = (fc >> 1) & 7;
   // The level room keeps no runtime tile layers at depths -20 to -27, so the

@@ -62,7 +62,7 @@ void RenderGodRays(int) {
     for (size_t i = 0; i < static_cast<size_t>(n); ++i) {
       const double a = 0.3 * std::sin(g.godrays_time[i]);
       if (a > 0)
-        r.DrawSprite(Spr_Godray, 0, g.godrays_x[i] - 160 * a - view_x * g.godrays_scale[i],
+        r.DrawSprite(spr::Spr_Godray, 0, g.godrays_x[i] - 160 * a - view_x * g.godrays_scale[i],
                      g.godrays_y[i], g.godrays_width[i], 9, g.ray_angle, kRayColour, a);
       g.godrays_time[i] += g.godrays_timestep[i];
     }

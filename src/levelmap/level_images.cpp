@@ -6,6 +6,7 @@
 #include "runtime/log.h"
 #include "runtime/real.h"
 #include "runtime/video/image_slots.h"
+#include "state/game_data.h"
 #include "state/global_state.h"
 
 namespace {
@@ -37,18 +38,18 @@ void mungeLoader_Background() {
   // Written so a level number that is not a number is skipped too.
   if (!(level >= 1 && level <= 50)) return;
   const LevelImageFiles files = LevelImagesFor(static_cast<int>(level), rt::Eq(g.OXALUNE_DLC, 1));
-  rt::Images().ReplaceFromPng(rt::TilesetImage, files.tileset);
-  rt::Images().ReplaceFromPng(rt::BackdropImage, files.backdrop);
+  rt::Images().ReplaceFromPng(TilesetImage, files.tileset);
+  rt::Images().ReplaceFromPng(BackdropImage, files.backdrop);
   rt::Log("Loading 'area" + std::to_string((static_cast<int>(level) - 1) / 10 + 1) + ".png");
 }
 
 void EnsureAnimSheet() {
-  const rt::ImageData* d = rt::Images().Get(rt::AnimSheetImage);
+  const rt::ImageData* d = rt::Images().Get(AnimSheetImage);
   // A slot that never took an image is 1 x 1; load the sheet into it once.
   // A failed load is not retried until the slot changes.
   static uint64_t tried_version = ~uint64_t{0};
   if (d && d->width <= 1 && d->version != tried_version) {
-    rt::Images().ReplaceFromPng(rt::AnimSheetImage, kAnimSheetFile);
-    tried_version = rt::Images().Get(rt::AnimSheetImage)->version;
+    rt::Images().ReplaceFromPng(AnimSheetImage, kAnimSheetFile);
+    tried_version = rt::Images().Get(AnimSheetImage)->version;
   }
 }

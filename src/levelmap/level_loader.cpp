@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <unordered_map>
 
 #include "levelmap/attr_codes.h"
 #include "levelmap/cell_code.h"
+#include "levelmap/hooks.h"
 #include "levelmap/level_fields.h"
-#include "levelmap/level_hooks.h"
 #include "levelmap/level_names.h"
+#include "levelmap/seam_kinds.h"
 #include "levelmap/tile_buffers.h"
 #include "runtime/clock.h"
 #include "runtime/core/world.h"
@@ -131,7 +131,7 @@ void SetNumber(rt::Instance& inst, std::string_view field, double v) {
   if (f.num) {
     *f.num = v;
   } else {
-    Log("LEVEL LOAD - kind " + inst.KindName() + " has no field " + std::string(field));
+    rt::LogWarning("LEVEL LOAD - kind " + inst.KindName() + " has no field " + std::string(field));
   }
 }
 
@@ -151,22 +151,8 @@ void LeftFacing(rt::Instance& inst) {
   SetNumber(inst, "Start_XScale", inst.image_xscale);
 }
 
-// Kind ids by name, looked up once per name rather than once per cell.
-rt::KindId KindIdOf(const char* name) {
-  static std::unordered_map<const char*, rt::KindId> ids;
-  auto it = ids.find(name);
-  if (it == ids.end() || it->second == rt::kNoKind)
-    it = ids.insert_or_assign(name, rt::KindRegistry::Get().Find(name)).first;
-  return it->second;
-}
-
-rt::Instance* CreateNamed(const char* kind, double x, double y) {
-  const rt::KindId id = KindIdOf(kind);
-  return id == rt::kNoKind ? rt::W().CreateByName(kind, x, y) : rt::W().CreateKind(id, x, y);
-}
-
 void Marker(double x, double y, const std::string& text) {
-  rt::Instance* q = CreateNamed(kUnknownCodeKind, x, y);
+  rt::Instance* q = rt::ByName(kUnknownCodeKind).Create(x, y);
   if (!q) return;
   const FieldRef f = FindLevelField(*q, "strn");
   if (f.str) *f.str = text;
@@ -183,7 +169,7 @@ void ApplyRow(const PlacementRow& row, int code, int r, int c) {
     if (row.bombs_level_kind &&
         static_cast<int>(G().LevelTypes[static_cast<size_t>(TableLevel())]) == BombsLevel)
       kind = row.bombs_level_kind;
-    rt::Instance* inst = CreateNamed(kind, x + s.dx, y + s.dy);
+    rt::Instance* inst = rt::ByName(kind).Create(x + s.dx, y + s.dy);
     if (!inst) continue;
     for (const PlacedFieldInit& f : row.fields)
       if (f.name) SetNumber(*inst, f.name, f.base + f.per_code * (code - row.first));
@@ -232,13 +218,13 @@ void Magic_Open(const std::string& name) {
   // The format has no header to check; a missing or short file still loads,
   // its absent cells empty, and says so once.
   if (got < 0) {
-    Log("MAGIC - level file not found - " + name + " - the level loads empty");
+    rt::LogWarning("MAGIC - level file not found - " + name + " - the level loads empty");
   } else if (got < levelfile::kFileBytes) {
-    Log("MAGIC - level file short - " + name + " - " + NumStr(double(got)) + " of " +
-        NumStr(levelfile::kFileBytes) + " bytes - the missing cells are empty");
+    rt::LogWarning("MAGIC - level file short - " + name + " - " + NumStr(double(got)) + " of " +
+                   NumStr(levelfile::kFileBytes) + " bytes - the missing cells are empty");
   } else if (got > levelfile::kFileBytes) {
-    Log("MAGIC - level file longer than " + NumStr(levelfile::kFileBytes) + " bytes - " + name +
-        " - the rest is ignored");
+    rt::LogWarning("MAGIC - level file longer than " + NumStr(levelfile::kFileBytes) + " bytes - " +
+                   name + " - the rest is ignored");
   }
 }
 
@@ -251,7 +237,7 @@ void Magic_Close() {
 
 void LoadMungedData() {
   auto& g = G();
-  auto& hooks = GetLevelHooks();
+  auto& hooks = rt::Hooks<LevelmapHooks>();
   using namespace levelfile;
 
   // 1. Banner.
@@ -261,8 +247,8 @@ void LoadMungedData() {
   // nearest of them.
   const int lev = TableLevel();
   if (lev != rt::Whole(g.LevelToLoad) || std::isnan(g.LevelToLoad))
-    Log("LEVEL TO LOAD out of range - " + NumStr(g.LevelToLoad) + " - tables read level " +
-        NumStr(lev));
+    rt::LogWarning("LEVEL TO LOAD out of range - " + NumStr(g.LevelToLoad) +
+                   " - tables read level " + NumStr(lev));
   Log(g.LevelNames[static_cast<size_t>(lev)]);
   for (int i = 0; i < 3; ++i) Log(kBanner);
 
@@ -413,8 +399,10 @@ void LoadMungedData() {
 
   // 12. Tile buffers, baked while see-through solids still hold their own code.
   // A hook set (tests) stands in for the bake.
-  if (hooks.MungeBuilder) hooks.MungeBuilder();
-  else MungeBuilder();
+  if (hooks.MungeBuilder)
+    hooks.MungeBuilder();
+  else
+    MungeBuilder();
 
   // 13.
   Magic_Close();
@@ -440,25 +428,24 @@ void LoadMungedData() {
   Log("Tiles - " + NumStr(tiles));
 
   // 17. The start message.
-  auto text = [](int n) { return GetTranslation(n); };
   g.MessageTimer = 300;
-  g.MessageString = text(0);
+  g.MessageString = GetTranslation(Txt::GetReady);
   g.MessageString2 = " ";
   switch (static_cast<int>(g.LevelTypes[static_cast<size_t>(lev)])) {
     case GemsLevel:
-      g.MessageString2 = text(15);
+      g.MessageString2 = GetTranslation(Txt::GoalGems);
       break;
     case BombsLevel:
-      g.MessageString2 = text(16);
+      g.MessageString2 = GetTranslation(Txt::GoalBombs);
       break;
     case PlasmaLevel:
-      g.MessageString2 = text(19);
+      g.MessageString2 = GetTranslation(Txt::GoalPlasma);
       break;
     case ChestsLevel:
-      g.MessageString2 = text(20);
+      g.MessageString2 = GetTranslation(Txt::GoalChests);
       break;
     case CoinsLevel:
-      g.MessageString2 = text(22);
+      g.MessageString2 = GetTranslation(Txt::GoalCoins);
       break;
     default:
       break;
@@ -474,8 +461,9 @@ void LoadMungedData() {
   clock.WaitUntil(load_start + 2'000'000);
 
   // 20-22. Created last: the giant mollusk, the vortex sound, the ball.
-  if (mollusk_wanted) rt::W().CreateByName("GIANTENDGAMEMOLLUSK", g.MExitPosX, g.MExitPosY + 32);
-  PlaySFX(12);
+  if (mollusk_wanted)
+    rt::ByName(levelmap_seams::GIANTENDGAMEMOLLUSK).Create(g.MExitPosX, g.MExitPosY + 32);
+  PlaySFX(Sfx::VortexOpen);
   if (rt::Eq(g.OXALUNE_DLC, 1))
-    rt::W().CreateByName("Obj_Football", g.Player_start_x + 50, g.Player_start_y - 50);
+    rt::ByName(levelmap_seams::Obj_Football).Create(g.Player_start_x + 50, g.Player_start_y - 50);
 }

@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "levelmap/cell_code.h"
+#include "levelmap/controller.h"
+#include "levelmap/draw_layers.h"
+#include "levelmap/hooks.h"
 #include "levelmap/level_fields.h"
-#include "levelmap/level_hooks.h"
 #include "levelmap/level_images.h"
 #include "levelmap/level_loader.h"
+#include "levelmap/seam_kinds.h"
 #include "runtime/core/world.h"
 #include "runtime/log.h"
 #include "runtime/real.h"
@@ -18,13 +21,6 @@ using rt::Log;
 using rt::NumStr;
 
 namespace {
-
-bool KindKnown(const char* name) { return rt::KindRegistry::Get().Find(name) != rt::kNoKind; }
-
-// Creates a kind by name when something has registered it.
-void CreateIfKnown(const char* name) {
-  if (KindKnown(name)) rt::W().CreateByName(name, 0, 0);
-}
 
 void ResetLevelCounters() {
   auto& g = G();
@@ -56,7 +52,7 @@ void ResetLevelCounters() {
 
 void CreateRoom() {
   auto& g = G();
-  auto& hooks = GetLevelHooks();
+  auto& hooks = rt::Hooks<LevelmapHooks>();
   auto& world = rt::W();
 
   // 1. Texture sampling from the smoothing option.
@@ -86,8 +82,7 @@ void CreateRoom() {
 
   // 7. The player to the start cell.
   if (rt::Eq(g.Player_start_found, 1)) {
-    const rt::KindId player = rt::KindRegistry::Get().Find("Player");
-    if (rt::Instance* p = player == rt::kNoKind ? nullptr : world.First(player)) {
+    if (rt::Instance* p = rt::ByName(levelmap_seams::Player).First()) {
       p->x = g.Player_start_x;
       p->y = g.Player_start_y;
       // Below every row of the map: the first fall into the level is no long fall.
@@ -99,19 +94,21 @@ void CreateRoom() {
 
   // 8.
   Log(">>> LOADING BACKGROUND <<<");
-  if (hooks.mungeLoader_Background) hooks.mungeLoader_Background();
-  else mungeLoader_Background();
+  if (hooks.mungeLoader_Background)
+    hooks.mungeLoader_Background();
+  else
+    mungeLoader_Background();
 
   // 9.
   Log(world.CurrentRoomName());
   Log("---- ROOM CREATED ---");
 
   // 10. The start message, then the draw layers.
-  CreateIfKnown("Message_GetGoing");
-  CreateIfKnown("VBTileBufferJustBackground");
-  CreateIfKnown("VBTileBuffer");
-  CreateIfKnown("VBTileBufferForeground");
-  CreateIfKnown("VBAnimBuffer");
+  rt::ByName(levelmap_seams::Message_GetGoing).Create(0, 0);
+  world.Create<VBTileBufferJustBackground>(0, 0);
+  world.Create<VBTileBuffer>(0, 0);
+  world.Create<VBTileBufferForeground>(0, 0);
+  world.Create<VBAnimBuffer>(0, 0);
 
   // 11. The level tune.
   Audio_StartLevelMusic(0);
@@ -122,11 +119,14 @@ void CreateRoom() {
 
 rt::RoomDef MainGameRoom() {
   rt::RoomDef room;
-  room.name = kMainGameRoom;
+  room.name = Rooms::MainGame;
   room.width = levelfile::kMapWidth;
   room.height = levelfile::kMapHeight;
-  room.placed.push_back({"Player", 64, 64, {}});
-  if (KindKnown("GeneralProcessObject")) room.placed.push_back({"GeneralProcessObject", 0, 0, {}});
+  room.placed.push_back({levelmap_seams::Player.name, 64, 64, {}});
+  room.placed.push_back({GeneralProcessObject::kName, 0, 0, {}});
   room.creation = CreateRoom;
+  // A level load logs densely into the log's buffer; it reaches the file as
+  // the level ends, not line by line while the level plays.
+  room.ending = rt::LogFlush;
   return room;
 }

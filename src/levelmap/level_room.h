@@ -2,12 +2,11 @@
 // The level room MainGame: 16384 x 4096 pixels, holding the player and the
 // level controller, with CreateRoom as its creation script.
 #include "runtime/core/room.h"
-
-inline constexpr const char* kMainGameRoom = "MainGame";
+#include "state/room_names.h"
 
 // The per-level reset, the level load and the level's start-up objects.
 void CreateRoom();
 
-// The room's definition for the room table. Placed kinds that are not
-// registered (the controller before the tile renderer lands) are left out.
+// The room's definition for the room table: the player and the controller
+// placed, CreateRoom as its creation script.
 rt::RoomDef MainGameRoom();

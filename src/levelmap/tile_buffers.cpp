@@ -6,6 +6,7 @@
 
 #include "levelmap/attr_codes.h"
 #include "levelmap/cell_code.h"
+#include "levelmap/seam_kinds.h"
 #include "runtime/clock.h"
 #include "runtime/core/world.h"
 #include "runtime/log.h"
@@ -86,10 +87,6 @@ std::vector<rt::Vertex>& Scratch() {
   static std::vector<rt::Vertex> v;
   v.clear();
   return v;
-}
-
-void CreateIfKnown(const char* kind, double x, double y) {
-  if (rt::KindRegistry::Get().Find(kind) != rt::kNoKind) rt::W().CreateByName(kind, x, y);
 }
 
 }  // namespace
@@ -275,11 +272,11 @@ void FillAnim(int frame, bool foreground, std::vector<rt::Vertex>& verts) {
       // Ambient-sound markers at the cell's corner, foreground lava included.
       const double x = kCell * c, y = kCell * r;
       if (AnimTypeLava(t))
-        CreateIfKnown("LAVA_EMITTER", x, y);
+        rt::ByName(levelmap_seams::LAVA_EMITTER).Create(x, y);
       else if (AnimTypeFlame(t))
-        CreateIfKnown("FLAME_EMITTER", x, y);
+        rt::ByName(levelmap_seams::FLAME_EMITTER).Create(x, y);
       else if (AnimTypeWaterfall(t))
-        CreateIfKnown("WATERFALL_EMITTER", x, y);
+        rt::ByName(levelmap_seams::WATERFALL_EMITTER).Create(x, y);
     }
     if ((g.AnimFrontBackList[U(t)] != 0) != foreground) continue;
     SheetQuad(verts, r, c, AnimSheetCell(t, frame));

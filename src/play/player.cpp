@@ -15,10 +15,10 @@ LEVEL_FIELD(Player, XVel);
 
 void Player::Create() {
   CreatePlayer();
-  sprite_index = Dino;
+  sprite_index = spr::Dino;
   // Every body sprite and kit layer shares this box; the Draw may swap the
   // sprite without moving the box.
-  mask_index = Dino;
+  mask_index = spr::Dino;
   rt::W().Create<CameraTracker>(x, y);
 }
 

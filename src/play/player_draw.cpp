@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "play/hero_links.h"
+#include "play/exit.h"
+#include "play/football.h"
+#include "play/hud.h"
+#include "play/pickups.h"
 #include "play/player.h"
 #include "runtime/core/world.h"
 #include "runtime/geom/box.h"
@@ -18,15 +21,9 @@
 
 namespace {
 
-constexpr rt::SpriteId kSkinSprites[] = {Dino,         Dino_Dotty, Dino_Afro,    Dino_Gnome,
-                                         Dino_Corvane, Dina,       Dino_Vantorp, Dino_Drusset};
-
-struct GemArrow {
-  const char* kind;
-  rt::Colour colour;
-};
-constexpr GemArrow kGemArrows[] = {
-    {"Obj_BlueGem", 16711680}, {"Obj_RedGem", 255}, {"Obj_GreenGem", 32768}};
+constexpr rt::SpriteId kSkinSprites[] = {spr::Dino,         spr::Dino_Dotty,   spr::Dino_Afro,
+                                         spr::Dino_Gnome,   spr::Dino_Corvane, spr::Dina,
+                                         spr::Dino_Vantorp, spr::Dino_Drusset};
 
 // Pixels below this alpha are not drawn while the hero is fully opaque.
 constexpr double kAlphaCut = 249.0 / 255.0;
@@ -42,13 +39,6 @@ rt::Colour MixColour(rt::Colour a, rt::Colour b, double t) {
 // The immunity tint: halfway between white and pure green.
 const rt::Colour kImmuneTint = MixColour(rt::kWhite, 65280, 0.5);
 
-// The first active instance of a kind known by name; null when the kind is
-// not built into this program or none exists.
-rt::Instance* FirstOf(const char* kind) {
-  const rt::KindId id = rt::KindRegistry::Get().Find(kind);
-  return id == rt::kNoKind ? nullptr : rt::W().First(id);
-}
-
 // A table index from a number of the game's state: whole, within 0..last,
 // and 0 for a value that is not a number.
 size_t TableIndex(double v, int last) {
@@ -62,8 +52,8 @@ rt::Colour KitColour(double v) { return static_cast<rt::Colour>(static_cast<int6
 void Player::DrawArrow(double tx, double ty, rt::Colour colour) {
   const double a = rt::PointDirection(x, y, tx, ty);
   const double r = a * kPi / 180;
-  rt::GetRenderer().DrawSprite(Spr_UpArrow, 0, x + 48 * std::cos(r), y - 48 * std::sin(r), 0.4, 0.4,
-                               a, colour, std::fabs(std::sin(0.1 * Framecount)));
+  rt::GetRenderer().DrawSprite(spr::Spr_UpArrow, 0, x + 48 * std::cos(r), y - 48 * std::sin(r), 0.4,
+                               0.4, a, colour, std::fabs(std::sin(0.1 * Framecount)));
 }
 
 void Player::DrawBodyAndKit(double xscale, double yscale) {
@@ -73,11 +63,12 @@ void Player::DrawBodyAndKit(double xscale, double yscale) {
   const GlobalState& g = G();
   if (g.OXALUNE_DLC != 1) return;
   const auto& kit = g.StripColours[TableIndex(g.StripNumber, kKitCount - 1)];
-  r.DrawSprite(DinoShorts, frame, x, y, xscale, yscale, image_angle, KitColour(kit[1]),
+  r.DrawSprite(spr::DinoShorts, frame, x, y, xscale, yscale, image_angle, KitColour(kit[1]),
                image_alpha);
-  r.DrawSprite(DinoShirt, frame, x, y, xscale, yscale, image_angle, KitColour(kit[0]), image_alpha);
+  r.DrawSprite(spr::DinoShirt, frame, x, y, xscale, yscale, image_angle, KitColour(kit[0]),
+               image_alpha);
   if (kit[2] != -1)
-    r.DrawSprite(DinoStripes, frame, x, y, xscale, yscale, image_angle, KitColour(kit[2]),
+    r.DrawSprite(spr::DinoStripes, frame, x, y, xscale, yscale, image_angle, KitColour(kit[2]),
                  image_alpha);
 }
 
@@ -88,10 +79,10 @@ void Player::Draw() {
 
   if (living) {
     if (SpecialThing > 0) {
-      r.DrawSprite(Spr_Godfingers, 0, x, y, 0.7, 0.7, -5 * Framecount, rt::kWhite,
+      r.DrawSprite(spr::Spr_Godfingers, 0, x, y, 0.7, 0.7, -5 * Framecount, rt::kWhite,
                    0.05 * SpecialThing);
       r.SetBlendMode(rt::BlendMode::Additive);
-      r.DrawSprite(Spr_Starburst, 0, x, y, 0.7, 0.7, -9 * Framecount, rt::kWhite,
+      r.DrawSprite(spr::Spr_Starburst, 0, x, y, 0.7, 0.7, -9 * Framecount, rt::kWhite,
                    0.1 * SpecialThing);
       r.SetBlendMode(rt::BlendMode::Normal);
     }
@@ -109,11 +100,11 @@ void Player::Draw() {
     const int skin = static_cast<int>(TableIndex(g.PlayerSkin, 7));
     sprite_index = kSkinSprites[skin];
     if (skin == SkinCorvane) SteamAwardAchievement(AchCorvane);
-    if (g.OXALUNE_DLC == 1) sprite_index = DinoFooty;
+    if (g.OXALUNE_DLC == 1) sprite_index = spr::DinoFooty;
     image_yscale = 1;
     if (SpecialThing != 0 && (skin == SkinGnome || skin == SkinCorvane)) image_alpha = 0.5;
     if (Invunerable > 140 && rt::BitAnd(Invunerable, 3) < 2) {
-      sprite_index = DinoWhite;
+      sprite_index = spr::DinoWhite;
       image_alpha = 1;
       image_blend = rt::kWhite;
     }
@@ -133,20 +124,26 @@ void Player::Draw() {
 
   if (living) {
     // Pointer to the open exit, else to the ball, once it is out of reach.
-    rt::Instance* target = FirstOf("EXIT_LevelExit");
-    if (!target) target = FirstOf("Obj_Football");
+    rt::Instance* target = rt::W().First<EXIT_LevelExit>();
+    if (!target) target = rt::W().First<Obj_Football>();
     if (target && rt::Gap(GetBox(), target->GetBox()) > 120)
       DrawArrow(target->x, target->y, rt::kWhite);
-    const bool exit_open = FirstOf("EXIT_LevelExit") != nullptr;
+    const bool exit_open = rt::W().Exists<EXIT_LevelExit>();
     const size_t level = TableIndex(g.LevelToLoad, 59);
     if (g.PlayerSkin == static_cast<double>(SkinDino) && exit_open &&
         g.LevelTypes[level] != static_cast<double>(ExitLevel))
       DrawArrow(g.ExitPosX, g.ExitPosY, rt::kWhite);
     if (g.PlayerSkin == static_cast<double>(SkinDotty)) {
-      for (const GemArrow& gem : kGemArrows) {
-        const rt::KindId id = rt::KindRegistry::Get().Find(gem.kind);
-        if (id == rt::kNoKind || rt::W().Count(id) != 1) continue;
-        const rt::Instance* last = rt::W().Nearest(id, x, y);
+      // The last gem of a colour gets an arrow in that colour.
+      const struct {
+        rt::KindId kind;
+        rt::Colour colour;
+      } gems[] = {{rt::KindOf<Obj_BlueGem>(), 16711680},
+                  {rt::KindOf<Obj_RedGem>(), 255},
+                  {rt::KindOf<Obj_GreenGem>(), 32768}};
+      for (const auto& gem : gems) {
+        if (rt::W().Count(gem.kind) != 1) continue;
+        const rt::Instance* last = rt::W().Nearest(gem.kind, x, y);
         DrawArrow(last->x, last->y, gem.colour);
         SteamAwardAchievement(AchDotty);
       }
@@ -158,17 +155,17 @@ void Player::Draw() {
     const double alpha = Framecount <= 50 ? 1 : 1 - (Framecount - 50) / 50;
     for (int k = 0; k < 5; ++k) {
       const double th = (3 * Framecount + 72 * k) * kPi / 180;
-      r.DrawSprite(Spr_ExitStar, 0, x + radius * std::sin(th), y - radius * std::cos(th), 0.5, 0.5,
-                   -Framecount / 15, 255, alpha);
+      r.DrawSprite(spr::Spr_ExitStar, 0, x + radius * std::sin(th), y - radius * std::cos(th), 0.5,
+                   0.5, -Framecount / 15, 255, alpha);
     }
   }
 
   // The bomb hint: a message at the start of a bomb run (only heard, never drawn).
-  if (g.HotBombTimer != -1 && FirstOf("EXIT_LevelExit") == nullptr && g.DoNotRegenerate == 0 &&
+  if (g.HotBombTimer != -1 && !rt::W().Exists<EXIT_LevelExit>() && g.DoNotRegenerate == 0 &&
       g.HotBombTimer == 750 && g.MessageTimer == 0) {
     g.MessageTimer = 400;
-    g.MessageString = GetTranslation(43);
-    g.MessageString2 = GetTranslation(44);
+    g.MessageString = GetTranslation(Txt::FuseBurning);
+    g.MessageString2 = GetTranslation(Txt::GrabNextBomb);
   }
 
   if (g.DNRTime > 175) {
@@ -177,7 +174,7 @@ void Player::Draw() {
   }
 
   for (int k = 0; k < static_cast<int>(g.PlayerKeys); ++k)
-    r.DrawSprite(Spr_Key, 0, x, y - 31 - 11 * k, 0.5, 0.5, 0, rt::kWhite, 1);
+    r.DrawSprite(spr::Spr_Key, 0, x, y - 31 - 11 * k, 0.5, 0.5, 0, rt::kWhite, 1);
 
   CircleZoom();
 }

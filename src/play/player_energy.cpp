@@ -2,7 +2,8 @@
 // point, the revival and the game-over hold.
 #include <cmath>
 
-#include "effects/effects.h"
+#include "effects/spawners.h"
+#include "effects/timed_effects.h"
 #include "levelmap/camera.h"
 #include "play/player.h"
 #include "runtime/core/world.h"
@@ -35,9 +36,9 @@ void PlayerChangeEnergy(double change) {
   if (g.PlayerEnergy < 0) {
     g.PlayerDead = DeathSteps;
     g.PlayerEnergy = 0;
-    PlaySFX(14);
+    PlaySFX(Sfx::PlayerDead);
   } else if (g.PlayerYelp == 1) {
-    PlaySFX(1);
+    PlaySFX(Sfx::PlayerHurt);
   }
   double b = std::min(change, 100.0);
   b = std::floor(b / 2);
@@ -76,9 +77,8 @@ void Player::DeathCountdown() {
     AddTwinkleEffect(x + rt::random(24) - 12, y + rt::random(56) - 20);
   }
   if (g.PlayerDead == SpiralAt) {
-    if (rt::KindRegistry::Get().Find("PX_SpiralLarge") != rt::kNoKind)
-      rt::W().CreateByName("PX_SpiralLarge", g.PlayerRestartX, g.PlayerRestartY);
-    PlaySFX(15);
+    rt::W().Create<PX_SpiralLarge>(g.PlayerRestartX, g.PlayerRestartY);
+    PlaySFX(Sfx::PlayerRestart);
   }
   if (g.PlayerDead == 0) {
     x = rx;

@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "effects/effects.h"
+#include "effects/spawners.h"
+#include "effects/timed_effects.h"
 #include "levelmap/cell_code.h"
 #include "levelmap/tile_queries.h"
 #include "play/player.h"
@@ -88,7 +89,7 @@ void Player::ProcessPlayer() {
   skid_ = false;
 
   // Footsteps: one loop for the whole level, heard only while running on the ground.
-  if (WalkSound == -1) WalkSound = static_cast<double>(PlaySFX(9));
+  if (WalkSound == -1) WalkSound = static_cast<double>(PlaySFX(Sfx::Footsteps));
   if (WalkSound != -1)
     rt::Audio().SetGain(static_cast<rt::SoundHandle>(WalkSound),
                         Landed == 1 ? std::fabs(XVel) / 5 : 0);
@@ -162,7 +163,7 @@ void Player::LivingStep() {
       Grav = JumpSpeed;
       MyRotation = 360;
       MyRotationspeed = 20;
-      PlaySFX(0);
+      PlaySFX(Sfx::PlayerJump);
     }
   }
   // The held boost: the first nine steps of a jump keep the launch speed.
@@ -179,8 +180,7 @@ void Player::LivingStep() {
       f = g.PlayerSkin == static_cast<double>(SkinDina) ? 1 : WaterFactor;
       if (rt::irandom(29) == 0) {
         const double bx = image_xscale > 0 ? x + 14 : x - 14;
-        if (rt::KindRegistry::Get().Find("PX_Bubble") != rt::kNoKind)
-          rt::W().CreateByName("PX_Bubble", bx, y - 15);
+        rt::W().Create<PX_Bubble>(bx, y - 15);
       }
     } else if (AnimTypeWaterSurface(t)) {
       if (Row(y) != Row(y - Grav)) AddWaterSplash(x, Row(y) * CellSize);
@@ -262,7 +262,7 @@ void Player::FloorTest(double old_y) {
       IsFloor(Attr(fy, x - FootDX)) || IsFloor(Attr(fy, x)) || IsFloor(Attr(fy, x + FootDX));
   ProbeSpecialCells(fy);
   if (floor && Row(y) != Row(old_y)) {
-    if (Grav > 1) PlaySFX(48);
+    if (Grav > 1) PlaySFX(Sfx::GroundThump);
     if (Grav > 3.5) {
       AddPuffDust(x - 11, y + 32);
       AddPuffDust(x + 11, y + 32);

@@ -1,12 +1,14 @@
 #pragma once
 // Sound effects, music and the positional ambient loops of a level.
 //
-// Effects are started by number through PlaySFX (ids 0-57); music runs on one
+// Effects are started by id through PlaySFX (Sfx::Coin: the ids and the sound
+// table are generated from assets/sounds.txt); music runs on one
 // logical channel (MyMusicChannel holds the playing track); the ten ambient
 // loops live in the GlobalState handle fields BoulderChannel ... WaterfallChannel.
 #include <string>
 
 #include "runtime/core/instance.h"
+#include "sound_ids.h"
 #include "state/global_state.h"
 
 // Tune requests of Audio_StartLevelMusic.

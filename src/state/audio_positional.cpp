@@ -10,47 +10,37 @@
 #include "runtime/geom/box.h"
 #include "runtime/random.h"
 #include "state/audio.h"
+#include "state/seam_kinds.h"
 
 namespace {
 
 struct LoopKind {
   Handle GlobalState::*handle;
   int sfx;
-  std::array<const char*, 3> kinds;  // followed object kinds, in order; null ends
+  std::array<const rt::SeamKind*, 3> kinds;  // followed object kinds, in order; null ends
   double near, far;
   bool jitter;
   bool restart_when_stopped;
 };
 
 // Processed in this order every step.
+namespace seam = state_seams;
 // clang-format off
 constexpr LoopKind kLoops[] = {
-    // handle                        sfx  followed kinds                                                   near far  jitter restart
-    {&GlobalState::BoulderChannel,   34, {"Enemy_RollingRock", "Enemy_LIttleRollingRock", nullptr},       200, 600, false, false},
-    {&GlobalState::BuzzsawChannel,   35, {"Enemy_BigBuzzUD", "Enemy_BigBuzzLR", "Enemy_BigBuzzSaw"},      200, 500, false, false},
-    {&GlobalState::TrainChannel,     36, {"MOVING_PLATFORM_Truck", "MOVING_PLATFORM_CableCar", nullptr},  300, 700, false, false},
-    {&GlobalState::HornetChannel,    41, {"Enemy_WaspSwarmer", nullptr, nullptr},                         100, 400, true,  false},
-    {&GlobalState::WaterChannel,     42, {"AudioEmitter_Water", nullptr, nullptr},                        400, 600, true,  false},
-    {&GlobalState::LiftChannel,      43, {"MOVING_PLATFORM_LiftCog", nullptr, nullptr},                   400, 600, true,  false},
-    {&GlobalState::PlasmaChannel,    44, {"Obj_PlasmaBall", nullptr, nullptr},                            300, 750, false, false},
-    {&GlobalState::LavaChannel,      45, {"LAVA_EMITTER", nullptr, nullptr},                              200, 500, true,  false},
-    {&GlobalState::FlameChannel,     46, {"FLAME_EMITTER", nullptr, nullptr},                             200, 500, true,  true},
-    {&GlobalState::WaterfallChannel, 47, {"WATERFALL_EMITTER", nullptr, nullptr},                         300, 750, true,  false},
+    // handle                        sfx                followed kinds                                                        near far  jitter restart
+    {&GlobalState::BoulderChannel,   Sfx::BoulderRoll,  {&seam::Enemy_RollingRock, &seam::Enemy_LIttleRollingRock, nullptr},        200, 600, false, false},
+    {&GlobalState::BuzzsawChannel,   Sfx::Buzzsaw,      {&seam::Enemy_BigBuzzUD, &seam::Enemy_BigBuzzLR, &seam::Enemy_BigBuzzSaw},     200, 500, false, false},
+    {&GlobalState::TrainChannel,     Sfx::Train,        {&seam::MOVING_PLATFORM_Truck, &seam::MOVING_PLATFORM_CableCar, nullptr},   300, 700, false, false},
+    {&GlobalState::HornetChannel,    Sfx::Hornet,       {&seam::Enemy_WaspSwarmer, nullptr, nullptr},                            100, 400, true,  false},
+    {&GlobalState::WaterChannel,     Sfx::Watery,       {&seam::AudioEmitter_Water, nullptr, nullptr},                           400, 600, true,  false},
+    {&GlobalState::LiftChannel,      Sfx::LiftLoop,     {&seam::MOVING_PLATFORM_LiftCog, nullptr, nullptr},                      400, 600, true,  false},
+    {&GlobalState::PlasmaChannel,    Sfx::PlasmaBall,   {&seam::Obj_PlasmaBall, nullptr, nullptr},                               300, 750, false, false},
+    {&GlobalState::LavaChannel,      Sfx::Lava,         {&seam::LAVA_EMITTER, nullptr, nullptr},                                 200, 500, true,  false},
+    {&GlobalState::FlameChannel,     Sfx::Flames,       {&seam::FLAME_EMITTER, nullptr, nullptr},                                200, 500, true,  true},
+    {&GlobalState::WaterfallChannel, Sfx::Waterfall,    {&seam::WATERFALL_EMITTER, nullptr, nullptr},                            300, 750, true,  false},
 };
 // clang-format on
 constexpr size_t kLoopCount = std::size(kLoops);
-
-// Kind ids by name, looked up until the kind is registered, then kept.
-rt::KindId KindByName(size_t loop, size_t k) {
-  static std::array<std::array<rt::KindId, 3>, kLoopCount> ids = [] {
-    std::array<std::array<rt::KindId, 3>, kLoopCount> a{};
-    for (auto& row : a) row.fill(rt::kNoKind);
-    return a;
-  }();
-  rt::KindId& id = ids[loop][k];
-  if (id == rt::kNoKind) id = rt::KindRegistry::Get().Find(kLoops[loop].kinds[k]);
-  return id;
-}
 
 // The gap from the player's box to the box of the instance nearest to the
 // player's position, over the loop's kinds; on equal gaps the kind listed
@@ -58,7 +48,7 @@ rt::KindId KindByName(size_t loop, size_t k) {
 double NearestGap(const rt::Instance& player, const rt::Box& mine, size_t loop) {
   double best = std::numeric_limits<double>::infinity();
   for (size_t k = 0; k < 3 && kLoops[loop].kinds[k]; ++k) {
-    const rt::KindId kind = KindByName(loop, k);
+    const rt::KindId kind = rt::ByName(*kLoops[loop].kinds[k]).Id();
     if (kind == rt::kNoKind) continue;
     const rt::Instance* near = rt::W().Nearest(kind, player.x, player.y);
     if (!near) continue;
@@ -91,8 +81,7 @@ void ResetPositionalLoops() {
 void ProcessAudioPositional() {
   const rt::Instance* player = rt::W().Self();
   if (!player) {
-    const rt::KindId kind = rt::KindRegistry::Get().Find("Player");
-    player = kind == rt::kNoKind ? nullptr : rt::W().First(kind);
+    player = rt::ByName(state_seams::Player).First();
   }
   if (player) {
     ProcessAudioPositional(*player);

@@ -4,6 +4,7 @@
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
 #include "state/global_define.h"
+#include "state/room_names.h"
 #include "state/runtime_settings.h"
 
 RT_REGISTER_KIND(Obj_FrontEnd);
@@ -12,7 +13,7 @@ void Obj_FrontEnd::Create() {
   GlobalDefine();  // before any other game code
   rt::Log(">>> READING INI FILE <<<");
   if (rt::IsDesktopPlatform(rt::Platform())) ResetDisplay(/*antialias=*/false, /*vsync=*/true);
-  rt::W().GotoRoom("NEW_wibRoom");
+  rt::W().GotoRoom(Rooms::NEW_wibRoom);
 }
 
 void BootLoader() { BootSequenceScript(); }

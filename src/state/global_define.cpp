@@ -3,6 +3,7 @@
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
 #include "state/global_state.h"
+#include "state/hooks.h"
 #include "state/input_poll.h"
 #include "state/language.h"
 #include "state/level_goals.h"
@@ -40,7 +41,7 @@ void GlobalDefine() {
   SetLevelPars();
 
   // 4. The light-ray table, then its slant.
-  if (Seams().CreateGodRays) Seams().CreateGodRays();
+  if (const auto& rays = rt::Hooks<StateHooks>().CreateGodRays) rays();
   g.ray_angle = -20;
 
   // 5. Language.

@@ -8,7 +8,7 @@
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
 #include "state/global_state.h"
-#include "state/kind_lookup.h"
+#include "state/seam_kinds.h"
 #include "state/services.h"
 
 namespace {
@@ -89,18 +89,18 @@ void CheckForQuit() {
   // Both tests may hold in one step, and another caller may have opened a
   // menu already: one pause menu at a time.
   const int64_t step = rt::W().StepCount();
-  if (g.PauseMenuOpenedStep == step || KindExists("NEW_PAUSEMENU")) return;
+  if (g.PauseMenuOpenedStep == step || rt::ByName(state_seams::NEW_PAUSEMENU).Exists()) return;
   g.PauseMenuOpenedStep = step;
-  rt::W().CreateByName("NEW_PAUSEMENU", 0, 0);
+  rt::ByName(state_seams::NEW_PAUSEMENU).Create(0, 0);
 }
 
 void CheckForPause() {
-  if (!rt::Input().suspended || KindExists("LEVEL_COMPLETE_MASTER")) return;
+  if (!rt::Input().suspended || rt::ByName(state_seams::LEVEL_COMPLETE_MASTER).Exists()) return;
   for (int i = 0; i < 4; ++i) rt::Log(">>> PAUSE <<<<");
   std::vector<const rt::Instance*> keep;
   if (const rt::Instance* self = rt::W().Self()) keep.push_back(self);
   SuspendFrozenSet() = rt::W().DeactivateAllExcept(keep);
-  rt::W().CreateByName("PauseMenu", 0, 0);
+  rt::ByName(state_seams::PauseMenu).Create(0, 0);
 }
 
 void DetectGamepads() {

@@ -99,7 +99,8 @@ void SetupLanguageText() {
   const auto path = rt::DataPath(file);
   const auto bytes = path ? rt::ReadFileBytes(*path, false) : std::nullopt;
   if (!bytes) {
-    rt::Log(std::string("language: cannot open ") + file + "; texts keep their placeholders");
+    rt::LogWarning(std::string("language: cannot open ") + file +
+                   "; texts keep their placeholders");
     return;
   }
   const size_t shown = std::min<size_t>(bytes->size(), 100);

@@ -5,13 +5,14 @@
 #include <string_view>
 
 #include "state/global_state.h"
+#include "state/text_ids.h"
 
 // Language file of each LanguageId, opened by bare name in the data folder.
 const char* LanguageFileName(int language);
 
 // Refills Language_Text for GameLanguage.
 void SetupLanguageText();
-// Text n of the bank; an empty text outside 0-255.
+// Text n of the bank (a Txt:: name); an empty text outside 0-255.
 const std::string& GetTranslation(double n);
 // Sets the current drawing font for a slot and the current language.
 void FontMagic(double slot);

@@ -1,16 +1,18 @@
 #include "state/runtime_settings.h"
 
 #include "runtime/video/renderer.h"
+#include "state/hooks.h"
 
 RuntimeRequests& Requests() {
   static RuntimeRequests r;
   return r;
 }
 
-RuntimeSettingHooks& SettingHooks() {
-  static RuntimeSettingHooks h;
-  return h;
-}
+namespace {
+
+StateHooks& SettingHooks() { return rt::Hooks<StateHooks>(); }
+
+}  // namespace
 
 void ResetRuntimeRequests() { Requests() = RuntimeRequests(); }
 
@@ -51,9 +53,4 @@ Handle CreateTileVertexFormat() {
   ++Requests().vertex_formats;
   if (SettingHooks().create_tile_vertex_format) return SettingHooks().create_tile_vertex_format();
   return 1;  // position, colour, texture coordinate; the renderer knows the layout
-}
-
-StartupSeams& Seams() {
-  static StartupSeams s;
-  return s;
 }

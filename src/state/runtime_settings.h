@@ -2,10 +2,8 @@
 // Settings that start-up and the options ask of the runtime (window, display,
 // power saving, sound channels, the tile vertex format). Each request is
 // recorded here, so headless runs and tests can see it; window, full screen
-// and vertical sync go to the current renderer, and every request also to an
-// optional hook (power saving and channels have no runtime layer here).
-#include <functional>
-
+// and vertical sync go to the current renderer, and every request also to its
+// hook in StateHooks (power saving and channels have no runtime layer here).
 #include "state/global_state.h"
 
 struct RuntimeRequests {
@@ -19,17 +17,7 @@ struct RuntimeRequests {
   int vertex_formats = 0;
 };
 
-struct RuntimeSettingHooks {
-  std::function<void(int, int)> set_window_size;
-  std::function<void(bool)> set_full_screen;
-  std::function<void(bool antialias, bool vsync)> reset_display;
-  std::function<void(bool)> set_power_saving;
-  std::function<void(int)> set_sound_channels;
-  std::function<Handle()> create_tile_vertex_format;
-};
-
 RuntimeRequests& Requests();
-RuntimeSettingHooks& SettingHooks();
 void ResetRuntimeRequests();  // tests
 
 void SetApplicationSurface(bool on);
@@ -39,9 +27,3 @@ void ResetDisplay(bool antialias, bool vsync);
 void SetPowerSaving(bool on);
 void SetSoundChannels(int count);
 Handle CreateTileVertexFormat();
-
-// Seams to higher subsystems that start-up calls; src/game installs them.
-struct StartupSeams {
-  std::function<void()> CreateGodRays;  // fills the light-ray table
-};
-StartupSeams& Seams();

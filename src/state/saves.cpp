@@ -44,7 +44,7 @@ void Save(rt::IniFile& f, const char* name) {
   std::string why;
   if (f.Save(&why) || G().SaveRefused) return;
   G().SaveRefused = true;
-  rt::Log("saves: cannot save " + std::string(name) + " in " + rt::SaveDir() + " (" + why +
+  rt::LogWarning("saves: cannot save " + std::string(name) + " in " + rt::SaveDir() + " (" + why +
           "); progress is kept only until the game ends");
 }
 
@@ -119,7 +119,8 @@ void WriteNewInstallation() {
 bool Broken(const rt::IniFile& f, const char* name) {
   if (!f.Existed()) return false;
   if (!f.Unreadable() && HasMarker(f)) return false;
-  rt::Log(std::string("saves: ") + name + " is damaged; using start values and keeping the file");
+  rt::LogWarning(std::string("saves: ") + name +
+                 " is damaged; using start values and keeping the file");
   return true;
 }
 
@@ -217,5 +218,12 @@ void WRITE_DEFAULT_OPTIONS_FILE() {
   auto f = Open(kOptions);
   PutOptions(f, {1, 1, 1, 1, 1, 0});
   f.WriteReal("Other", "Strip", 14);
+  Save(f, kOptions);
+}
+
+void SaveFullScreenOption() {
+  auto f = Open(kOptions);
+  if (!f.Existed() || f.Unreadable() || !HasMarker(f)) return;
+  f.WriteReal("Graphics", "Fullscreen", G().gFullScreen);
   Save(f, kOptions);
 }

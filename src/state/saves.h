@@ -10,3 +10,8 @@ void WriteINIFile();
 void ReadINIFile();
 void READ_OPTIONS_FILE();
 void WRITE_DEFAULT_OPTIONS_FILE();
+
+// Stores gFullScreen as "Fullscreen" in "Options.ini" and leaves every other
+// key as it is. A missing or damaged options file is left alone: the choice
+// then goes out with the next full write.
+void SaveFullScreenOption();

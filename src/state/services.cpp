@@ -90,7 +90,7 @@ void SteamAwardAchievement(double number) {
   GlobalState& g = G();
   // Held to the table before the cast: NaN or a number beyond int is no row.
   if (!(number >= 0 && number < kAchievementCount)) {
-    rt::Log("achievements: no achievement " + rt::NumStr(number));
+    rt::LogWarning("achievements: no achievement " + rt::NumStr(number));
     return;
   }
   const int n = static_cast<int>(std::floor(number));

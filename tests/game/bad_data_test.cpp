@@ -10,6 +10,7 @@
 #include "state/global_define.h"
 #include "state/global_state.h"
 #include "state/language.h"
+#include "state/room_names.h"
 #include "state/saves.h"
 
 namespace {
@@ -37,9 +38,9 @@ TEST(BadData, RandomLevelFilesLoadWithoutCrashing) {
     G().LevelToLoad = 1;
     h.WriteDataFile("RORAD/munged_OxaWorld1_01.dat", RandomBytes(gen, size, false));
     h.world().AddRoom(MainGameRoom());
-    h.world().StartRoom("MainGame");
+    h.world().StartRoom(Rooms::MainGame);
     h.Run(3);
-    EXPECT_EQ(h.world().CurrentRoomName(), "MainGame") << size;
+    EXPECT_EQ(h.world().CurrentRoomName(), Rooms::MainGame) << size;
   }
 }
 

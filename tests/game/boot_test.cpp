@@ -1,14 +1,18 @@
+#include "state/boot.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
+#include "frontend/main_menu.h"
+#include "frontend/title.h"
 #include "game/game.h"
 #include "harness/harness.h"
 #include "runtime/os/platform.h"
 #include "runtime/services/analytics.h"
 #include "state/global_state.h"
-#include "state/kind_lookup.h"
+#include "state/room_names.h"
 #include "state/runtime_settings.h"
 
 namespace {
@@ -27,9 +31,9 @@ size_t IndexOf(const std::vector<std::string>& log, const std::string& line) {
 TEST(BootTest, LogOrderFromBootToTheMainMenu) {
   Harness h;
   Boot(h);
-  EXPECT_EQ(h.world().CurrentRoomName(), "NEW_wibRoom");
-  EXPECT_TRUE(KindExists("TitleScreens"));
-  EXPECT_FALSE(KindExists("Obj_FrontEnd"));  // ended with the boot room
+  EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_wibRoom);
+  EXPECT_TRUE(h.world().Exists<TitleScreens>());
+  EXPECT_FALSE(h.world().Exists<Obj_FrontEnd>());  // ended with the boot room
 
   const auto& log = h.Log();
   const std::string a(rt::kAnalyticsPrefix);
@@ -66,10 +70,10 @@ TEST(BootTest, LogOrderFromBootToTheMainMenu) {
 
   // The title waits 300 steps, then the main menu's creation script runs.
   h.Run(300);
-  EXPECT_EQ(h.world().CurrentRoomName(), "NEW_wibRoom");
+  EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_wibRoom);
   h.Run(1);
-  EXPECT_EQ(h.world().CurrentRoomName(), "NEW_MenuScreen");
-  EXPECT_TRUE(KindExists("FrontEnd_MainMenu"));
+  EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MenuScreen);
+  EXPECT_TRUE(h.world().Exists<FrontEnd_MainMenu>());
   const size_t wrapper = IndexOf(log, "ACHIEVEMENT WRAPPER");
   const size_t reading = IndexOf(log, "READING INI FILE");
   ASSERT_LT(reading, log.size());
@@ -121,7 +125,7 @@ TEST(BootTest, PlatformBranchesOfStartUp) {
     ResetRuntimeRequests();
     InstallGame(h.world());
     // Stop the title from reading the options so the boot's own requests show.
-    h.world().AddRoom(rt::RoomDef{"NEW_wibRoom", 1280, 720, {}, {}, nullptr});
+    h.world().AddRoom(rt::RoomDef{Rooms::NEW_wibRoom, 1280, 720, {}, {}, nullptr});
     h.world().StartRoom(StartRoomName());
     EXPECT_EQ(Requests().display_resets, c.resets) << c.platform;
     EXPECT_EQ(Requests().window_width, c.width) << c.platform;
@@ -144,17 +148,17 @@ TEST(BootTest, RoomFlowThroughTheStandInScreens) {
   Harness h;
   Boot(h);
   h.Run(301);
-  ASSERT_EQ(h.world().CurrentRoomName(), "NEW_MenuScreen");
+  ASSERT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MenuScreen);
   rt::InputSnapshot enter;
   enter.Press(40);  // Return: play
   h.Run(1, enter);
-  EXPECT_EQ(h.world().CurrentRoomName(), "NEW_MapScreen");
+  EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MapScreen);
   h.Run(1, enter);  // start the level
-  EXPECT_EQ(h.world().CurrentRoomName(), "LevelLoad");
+  EXPECT_EQ(h.world().CurrentRoomName(), Rooms::LevelLoad);
   EXPECT_TRUE(h.Logged(std::string(rt::kAnalyticsPrefix) + "Start Level->1"));
   EXPECT_EQ(G().LevelTypes[0], ExitLevel);  // the loading screen set the football table
   h.Run(20);
-  EXPECT_EQ(h.world().CurrentRoomName(), "MainGame");
+  EXPECT_EQ(h.world().CurrentRoomName(), Rooms::MainGame);
   EXPECT_TRUE(h.Logged("---- Creating Room ----"));
 }
 
@@ -172,7 +176,7 @@ TEST(BootTest, AndroidWindowIsSetThenTheOptionsDecideFullScreen) {
   EXPECT_EQ(Requests().window_width, 1280);
   EXPECT_EQ(Requests().full_screen, 1);
   EXPECT_EQ(G().gFullScreen, 1);
-  EXPECT_EQ(h.world().CurrentRoomName(), "NEW_wibRoom");
+  EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_wibRoom);
 }
 
 }  // namespace

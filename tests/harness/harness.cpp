@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <fstream>
 
+#include "game/seams.h"
+#include "runtime/core/kind_lookup.h"
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
 #include "runtime/random.h"
 #include "runtime/video/image_slots.h"
-#include "sprite_ids.h"
+#include "state/game_data.h"
 #include "state/global_state.h"
 #include "state/reset.h"
 
@@ -30,7 +32,7 @@ Harness::Harness() : root_(MakeTempRoot()) {
   rt::SetDataDir(data_dir_);
   rt::SetSaveDir(save_dir_);
   rt::SetClock(&clock_);
-  rt::RegisterGameSprites();
+  RegisterGameData();
   rt::Images().Reset();
   rt::SetRenderer(&renderer_);
   rt::SetWorld(&world_);
@@ -43,6 +45,8 @@ Harness::Harness() : root_(MakeTempRoot()) {
   rt::LogCaptureStart();
   rt::SetSystemLanguage("en");
   ResetGameStateForTests();
+  ResetSeams();
+  rt::ResetKindLookupLog();
 }
 
 Harness::~Harness() {
@@ -91,6 +95,11 @@ void Harness::WriteSaveFile(const std::string& name, const std::string& contents
   const auto path = std::filesystem::path(save_dir_) / name;
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << contents;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 }  // namespace testing_support

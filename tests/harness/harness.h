@@ -43,4 +43,7 @@ class Harness {
   rt::World world_;
 };
 
+// A whole file as text; empty when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
+
 }  // namespace testing_support

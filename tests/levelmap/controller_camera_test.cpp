@@ -7,6 +7,7 @@
 #include "harness/harness.h"
 #include "levelmap/camera.h"
 #include "levelmap/controller.h"
+#include "levelmap/hooks.h"
 #include "runtime/core/world.h"
 #include "runtime/os/platform.h"
 #include "state/global_state.h"
@@ -77,13 +78,12 @@ TEST_F(ControllerTest, HeartFollowsEnergyAndMessageTimerClearsTheTexts) {
 TEST_F(ControllerTest, RunsTheLevelRulesAndTheDisplayAsItself) {
   auto* c = MakeController();
   int rules = 0, display = 0;
-  ControllerHooks().ProcessLevelTimer = [&](GeneralProcessObject& self) {
+  rt::Hooks<LevelmapHooks>().ProcessLevelTimer = [&](GeneralProcessObject& self) {
     EXPECT_EQ(&self, c);
     ++rules;
   };
-  ControllerHooks().InGameGUI = [&](GeneralProcessObject&) { ++display; };
+  rt::Hooks<LevelmapHooks>().InGameGUI = [&](GeneralProcessObject&) { ++display; };
   h_.Run(3);
-  ControllerHooks() = {};
   EXPECT_EQ(rules, 3);
   EXPECT_EQ(display, 3);
 }
@@ -101,16 +101,13 @@ TEST_F(ControllerTest, ParallaxFollowsTheView) {
 class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    saved_reader_ = PlayerXVelReader();
-    PlayerXVelReader() = [this](rt::Instance&) { return xvel_; };
+    rt::Hooks<LevelmapHooks>().PlayerXVel = [this](rt::Instance&) { return xvel_; };
     player_ = h_.world().CreateByName("Player", 4000, 2000);
     ASSERT_NE(player_, nullptr);
     // The hero creates its own camera target.
     cam_ = h_.world().First<CameraTracker>();
     if (!cam_) cam_ = h_.world().Create<CameraTracker>(4000, 2000);
   }
-  void TearDown() override { PlayerXVelReader() = saved_reader_; }
-  std::function<double(rt::Instance&)> saved_reader_;
   testing_support::Harness h_;
   rt::Instance* player_ = nullptr;
   CameraTracker* cam_ = nullptr;

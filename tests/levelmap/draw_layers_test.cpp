@@ -7,6 +7,7 @@
 #include "levelmap/tile_buffers.h"
 #include "render_fixture.h"
 #include "runtime/core/world.h"
+#include "state/game_data.h"
 
 namespace {
 
@@ -64,11 +65,11 @@ TEST_F(DrawLayersTest, BackgroundLayerDrawsBackdropThenVisibleBlocksThenAnimatio
   EXPECT_EQ(cmds[0].args[0], 0);
   EXPECT_EQ(cmds[1].op, "image_stretched");
   EXPECT_EQ(cmds[1].args,
-            (std::vector<double>{rt::BackdropImage, 3000, 2100, 1100, 710, rt::kWhite, 1}));
+            (std::vector<double>{BackdropImage, 3000, 2100, 1100, 710, rt::kWhite, 1}));
   auto& g = G();
-  EXPECT_EQ(Submitted(rt::TilesetImage),
+  EXPECT_EQ(Submitted(TilesetImage),
             (std::vector<int64_t>{g.TileVBArray[1][1], g.TileVBArray[1][2]}));
-  EXPECT_EQ(Submitted(rt::AnimSheetImage), (std::vector<int64_t>{g.AnimVBArray[0]}));
+  EXPECT_EQ(Submitted(AnimSheetImage), (std::vector<int64_t>{g.AnimVBArray[0]}));
   EXPECT_TRUE(peek_.CurrentAlphaBlend());
   EXPECT_EQ(peek_.CurrentBlend(), rt::BlendMode::Normal);
 }
@@ -82,12 +83,11 @@ TEST_F(DrawLayersTest, ForegroundBlendsOffForOpaqueAndOnForSeeThrough) {
     ops.push_back(c.op + (c.op == "alpha_blend" ? (c.args[0] ? "+" : "-") : ""));
   EXPECT_EQ(ops, (std::vector<std::string>{"alpha_blend-", "submit", "alpha_blend+", "submit"}));
   auto& g = G();
-  EXPECT_EQ(
-      Submitted(rt::TilesetImage),
-      (std::vector<int64_t>{g.TileVBArrayForeground[0][0], g.TileVBArrayForegroundSeeThru[0][0]}));
+  EXPECT_EQ(Submitted(TilesetImage), (std::vector<int64_t>{g.TileVBArrayForeground[0][0],
+                                                           g.TileVBArrayForegroundSeeThru[0][0]}));
   peek_.Clear();
   RenderJustBackTile(0, 0);
-  EXPECT_EQ(Submitted(rt::BackdropImage), (std::vector<int64_t>{g.TileVBArrayForeground[0][0]}));
+  EXPECT_EQ(Submitted(BackdropImage), (std::vector<int64_t>{g.TileVBArrayForeground[0][0]}));
   EXPECT_TRUE(peek_.CurrentAlphaBlend());
   peek_.Clear();
   RenderForegroundBlock(2, 0);  // outside the map's blocks

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "harness/harness.h"
 #include "level_fixture.h"
+#include "levelmap/hooks.h"
 #include "levelmap/level_fields.h"
-#include "levelmap/level_hooks.h"
 #include "runtime/core/world.h"
+#include "runtime/log.h"
 #include "state/global_state.h"
 
 namespace {
@@ -45,7 +47,6 @@ class LevelRoomTest : public ::testing::Test {
     elsewhere.name = "Elsewhere";
     h.world().AddRoom(elsewhere);
   }
-  void TearDown() override { GetLevelHooks() = LevelHooks{}; }
   testing_support::Harness h;
 };
 
@@ -60,12 +61,12 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
   g.ray_angle = 0;
   g.LevelStartTimer[4] = 180;
   std::vector<std::string> calls;
-  auto& hooks = GetLevelHooks();
+  auto& hooks = rt::Hooks<LevelmapHooks>();
   hooks.MungeBuilder = [&] { calls.push_back("munge"); };
   hooks.mungeLoader_Background = [&] { calls.push_back("background"); };
   g.gPixelSmooth = 0;
 
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
 
   EXPECT_EQ(g.BombOrder, -1);
   EXPECT_EQ(g.HotBombTimer, -1);
@@ -105,11 +106,11 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
 }
 
 TEST_F(LevelRoomTest, SecondEntryCountsOnlyTheNewLevel) {
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
   EXPECT_EQ(G().TotalRedGems, 2);
   h.world().GotoRoom("Elsewhere");
   h.Run(1);
-  h.world().GotoRoom(kMainGameRoom);
+  h.world().GotoRoom(Rooms::MainGame);
   h.Run(1);
   EXPECT_EQ(G().TotalRedGems, 2);
   EXPECT_EQ(h.world().Count(K("Obj_RedGem")), 2);
@@ -118,12 +119,29 @@ TEST_F(LevelRoomTest, SecondEntryCountsOnlyTheNewLevel) {
 
 TEST_F(LevelRoomTest, NoStartCellLeavesThePlayerWhereTheRoomPutIt) {
   h.WriteDataFile("M1_04.d", "");
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
   EXPECT_TRUE(h.Logged("MAP INFO - NO START POSITION FOUND FOR PLAYER in map"));
   rt::Instance* player = h.world().First(K("Player"));
   ASSERT_TRUE(player);
   EXPECT_EQ(player->x, 64);
   EXPECT_EQ(player->y, 64);
+}
+
+// The load's log lines stay in the log's buffer while the level plays and
+// reach the file as the level ends.
+TEST_F(LevelRoomTest, TheLevelsLogReachesTheFileAsTheLevelEnds) {
+  const std::string path = h.save_dir() + "/debug.log";
+  const auto file_has = [&](const std::string& line) {
+    return testing_support::ReadWholeFile(path).find("] " + line + "\n") != std::string::npos;
+  };
+  rt::LogToFile(path);
+  h.world().StartRoom(Rooms::MainGame);
+  h.Run(10);
+  EXPECT_FALSE(file_has("---- ROOM CREATED ---"));
+  h.world().GotoRoom("Elsewhere");
+  h.Run(1);
+  EXPECT_TRUE(file_has("---- ROOM CREATED ---"));
+  rt::LogCloseFile();
 }
 
 }  // namespace

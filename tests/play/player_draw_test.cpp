@@ -27,8 +27,9 @@ const rt::DrawCommand* Find(const std::vector<rt::DrawCommand>& cmds, rt::Sprite
 }  // namespace
 
 TEST(PlayerDraw, EachSkinHasItsSprite) {
-  constexpr rt::SpriteId kSprites[] = {Dino,         Dino_Dotty, Dino_Afro,    Dino_Gnome,
-                                       Dino_Corvane, Dina,       Dino_Vantorp, Dino_Drusset};
+  constexpr rt::SpriteId kSprites[] = {spr::Dino,         spr::Dino_Dotty,   spr::Dino_Afro,
+                                       spr::Dino_Gnome,   spr::Dino_Corvane, spr::Dina,
+                                       spr::Dino_Vantorp, spr::Dino_Drusset};
   testing_support::Harness h;
   G().OXALUNE_DLC = 0;
   Player* p = PlaceHero(h, 200, 200);
@@ -53,7 +54,7 @@ TEST(PlayerDraw, NumbersThatAreNotNumbersReadTheFirstTableEntry) {
   G().OXALUNE_DLC = 0;
   auto cmds = DrawHero(h, *p);
   ASSERT_EQ(cmds.size(), 1u);
-  EXPECT_EQ(cmds[0].args[0], Dino);
+  EXPECT_EQ(cmds[0].args[0], spr::Dino);
   G().OXALUNE_DLC = 1;
   cmds = DrawHero(h, *p);
   ASSERT_GE(cmds.size(), 3u);
@@ -73,17 +74,17 @@ TEST(PlayerDraw, FootballKitLayersTakeTheKitColours) {
       G().PlayerSkin = skin;
       const auto cmds = DrawHero(h, *p);
       ASSERT_GE(cmds.size(), 3u);
-      EXPECT_EQ(cmds[0].args[0], DinoFooty);
-      EXPECT_EQ(cmds[1].args[0], DinoShorts);
+      EXPECT_EQ(cmds[0].args[0], spr::DinoFooty);
+      EXPECT_EQ(cmds[1].args[0], spr::DinoShorts);
       EXPECT_EQ(cmds[1].args[7], col[1]);
-      EXPECT_EQ(cmds[2].args[0], DinoShirt);
+      EXPECT_EQ(cmds[2].args[0], spr::DinoShirt);
       EXPECT_EQ(cmds[2].args[7], col[0]);
       for (const auto& c : cmds) EXPECT_EQ(c.args[1], 3);  // one frame for every layer
       if (col[2] == -1) {
         EXPECT_EQ(cmds.size(), 3u);
       } else {
         ASSERT_EQ(cmds.size(), 4u);
-        EXPECT_EQ(cmds[3].args[0], DinoStripes);
+        EXPECT_EQ(cmds[3].args[0], spr::DinoStripes);
         EXPECT_EQ(cmds[3].args[7], col[2]);
       }
     }
@@ -103,13 +104,13 @@ TEST(PlayerDraw, ImmunityTintAlphaAndHurtFlash) {
     double alpha;
   };
   const Case cases[] = {
-      {0, Dino, rt::kWhite, 1},
-      {100, Dino, half_green, 0.5},
-      {50, Dino, half_green, 0.5},
-      {25, Dino, rt::MakeColour(192, 255, 192), 0.75},
-      {1, Dino, rt::MakeColour(252, 255, 252), 0.99},
-      {148, DinoWhite, rt::kWhite, 1},  // 148 & 3 = 0: white silhouette
-      {150, Dino, half_green, 0.5},     // 150 & 3 = 2: normal look
+      {0, spr::Dino, rt::kWhite, 1},
+      {100, spr::Dino, half_green, 0.5},
+      {50, spr::Dino, half_green, 0.5},
+      {25, spr::Dino, rt::MakeColour(192, 255, 192), 0.75},
+      {1, spr::Dino, rt::MakeColour(252, 255, 252), 0.99},
+      {148, spr::DinoWhite, rt::kWhite, 1},  // 148 & 3 = 0: white silhouette
+      {150, spr::Dino, half_green, 0.5},     // 150 & 3 = 2: normal look
   };
   for (const Case& c : cases) {
     p->Invunerable = c.inv;
@@ -138,26 +139,26 @@ TEST(PlayerDraw, GlowStarsAndKeys) {
   p->SpecialThing = 10;
   G().PlayerKeys = 4;
   const auto cmds = DrawHero(h, *p);
-  ASSERT_NE(Find(cmds, Spr_Godfingers), nullptr);
-  EXPECT_NEAR(Find(cmds, Spr_Godfingers)->args[8], 0.5, 1e-9);
-  EXPECT_NEAR(Find(cmds, Spr_Starburst)->args[8], 1.0, 1e-9);
-  EXPECT_NEAR(Find(cmds, Dino_Gnome)->args[8], 0.5, 1e-9);  // the gnome fades with his power
+  ASSERT_NE(Find(cmds, spr::Spr_Godfingers), nullptr);
+  EXPECT_NEAR(Find(cmds, spr::Spr_Godfingers)->args[8], 0.5, 1e-9);
+  EXPECT_NEAR(Find(cmds, spr::Spr_Starburst)->args[8], 1.0, 1e-9);
+  EXPECT_NEAR(Find(cmds, spr::Dino_Gnome)->args[8], 0.5, 1e-9);  // the gnome fades with his power
   int stars = 0;
   std::vector<double> key_y;
   for (const auto& c : cmds) {
-    if (c.args[0] == Spr_ExitStar) {
+    if (c.args[0] == spr::Spr_ExitStar) {
       ++stars;
       const double r = std::hypot(c.args[2] - 200, c.args[3] - 200);
       EXPECT_NEAR(r, 32 + 2 * 60, 1e-9);
       EXPECT_NEAR(c.args[8], 1 - 10.0 / 50, 1e-9);
       EXPECT_EQ(c.args[7], 255);
     }
-    if (c.args[0] == Spr_Key) key_y.push_back(200 - c.args[3]);
+    if (c.args[0] == spr::Spr_Key) key_y.push_back(200 - c.args[3]);
   }
   EXPECT_EQ(stars, 5);
   EXPECT_EQ(key_y, (std::vector<double>{31, 42, 53, 64}));
   p->Framecount = 100;
-  EXPECT_EQ(Find(DrawHero(h, *p), Spr_ExitStar), nullptr);
+  EXPECT_EQ(Find(DrawHero(h, *p), spr::Spr_ExitStar), nullptr);
 }
 
 TEST(PlayerDraw, CompletingShrinksAndSpins) {
@@ -183,10 +184,10 @@ TEST(PlayerDraw, ArrowToTheBallOnlyBeyond120AndTheBombHint) {
   p->Framecount = 500;
   rt::Instance* ball = h.world().CreateByName("Obj_Football", 300, 200);
   ASSERT_NE(ball, nullptr);
-  EXPECT_EQ(Find(DrawHero(h, *p), Spr_UpArrow), nullptr);  // close: no arrow
+  EXPECT_EQ(Find(DrawHero(h, *p), spr::Spr_UpArrow), nullptr);  // close: no arrow
   ball->x = 900;
   const auto far_cmds = DrawHero(h, *p);
-  const rt::DrawCommand* arrow = Find(far_cmds, Spr_UpArrow);
+  const rt::DrawCommand* arrow = Find(far_cmds, spr::Spr_UpArrow);
   ASSERT_NE(arrow, nullptr);
   EXPECT_NEAR(arrow->args[2], 248, 1e-9);  // 48 px toward the ball
   EXPECT_NEAR(arrow->args[3], 200, 1e-9);
@@ -197,5 +198,5 @@ TEST(PlayerDraw, ArrowToTheBallOnlyBeyond120AndTheBombHint) {
   G().MessageTimer = 0;
   DrawHero(h, *p);
   EXPECT_EQ(G().MessageTimer, 400);
-  EXPECT_EQ(G().MessageString, GetTranslation(43));
+  EXPECT_EQ(G().MessageString, GetTranslation(Txt::FuseBurning));
 }

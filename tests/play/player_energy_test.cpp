@@ -13,7 +13,8 @@ int Count(const char* kind) { return rt::W().Count(rt::KindRegistry::Get().Find(
 
 bool BodyDrawn(const rt::RecordingRenderer& r) {
   for (const auto& c : r.CommandsOf("sprite"))
-    if (c.args[0] == DinoFooty || c.args[0] == Dino || c.args[0] == DinoWhite) return true;
+    if (c.args[0] == spr::DinoFooty || c.args[0] == spr::Dino || c.args[0] == spr::DinoWhite)
+      return true;
   return false;
 }
 

@@ -67,7 +67,7 @@ TEST(PlayerLevelRoom, EntersTheLevelRoomHopsAndStandsOnTheStartCell) {
   G().OXALUNE_DLC = 1;
   G().LevelToLoad = 3;
   h.world().AddRoom(MainGameRoom());
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
   Player* p = h.world().First<Player>();
   ASSERT_NE(p, nullptr);
   const double sx = G().Player_start_x, sy = G().Player_start_y;

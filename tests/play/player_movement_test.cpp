@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "levelmap/camera.h"
+#include "levelmap/level_fields.h"
 #include "play/player_fixture.h"
 #include "runtime/core/world.h"
 
@@ -321,6 +322,6 @@ TEST(PlayerStep, CreatesItsCameraAndShowsItsSpeedToIt) {
   EXPECT_TRUE(h.Logged("--- PLAYER CREATING ----"));
   EXPECT_TRUE(h.Logged("--- Player CREATED ----"));
   h.Run(10, Right());
-  EXPECT_EQ(PlayerXVelReader()(*p), p->XVel);
+  EXPECT_EQ(*FindLevelField(*p, "XVel").num, p->XVel);  // what the camera reads
   EXPECT_GT(h.world().First<CameraTracker>()->LookAheadX, 0);
 }

@@ -1,6 +1,9 @@
 // File names, text lines, byte buffers and INI files.
+#include "runtime/files/files.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +13,6 @@
 #include <limits>
 
 #include "harness/harness.h"
-#include "runtime/files/files.h"
 #include "runtime/files/ini.h"
 #include "runtime/log.h"
 
@@ -123,6 +125,45 @@ TEST(Json, DecodesMapsAndListsAndSurvivesBrokenText) {
   EXPECT_EQ(j["entries"].size(), 2u);
   EXPECT_TRUE(rt::DecodeJson("{\"id\": ").is_null());
   EXPECT_EQ(h.Log().size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// A save cut off mid-write (here by the file size limit, which kills the
+// writer inside its write) leaves its temporary file; the clean-up at start
+// removes that and only files of that form.
+TEST(Files, LeftoversOfCutOffSavesAreRemoved) {
+  testing_support::Harness h;
+  const std::string path = h.save_dir() + "/Balls.ini";
+  h.WriteSaveFile("Balls.ini", "[Cups]\nLevel_1=1\n");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const rlimit small{4096, 4096}, no_core{0, 0};
+    setrlimit(RLIMIT_FSIZE, &small);
+    setrlimit(RLIMIT_CORE, &no_core);
+    rt::WriteFileAtomic(path, std::string(1 << 20, 'x'));
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not cut off";
+  for (const char* keep : {".keep", ".Balls.ini.tmp", ".Balls.ini.ab-12c", "GameData.ini",
+                           "velmora.lock", "debug.log.1", "x.ABCDEF"})
+    h.WriteSaveFile(keep, "k");
+  std::filesystem::create_directories(h.save_dir() + "/.folder.Abc123");
+
+  EXPECT_EQ(rt::RemoveLeftoverTempFiles(h.save_dir()), 1);
+  const auto left = std::distance(std::filesystem::directory_iterator(h.save_dir()),
+                                  std::filesystem::directory_iterator());
+  EXPECT_EQ(left, 9);  // the old save, the seven others and the folder
+  std::ifstream in(path);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()),
+            "[Cups]\nLevel_1=1\n");
+  ASSERT_FALSE(h.Log().empty());
+  EXPECT_EQ(h.Log().back().rfind("files: removed .Balls.ini.", 0), 0u) << h.Log().back();
 }
 
 }  // namespace

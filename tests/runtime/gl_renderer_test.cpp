@@ -10,6 +10,7 @@
 #include "harness/harness.h"
 #include "runtime/video/image_slots.h"
 #include "sprite_ids.h"
+#include "state/game_data.h"
 
 namespace {
 
@@ -68,11 +69,11 @@ class GlTest : public ::testing::Test {
 TEST_F(GlTest, SpriteLandsWithScaleAngleTintAndAlpha) {
   Begin();
   // A 16x16 white square, origin top-left, scaled 2x1 and tinted red.
-  gl_->DrawSprite(Spr_WhiteBox, 0, 20, 20, 2, 1, 0, rt::MakeColour(255, 0, 0), 1);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 20, 20, 2, 1, 0, rt::MakeColour(255, 0, 0), 1);
   // Turned 90 degrees counterclockwise: it now extends up from (64, 100).
-  gl_->DrawSprite(Spr_WhiteBox, 0, 64, 100, 2, 1, 90, rt::MakeColour(0, 255, 0), 1);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 64, 100, 2, 1, 90, rt::MakeColour(0, 255, 0), 1);
   // Mirrored: it extends to the left of (120, 110), at half alpha in blue.
-  gl_->DrawSprite(Spr_WhiteBox, 0, 120, 110, -1, 1, 0, rt::MakeColour(0, 0, 255), 0.5);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 120, 110, -1, 1, 0, rt::MakeColour(0, 0, 255), 0.5);
   End();
   EXPECT_RGB(At(22, 22), 255, 0, 0, 2);
   EXPECT_RGB(At(50, 34), 255, 0, 0, 2);
@@ -88,10 +89,11 @@ TEST_F(GlTest, SpriteLandsWithScaleAngleTintAndAlpha) {
 
 TEST_F(GlTest, FramesOutsideTheSpriteWrapAndAlphaTestDropsFaintTexels) {
   Begin();
-  gl_->DrawSprite(Spr_WhiteBox, -7, 0, 0, 1, 1, 0, rt::kWhite, 1);  // one frame: any index shows it
+  gl_->DrawSprite(spr::Spr_WhiteBox, -7, 0, 0, 1, 1, 0, rt::kWhite,
+                  1);  // one frame: any index shows it
   gl_->SetAlphaTest(true, 0.5);
-  gl_->DrawSprite(Spr_WhiteBox, 0, 40, 0, 1, 1, 0, rt::kWhite, 0.4);
-  gl_->DrawSprite(Spr_WhiteBox, 0, 80, 0, 1, 1, 0, rt::kWhite, 0.6);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 40, 0, 1, 1, 0, rt::kWhite, 0.4);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 80, 0, 1, 1, 0, rt::kWhite, 0.6);
   End();
   EXPECT_RGB(At(8, 8), 255, 255, 255, 2);
   EXPECT_RGB(At(48, 8), 0, 0, 0, 2);
@@ -125,9 +127,8 @@ TEST_F(GlTest, AdditiveSubtractiveAndTheWriteMaskChangePixels) {
 
 TEST_F(GlTest, FrozenVertexBufferDrawsItsQuadsWithUvsAndVertexColours) {
   // A 2x2 image: red, green / blue, white.
-  ASSERT_TRUE(
-      rt::Images().SetPixels(rt::TilesetImage, 2, 2,
-                             {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+  ASSERT_TRUE(rt::Images().SetPixels(
+      TilesetImage, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
   const rt::VertexBufferId vb = gl_->CreateVertexBuffer();
   gl_->BeginVertexBuffer(vb);
   auto quad = [&](double x0, double y0, double x1, double y1, double u0, double v0, double u1,
@@ -144,7 +145,7 @@ TEST_F(GlTest, FrozenVertexBufferDrawsItsQuadsWithUvsAndVertexColours) {
   gl_->EndVertexBuffer(vb);
   gl_->FreezeVertexBuffer(vb);
   Begin();
-  gl_->SubmitVertexBuffer(vb, rt::TilesetImage);
+  gl_->SubmitVertexBuffer(vb, TilesetImage);
   End();
   EXPECT_RGB(At(8, 8), 255, 0, 0, 2);
   EXPECT_RGB(At(24, 8), 0, 255, 0, 2);
@@ -155,7 +156,7 @@ TEST_F(GlTest, FrozenVertexBufferDrawsItsQuadsWithUvsAndVertexColours) {
   EXPECT_EQ(gl_->DrawCalls(), 1);
   gl_->DeleteVertexBuffer(vb);
   Begin();
-  gl_->SubmitVertexBuffer(vb, rt::TilesetImage);
+  gl_->SubmitVertexBuffer(vb, TilesetImage);
   End();
   EXPECT_EQ(gl_->DrawCalls(), 0);
   EXPECT_EQ(Lit(0, 0, kSize, kSize), 0);
@@ -201,23 +202,23 @@ TEST_F(GlTest, ReplacingASlotFromPngShowsItAndAMissingPngKeepsTheOldOne) {
   };
   ASSERT_TRUE(rt::SavePng(h_.data_dir() + "/green.png", 4, 4, solid(0, 255, 0)));
   ASSERT_TRUE(rt::SavePng(h_.data_dir() + "/blue.png", 4, 4, solid(0, 0, 255)));
-  ASSERT_TRUE(rt::Images().ReplaceFromPng(rt::BackdropImage, "green.png"));
+  ASSERT_TRUE(rt::Images().ReplaceFromPng(BackdropImage, "green.png"));
   Begin();
-  gl_->DrawImageStretched(rt::BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
+  gl_->DrawImageStretched(BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
   End();
   EXPECT_RGB(At(64, 64), 0, 255, 0, 2);
 
-  EXPECT_FALSE(rt::Images().ReplaceFromPng(rt::BackdropImage, "no_such.png"));
+  EXPECT_FALSE(rt::Images().ReplaceFromPng(BackdropImage, "no_such.png"));
   EXPECT_TRUE(
       h_.Logged("video: cannot load image no_such.png into BackdropImage; keeping the old image"));
   Begin();
-  gl_->DrawImageStretched(rt::BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
+  gl_->DrawImageStretched(BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
   End();
   EXPECT_RGB(At(64, 64), 0, 255, 0, 2);
 
-  ASSERT_TRUE(rt::Images().ReplaceFromPng(rt::BackdropImage, "blue.png"));
+  ASSERT_TRUE(rt::Images().ReplaceFromPng(BackdropImage, "blue.png"));
   Begin();
-  gl_->DrawImageStretched(rt::BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
+  gl_->DrawImageStretched(BackdropImage, 0, 0, kSize, kSize, rt::kWhite, 1);
   End();
   EXPECT_RGB(At(64, 64), 0, 0, 255, 2);
 }
@@ -225,11 +226,10 @@ TEST_F(GlTest, ReplacingASlotFromPngShowsItAndAMissingPngKeepsTheOldOne) {
 TEST_F(GlTest, SpritePartsTiledImagesAndImmediateTriangles) {
   // A 2x2 image tiled with an offset: one copy's top-left corner at (1, 0),
   // each texel 1 px.
-  ASSERT_TRUE(
-      rt::Images().SetPixels(rt::AnimSheetImage, 2, 2,
-                             {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
+  ASSERT_TRUE(rt::Images().SetPixels(
+      AnimSheetImage, 2, 2, {255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255}));
   Begin(rt::View{0, 0, 32, 32, kSize, kSize});  // 4 window px per room px
-  gl_->DrawImageTiled(rt::AnimSheetImage, 1, 0, rt::kWhite, 1);
+  gl_->DrawImageTiled(AnimSheetImage, 1, 0, rt::kWhite, 1);
   End();
   EXPECT_RGB(At(2, 2), 0, 255, 0, 1);    // room (0, 0) is texel (1, 0) of the copy at x -1
   EXPECT_RGB(At(6, 2), 255, 0, 0, 1);    // room (1, 0): texel (0, 0)
@@ -238,7 +238,7 @@ TEST_F(GlTest, SpritePartsTiledImagesAndImmediateTriangles) {
 
   Begin();
   // Pixels 4..12 of the 16x16 box at (10, 10), doubled: 10..26.
-  gl_->DrawSpritePart(Spr_WhiteBox, 0, 4, 4, 8, 8, 10, 10, 2, 2, rt::kWhite, 1);
+  gl_->DrawSpritePart(spr::Spr_WhiteBox, 0, 4, 4, 8, 8, 10, 10, 2, 2, rt::kWhite, 1);
   // A two-triangle black overlay at half opacity over a white field.
   gl_->DrawRect(64, 64, 128, 128, rt::kWhite, 1, false);
   const rt::Vertex q[6] = {
@@ -255,11 +255,11 @@ TEST_F(GlTest, SpritePartsTiledImagesAndImmediateTriangles) {
 }
 
 TEST_F(GlTest, FilteringNearestOrLinear) {
-  ASSERT_TRUE(rt::Images().SetPixels(rt::PanelImage, 2, 1, {0, 0, 0, 255, 255, 255, 255, 255}));
+  ASSERT_TRUE(rt::Images().SetPixels(PanelImage, 2, 1, {0, 0, 0, 255, 255, 255, 255, 255}));
   for (bool linear : {false, true}) {
     Begin();
     gl_->SetFiltering(linear);
-    gl_->DrawImageStretched(rt::PanelImage, 0, 0, kSize, kSize, rt::kWhite, 1);
+    gl_->DrawImageStretched(PanelImage, 0, 0, kSize, kSize, rt::kWhite, 1);
     gl_->SetFiltering(false);
     End();
     const int mid = At(56, 64).r;  // just left of the texel boundary
@@ -319,11 +319,11 @@ TEST_F(GlTest, TheFrameSurfaceShowsTheFrame) {
 
 TEST_F(GlTest, BatchingMergesSameStateAndSplitsOnChanges) {
   Begin();
-  for (int i = 0; i < 100; ++i) gl_->DrawSprite(Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);
+  for (int i = 0; i < 100; ++i) gl_->DrawSprite(spr::Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);
   gl_->SetBlendMode(rt::BlendMode::Normal);  // no change
-  gl_->DrawSprite(Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
   gl_->SetBlendMode(rt::BlendMode::Additive);
-  gl_->DrawSprite(Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
   gl_->DrawRect(0, 0, 4, 4, rt::kWhite, 1, false);  // another texture
   End();
   EXPECT_EQ(gl_->DrawCalls(), 3);

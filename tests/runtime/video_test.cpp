@@ -13,6 +13,7 @@
 #include "runtime/video/image_slots.h"
 #include "runtime/video/recording_renderer.h"
 #include "sprite_ids.h"
+#include "state/game_data.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ TEST(VideoRecording, CommandsAndArgumentsAreKeptInOrder) {
   testing_support::Harness h;
   rt::RecordingRenderer& r = h.renderer();
   r.BeginFrame(rt::View{10, 20, 640, 360, 1280, 720});
-  r.DrawSprite(Spr_HourGlass, 3, 100, 50, -1, 2, 45, 0x0000FF, 0.5);
+  r.DrawSprite(spr::Spr_HourGlass, 3, 100, 50, -1, 2, 45, 0x0000FF, 0.5);
   r.SetBlendMode(rt::BlendMode::Additive);
   r.DrawText("font1", 5, 6, "A#B", rt::kWhite, 1, 2, rt::HAlign::Centre, rt::VAlign::Bottom);
-  r.DrawImageStretched(rt::BackdropImage, 0, 0, 640, 360, rt::kWhite, 1);
+  r.DrawImageStretched(BackdropImage, 0, 0, 640, 360, rt::kWhite, 1);
   r.SetColourWriteMask(true, false, true, false);
   r.DrawRoundRect(1, 2, 3, 4, 5, 0x00FF00, 0.7, false);
   r.EndFrame();
@@ -32,12 +33,12 @@ TEST(VideoRecording, CommandsAndArgumentsAreKeptInOrder) {
   ASSERT_EQ(c.size(), 6u);
   EXPECT_EQ(c[0].op, "sprite");
   EXPECT_EQ(c[0].args,
-            (std::vector<double>{double(Spr_HourGlass), 3, 100, 50, -1, 2, 45, 255, 0.5}));
+            (std::vector<double>{double(spr::Spr_HourGlass), 3, 100, 50, -1, 2, 45, 255, 0.5}));
   EXPECT_EQ(c[1].op, "blend");
   EXPECT_EQ(c[1].args[0], double(static_cast<int>(rt::BlendMode::Additive)));
   EXPECT_EQ(c[2].text, "font1|A#B");
   EXPECT_EQ(c[3].op, "image_stretched");
-  EXPECT_EQ(c[3].args[0], double(rt::BackdropImage));
+  EXPECT_EQ(c[3].args[0], double(BackdropImage));
   EXPECT_EQ(c[4].args, (std::vector<double>{1, 0, 1, 0}));
   EXPECT_EQ(c[5].op, "round_rect");
   EXPECT_EQ(r.LastView().x, 10);
@@ -58,18 +59,18 @@ TEST(VideoRecording, BatchingMergesSameStateAndSplitsOnChanges) {
   testing_support::Harness h;
   rt::RecordingRenderer& r = h.renderer();
   r.BeginFrame({});
-  for (int i = 0; i < 50; ++i) r.DrawSprite(Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);
+  for (int i = 0; i < 50; ++i) r.DrawSprite(spr::Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 1);
   // Setting the state it already has splits nothing.
   r.SetBlendMode(rt::BlendMode::Normal);
-  r.DrawSprite(Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  r.DrawSprite(spr::Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 1);
   r.SetBlendMode(rt::BlendMode::Additive);
-  r.DrawSprite(Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
-  r.DrawSprite(Spr_HudCoin, 1, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  r.DrawSprite(spr::Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  r.DrawSprite(spr::Spr_HudCoin, 1, 0, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 2);
   // Another texture splits; primitives share the white texture.
-  r.DrawImage(rt::PanelImage, 0, 0, rt::kWhite, 1);
+  r.DrawImage(PanelImage, 0, 0, rt::kWhite, 1);
   r.DrawRect(0, 0, 1, 1, rt::kBlack, 1, false);
   r.DrawLine(0, 0, 5, 5, 1, rt::kBlack, 1);
   EXPECT_EQ(r.DrawCalls(), 4);
@@ -93,30 +94,30 @@ TEST(VideoRecording, VertexBuffersFillFreezeSubmitAndDelete) {
   r.AppendVertex(vb, rt::Vertex{});  // frozen: ignored
   EXPECT_EQ(r.VertexCount(vb), 6u);
   r.BeginFrame({});
-  r.SubmitVertexBuffer(vb, rt::TilesetImage);
-  r.SubmitVertexBuffer(vb, rt::TilesetImage);
+  r.SubmitVertexBuffer(vb, TilesetImage);
+  r.SubmitVertexBuffer(vb, TilesetImage);
   EXPECT_EQ(r.DrawCalls(), 2);  // each submission is a draw of its own
   r.DeleteVertexBuffer(vb);
   EXPECT_FALSE(r.VertexBufferExists(vb));
   EXPECT_EQ(r.VertexCount(vb), 0u);
   const rt::VertexBufferId vb2 = r.CreateVertexBuffer();
   EXPECT_NE(vb2, vb);                          // ids are not reused
-  r.SubmitVertexBuffer(vb, rt::TilesetImage);  // a deleted buffer draws nothing
+  r.SubmitVertexBuffer(vb, TilesetImage);      // a deleted buffer draws nothing
   EXPECT_EQ(r.DrawCalls(), 2);
 }
 
 TEST(VideoSprites, GeneratedTableMatchesTheIds) {
   testing_support::Harness h;
-  const rt::SpriteInfo* hg = rt::Sprites().Get(Spr_HourGlass);
+  const rt::SpriteInfo* hg = rt::Sprites().Get(spr::Spr_HourGlass);
   ASSERT_NE(hg, nullptr);
   EXPECT_EQ(hg->name, "Spr_HourGlass");
   EXPECT_EQ(hg->frames, 8);
   EXPECT_EQ(hg->width, 32);
   EXPECT_EQ(hg->mask.right, 26);  // exclusive
-  EXPECT_EQ(rt::Sprites().Find("WIBWIB"), WIBWIB);
+  EXPECT_EQ(rt::Sprites().Find("WIBWIB"), spr::WIBWIB);
   // Registering again changes nothing.
   const size_t n = rt::Sprites().Size();
-  rt::RegisterGameSprites();
+  RegisterGameSprites();
   EXPECT_EQ(rt::Sprites().Size(), n);
 }
 
@@ -124,7 +125,7 @@ TEST(VideoSprites, EveryFrameIsInTheAtlasAndFramesWrap) {
   testing_support::Harness h;
   rt::SpriteAtlas atlas;
   ASSERT_TRUE(atlas.Load(std::string(VELMORA_DATA_DIR) + "/sprites"));
-  for (rt::SpriteId id = 0; id < rt::kGameSpriteCount; ++id) {
+  for (rt::SpriteId id = 0; id < kGameSpriteCount; ++id) {
     const rt::SpriteInfo* s = rt::Sprites().Get(id);
     for (int f = 0; f < s->frames; ++f) {
       const rt::AtlasFrame* a = atlas.Frame(id, f);
@@ -134,9 +135,9 @@ TEST(VideoSprites, EveryFrameIsInTheAtlasAndFramesWrap) {
     }
   }
   // 8 frames: 9 is frame 1, -1 is frame 7.
-  EXPECT_EQ(atlas.Frame(Spr_HourGlass, 9), atlas.Frame(Spr_HourGlass, 1));
-  EXPECT_EQ(atlas.Frame(Spr_HourGlass, -1), atlas.Frame(Spr_HourGlass, 7));
-  EXPECT_EQ(atlas.Frame(Spr_HourGlass, 2.7), atlas.Frame(Spr_HourGlass, 2));
+  EXPECT_EQ(atlas.Frame(spr::Spr_HourGlass, 9), atlas.Frame(spr::Spr_HourGlass, 1));
+  EXPECT_EQ(atlas.Frame(spr::Spr_HourGlass, -1), atlas.Frame(spr::Spr_HourGlass, 7));
+  EXPECT_EQ(atlas.Frame(spr::Spr_HourGlass, 2.7), atlas.Frame(spr::Spr_HourGlass, 2));
   // Indices no integer can hold still give a frame.
   for (double bad : {1e300, -1e300, HUGE_VAL, -HUGE_VAL, std::nan("")})
     EXPECT_LT(rt::WrapFrame(bad, 8), 8) << bad;
@@ -197,7 +198,7 @@ TEST(VideoSprites, AnimatedSpritesChangeFromFrameToFrame) {
     }
     return out;
   };
-  for (rt::SpriteId id = 0; id < rt::kGameSpriteCount; ++id) {
+  for (rt::SpriteId id = 0; id < kGameSpriteCount; ++id) {
     const rt::SpriteInfo* s = rt::Sprites().Get(id);
     const auto first = pixels(atlas.Frame(id, 0));
     int opaque = 0;
@@ -213,26 +214,47 @@ TEST(VideoImages, ReplacingFromAMissingOrBrokenPngKeepsTheOldImage) {
   testing_support::Harness h;
   std::vector<uint8_t> red{255, 0, 0, 255, 255, 0, 0, 255};
   ASSERT_TRUE(rt::SavePng(h.data_dir() + "/two.png", 2, 1, red));
-  ASSERT_TRUE(rt::Images().ReplaceFromPng(rt::BackdropImage, "two.png"));
-  EXPECT_EQ(rt::Images().Get(rt::BackdropImage)->width, 2);
-  const uint64_t v = rt::Images().Get(rt::BackdropImage)->version;
+  ASSERT_TRUE(rt::Images().ReplaceFromPng(BackdropImage, "two.png"));
+  EXPECT_EQ(rt::Images().Get(BackdropImage)->width, 2);
+  const uint64_t v = rt::Images().Get(BackdropImage)->version;
 
   h.WriteDataFile("broken.png", "not a png at all");
   for (const char* name : {"missing.png", "broken.png", "../escape.png"}) {
     rt::LogCaptureClear();
-    EXPECT_FALSE(rt::Images().ReplaceFromPng(rt::BackdropImage, name));
-    EXPECT_EQ(rt::Images().Get(rt::BackdropImage)->width, 2);
-    EXPECT_EQ(rt::Images().Get(rt::BackdropImage)->version, v);
+    EXPECT_FALSE(rt::Images().ReplaceFromPng(BackdropImage, name));
+    EXPECT_EQ(rt::Images().Get(BackdropImage)->width, 2);
+    EXPECT_EQ(rt::Images().Get(BackdropImage)->version, v);
     EXPECT_TRUE(h.Logged(std::string("video: cannot load image ") + name +
                          " into BackdropImage; keeping the old image"));
   }
   // A named slot can be added and found again.
   const rt::ImageSlot s = rt::Images().FindOrAdd("ExtraImage");
   EXPECT_EQ(rt::Images().Find("ExtraImage"), s);
-  EXPECT_EQ(rt::Images().Find("TilesetImage"), rt::TilesetImage);
+  EXPECT_EQ(rt::Images().Find("TilesetImage"), TilesetImage);
+}
+
+// The game's slots go to the front in table order; a slot of the same name
+// keeps its pixels, and slots added earlier move behind them.
+TEST(VideoImages, GameSlotsGoToTheFrontByName) {
+  testing_support::Harness h;
+  rt::ImageSlots slots;
+  slots.FindOrAdd("Early");
+  ASSERT_TRUE(slots.SetPixels(slots.FindOrAdd("Second"), 2, 1, std::vector<uint8_t>(8, 255)));
+  constexpr rt::ImageSlotDef kTable[] = {{"First", ""}, {"Second", "second.png"}};
+  slots.InstallAtFront(kTable);
+  EXPECT_EQ(slots.Find("First"), 0);
+  EXPECT_EQ(slots.Find("Second"), 1);
+  EXPECT_EQ(slots.Find("Early"), 2);
+  EXPECT_EQ(slots.Get(1)->width, 2);
+  EXPECT_TRUE(
+      h.Logged("video: 1 image slots were added before the game's slots and moved behind them"));
+  slots.InstallAtFront(kTable);  // already there: nothing moves
+  EXPECT_EQ(slots.Size(), 3u);
+  EXPECT_EQ(slots.Find("Early"), 2);
 }
 
 TEST(VideoFonts, EveryFontNameOfTheGameIsInTheTableAndItsFileIsBuilt) {
+  RegisterGameData();
   for (const char* name : {"CrapHighscoreFont", "RUCrapHighScoreFont", "Font_Ingame", "DebugFont",
                            "font1", "BaseFont0", "BaseFont1", "BaseFont2", "Korean_font1", "Korean",
                            "Korean_MapScreenFont", "RUFont1"}) {

@@ -334,3 +334,28 @@ TEST_F(RoomTest, UnknownRoomIsLoggedAndIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RoomTest, LeavingARoomRunsItsEndingWhileItsInstancesStillStand) {
+  rt::RoomDef one;
+  one.name = "one";
+  one.placed.push_back({"RoomAsker", 0, 0, nullptr});
+  one.ending = [] { Note(rt::W().Exists<RoomAsker>() ? "ending one, asker there" : "ending one"); };
+  h_.world().AddRoom(one);
+  AddRoom("two", false);
+  RoomAsker::ask_in_create.clear();
+  h_.world().StartRoom("one");
+  g_events.clear();
+  h_.world().GotoRoom("two");
+  h_.Run(1);
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"step asker in one", "step asker done", "draw asker in one",
+                                      "ending one, asker there", "creation two"}));
+  g_events.clear();
+  h_.world().GotoRoom("two");  // a room without an ending
+  h_.Run(1);
+  EXPECT_EQ(g_events, std::vector<std::string>{"creation two"});
+}
+
+}  // namespace

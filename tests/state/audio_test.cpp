@@ -37,8 +37,8 @@ class SfxTest : public ::testing::Test {
 TEST_F(SfxTest, EveryIdAndVariantAndTrackHasASynthesisedSound) {
   for (int skin : {0, 1}) {
     G().PlayerSkin = skin;
-    for (int id = 0; id <= 57; ++id) {
-      for (int turn = 0; turn < (id == 5 ? 4 : id == 7 ? 6 : 1); ++turn) {
+    for (int id = 0; id < Sfx::kCount; ++id) {
+      for (int turn = 0; turn < (id == Sfx::Ding ? 4 : id == Sfx::Drip ? 6 : 1); ++turn) {
         Wait(40000);
         const Handle s = PlaySFX(id);
         EXPECT_NE(s, -1) << "id " << id;
@@ -53,39 +53,39 @@ TEST_F(SfxTest, EveryIdAndVariantAndTrackHasASynthesisedSound) {
 }
 
 TEST_F(SfxTest, SpacingGateIsPerIdAndLongerForTheBall) {
-  ASSERT_NE(PlaySFX(18), -1);
+  ASSERT_NE(PlaySFX(Sfx::Chomp), -1);
   Wait(39999);
-  EXPECT_EQ(PlaySFX(18), -1);
-  EXPECT_NE(PlaySFX(8), -1);  // other ids are not blocked
+  EXPECT_EQ(PlaySFX(Sfx::Chomp), -1);
+  EXPECT_NE(PlaySFX(Sfx::Coin), -1);  // other ids are not blocked
   Wait(1);
-  EXPECT_NE(PlaySFX(18), -1);  // exactly 40000 us later
+  EXPECT_NE(PlaySFX(Sfx::Chomp), -1);  // exactly 40000 us later
 
-  ASSERT_NE(PlaySFX(51), -1);
+  ASSERT_NE(PlaySFX(Sfx::Ball), -1);
   Wait(79999);
-  EXPECT_EQ(PlaySFX(51), -1);
+  EXPECT_EQ(PlaySFX(Sfx::Ball), -1);
   Wait(1);
-  EXPECT_NE(PlaySFX(51), -1);
+  EXPECT_NE(PlaySFX(Sfx::Ball), -1);
 
   // An id without a sound still stamps its gate.
   const double now = static_cast<double>(rt::GetClock().Micros());
-  EXPECT_EQ(PlaySFX(58), -1);
-  EXPECT_EQ(G().SoundEffectsGate[58], now);
+  EXPECT_EQ(PlaySFX(Sfx::kCount), -1);
+  EXPECT_EQ(G().SoundEffectsGate[Sfx::kCount], now);
 }
 
 TEST(SfxGateStart, TheFirst40msOfARunAreSilent) {
   testing_support::Harness h;
   ASSERT_TRUE(rt::Audio().OpenLoopback());
   rt::Audio().SetSoundDir(std::string(VELMORA_DATA_DIR) + "/sound");
-  EXPECT_EQ(PlaySFX(0), -1);
+  EXPECT_EQ(PlaySFX(Sfx::PlayerJump), -1);
   h.clock().Advance(39999);
-  EXPECT_EQ(PlaySFX(0), -1);
+  EXPECT_EQ(PlaySFX(Sfx::PlayerJump), -1);
   h.clock().Advance(1);
-  EXPECT_NE(PlaySFX(0), -1);
+  EXPECT_NE(PlaySFX(Sfx::PlayerJump), -1);
   rt::Audio().Close();
 }
 
 TEST_F(SfxTest, SwitchesSilenceEffectsWithoutTouchingTheGate) {
-  const Handle loop = PlaySFX(34);
+  const Handle loop = PlaySFX(Sfx::BoulderRoll);
   ASSERT_NE(loop, -1);
   struct Case {
     double GlobalState::*field;
@@ -96,8 +96,8 @@ TEST_F(SfxTest, SwitchesSilenceEffectsWithoutTouchingTheGate) {
     ResetGlobalState();
     G().*c.field = c.value;
     Wait(50000);
-    EXPECT_EQ(PlaySFX(0), -1);
-    EXPECT_EQ(G().SoundEffectsGate[0], 0);
+    EXPECT_EQ(PlaySFX(Sfx::PlayerJump), -1);
+    EXPECT_EQ(G().SoundEffectsGate[Sfx::PlayerJump], 0);
   }
   // Loops already running go on.
   EXPECT_TRUE(rt::Audio().IsPlaying(loop));
@@ -110,8 +110,9 @@ TEST_F(SfxTest, SkinOneHasTheFemaleVoice) {
     const char* female;
   };
   for (const Case c :
-       {Case{1, "SFX_WOBBLECHOPS", "SFX_FemaleHurt"}, Case{29, "SFX_Yeehaw", "SFX_FemaleExit"},
-        Case{33, "SFX_PlayerHitByFireball", "SFX_FemaleHurtFireball"}}) {
+       {Case{Sfx::PlayerHurt, "SFX_WOBBLECHOPS", "SFX_FemaleHurt"},
+        Case{Sfx::Yeehaw, "SFX_Yeehaw", "SFX_FemaleExit"},
+        Case{Sfx::PlayerHitByFireball, "SFX_PlayerHitByFireball", "SFX_FemaleHurtFireball"}}) {
     for (int skin = 0; skin < 8; ++skin) {
       G().PlayerSkin = skin;
       Wait(40000);
@@ -125,8 +126,8 @@ TEST_F(SfxTest, DingsCycleAndARefusedCallDoesNotAdvance) {
   const char* expected[] = {"SFX_DING1", "SFX_DING2", "SFX_DING3", "SFX_DING4", "SFX_DING1"};
   for (const char* name : expected) {
     Wait(40000);
-    EXPECT_EQ(rt::Audio().SoundOf(PlaySFX(5)), Sound(name));
-    EXPECT_EQ(PlaySFX(5), -1);  // refused by the gate
+    EXPECT_EQ(rt::Audio().SoundOf(PlaySFX(Sfx::Ding)), Sound(name));
+    EXPECT_EQ(PlaySFX(Sfx::Ding), -1);  // refused by the gate
   }
   EXPECT_EQ(G().DingSound, 1);
 }
@@ -135,7 +136,7 @@ TEST_F(SfxTest, DripsPickEitherSound) {
   int first = 0, second = 0;
   for (int i = 0; i < 40; ++i) {
     Wait(40000);
-    const rt::SoundId s = rt::Audio().SoundOf(PlaySFX(7));
+    const rt::SoundId s = rt::Audio().SoundOf(PlaySFX(Sfx::Drip));
     first += s == Sound("SFX_Drip0");
     second += s == Sound("SFX_Drip1");
   }
@@ -145,21 +146,21 @@ TEST_F(SfxTest, DripsPickEitherSound) {
 }
 
 TEST_F(SfxTest, RowsSetGainPitchAndLooping) {
-  Handle s = PlaySFX(10);
+  Handle s = PlaySFX(Sfx::CoinBounce);
   EXPECT_DOUBLE_EQ(rt::Audio().Gain(s), 0.25);
   EXPECT_NEAR(rt::Audio().Pitch(s), 0.8, 1e-9);
-  s = PlaySFX(14);
+  s = PlaySFX(Sfx::PlayerDead);
   EXPECT_NEAR(rt::Audio().Gain(s), 0.8, 1e-9);
-  s = PlaySFX(9);  // footsteps: a silent loop until the player sets it
+  s = PlaySFX(Sfx::Footsteps);  // footsteps: a silent loop until the player sets it
   EXPECT_EQ(rt::Audio().Gain(s), 0);
   rt::Audio().RenderLoopback(44100 * 2);
   EXPECT_TRUE(rt::Audio().IsPlaying(s));
   for (int i = 0; i < 20; ++i) {
     Wait(80000);
-    const double p = rt::Audio().Pitch(PlaySFX(51));
+    const double p = rt::Audio().Pitch(PlaySFX(Sfx::Ball));
     EXPECT_GE(p, 0.75);
     EXPECT_LT(p, 0.75 + 10.0 / 15);
-    const double f = rt::Audio().Pitch(PlaySFX(39));
+    const double f = rt::Audio().Pitch(PlaySFX(Sfx::Fireball));
     EXPECT_GT(f, 0.9);
     EXPECT_LE(f, 1.0);
   }
@@ -264,7 +265,7 @@ TEST_F(SfxTest, MusicSwitchesAndStopAll) {
   EXPECT_EQ(G().MyMusicChannel, 11);
 
   G().AudioOnOff = 1;
-  PlaySFX(34);
+  PlaySFX(Sfx::BoulderRoll);
   G().BoulderChannel = 7;
   StopAllAudio();
   EXPECT_EQ(rt::Audio().LiveCount(), 0);

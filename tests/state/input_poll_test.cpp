@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "frontend/pause_menu.h"
 #include "harness/harness.h"
+#include "play/tally.h"
 #include "runtime/input/keys.h"
 #include "runtime/os/platform.h"
 #include "runtime/services/analytics.h"
 #include "state/global_state.h"
-#include "state/kind_lookup.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class ControllerProbe : public rt::Kind<ControllerProbe> {
   static constexpr const char* kName = "InputControllerProbe";
   void Step() override {
     CheckForQuit();
-    if (KindExists("PauseMenu")) return;
+    if (rt::W().Exists<PauseMenu>()) return;
     JoypadUpdate();
     CheckForPause();
   }
@@ -31,11 +32,6 @@ class Bystander : public rt::Kind<Bystander> {
   static constexpr const char* kName = "InputBystander";
   void Step() override { ++steps; }
   int steps = 0;
-};
-
-class TallyProbe : public rt::Kind<TallyProbe> {
- public:
-  static constexpr const char* kName = "LEVEL_COMPLETE_MASTER";
 };
 
 rt::InputSnapshot Touch(double x, double y) {
@@ -145,7 +141,7 @@ TEST(InputPollTest, EscapeHeldOpensOnePauseMenu) {
   press.Press(rt::KeyEscape);
   hold.Hold(rt::KeyEscape);
   h.Run({press, hold, hold, hold});
-  EXPECT_EQ(KindCount("NEW_PAUSEMENU"), 1);
+  EXPECT_EQ(rt::W().Count<NEW_PAUSEMENU>(), 1);
 }
 
 TEST(InputPollTest, StartButtonOpensOneMenuAfterThePollSawIt) {
@@ -153,9 +149,9 @@ TEST(InputPollTest, StartButtonOpensOneMenuAfterThePollSawIt) {
   h.world().Create<ControllerProbe>(0, 0);
   const rt::InputSnapshot start = Pad(0, rt::PadButton::Start);
   h.Run(1, start);  // the quit check ran before this step's poll
-  EXPECT_EQ(KindCount("NEW_PAUSEMENU"), 0);
+  EXPECT_EQ(rt::W().Count<NEW_PAUSEMENU>(), 0);
   h.Run(5, start);
-  EXPECT_EQ(KindCount("NEW_PAUSEMENU"), 1);
+  EXPECT_EQ(rt::W().Count<NEW_PAUSEMENU>(), 1);
 }
 
 TEST(InputPollTest, KeyAndTopTouchInOneStepOpenOneMenu) {
@@ -165,7 +161,7 @@ TEST(InputPollTest, KeyAndTopTouchInOneStepOpenOneMenu) {
   rt::InputSnapshot in = Touch(500, 40);
   in.Press(rt::KeyBackspace);
   h.Run(1, in);
-  EXPECT_EQ(KindCount("NEW_PAUSEMENU"), 1);
+  EXPECT_EQ(rt::W().Count<NEW_PAUSEMENU>(), 1);
 }
 
 TEST(InputPollTest, TwoQuitChecksInOneStepOpenOneMenu) {
@@ -175,7 +171,7 @@ TEST(InputPollTest, TwoQuitChecksInOneStepOpenOneMenu) {
   rt::SetInput(in);
   CheckForQuit();
   CheckForQuit();
-  EXPECT_EQ(KindCount("NEW_PAUSEMENU"), 1);
+  EXPECT_EQ(rt::W().Count<NEW_PAUSEMENU>(), 1);
 }
 
 TEST(InputPollTest, TopTouchPausesOnPhonesOnly) {
@@ -191,13 +187,13 @@ TEST(InputPollTest, TopTouchPausesOnPhonesOnly) {
     rt::SetPlatform(c.platform);
     h.world().Create<ControllerProbe>(0, 0);
     h.Run(1, Touch(500, 89));
-    EXPECT_EQ(KindCount("NEW_PAUSEMENU"), c.menus) << c.platform;
+    EXPECT_EQ(rt::W().Count<NEW_PAUSEMENU>(), c.menus) << c.platform;
   }
   Harness h;
   rt::SetPlatform(rt::PlatformAndroid);
   h.world().Create<ControllerProbe>(0, 0);
   h.Run(1, Touch(500, 90));
-  EXPECT_EQ(KindCount("NEW_PAUSEMENU"), 0);
+  EXPECT_EQ(rt::W().Count<NEW_PAUSEMENU>(), 0);
 }
 
 TEST(InputPollTest, SuspendOpensTheResumeScreenWhichWakesTheLevel) {
@@ -210,15 +206,15 @@ TEST(InputPollTest, SuspendOpensTheResumeScreenWhichWakesTheLevel) {
   int pauses = 0;
   for (const auto& l : h.Log()) pauses += l == ">>> PAUSE <<<<";
   EXPECT_EQ(pauses, 4);
-  EXPECT_TRUE(KindExists("PauseMenu"));
+  EXPECT_TRUE(rt::W().Exists<PauseMenu>());
   EXPECT_FALSE(h.world().Exists(other->id));  // frozen
-  EXPECT_TRUE(KindExists("InputControllerProbe"));
+  EXPECT_TRUE(rt::W().Exists<ControllerProbe>());
 
   h.Run(2);
   EXPECT_EQ(G().MUNGERELOAD, 1);
   EXPECT_FALSE(h.world().Exists(other->id));
   h.Run(1);
-  EXPECT_FALSE(KindExists("PauseMenu"));
+  EXPECT_FALSE(rt::W().Exists<PauseMenu>());
   EXPECT_TRUE(h.world().Exists(other->id));
   int lines = 0;
   for (const auto& l : h.Log()) lines += l == ".. pause ..";
@@ -228,16 +224,12 @@ TEST(InputPollTest, SuspendOpensTheResumeScreenWhichWakesTheLevel) {
 TEST(InputPollTest, SuspendDuringTheTallyIsIgnored) {
   Harness h;
   h.world().Create<ControllerProbe>(0, 0);
-  const rt::KindId tally = rt::KindRegistry::Get().Find("LEVEL_COMPLETE_MASTER");
-  if (tally != rt::kNoKind && tally != rt::KindOf<TallyProbe>())
-    h.world().CreateByName("LEVEL_COMPLETE_MASTER", 0, 0);
-  else
-    h.world().Create<TallyProbe>(0, 0);
+  h.world().Create<LEVEL_COMPLETE_MASTER>(0, 0);
   rt::InputSnapshot suspended;
   suspended.suspended = true;
   h.Run(1, suspended);
   EXPECT_FALSE(h.Logged(">>> PAUSE <<<<"));
-  EXPECT_FALSE(KindExists("PauseMenu"));
+  EXPECT_FALSE(rt::W().Exists<PauseMenu>());
 }
 
 TEST(InputPollTest, StartUpDetectionTexts) {

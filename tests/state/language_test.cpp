@@ -201,8 +201,8 @@ TEST(LanguageTest, ShippedFilesLoad) {
   for (int lang = 0; lang < kLanguageCount; ++lang) {
     G().GameLanguage = lang;
     SetupLanguageText();
-    EXPECT_NE(GetTranslation(1), "Text 1") << LanguageFileName(lang);
-    EXPECT_NE(GetTranslation(13), "Text 13") << LanguageFileName(lang);
+    EXPECT_NE(GetTranslation(Txt::HurryUp), "Text 1") << LanguageFileName(lang);
+    EXPECT_NE(GetTranslation(Txt::TotalScore), "Text 13") << LanguageFileName(lang);
   }
   for (const auto& l : h.Log()) EXPECT_EQ(l.find("cannot open"), std::string::npos) << l;
 }

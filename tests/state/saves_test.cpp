@@ -209,4 +209,18 @@ TEST(SavesTest, WritesKeepKeysTheGameDoesNotName) {
   EXPECT_EQ(files, 5);
 }
 
+// A file lost while the others stay (a save cut off before its first
+// rename, a file deleted by hand) comes back with the next save.
+TEST(SavesTest, AFileMissingBesideTheOthersIsWrittenAtTheNextSave) {
+  Harness h;
+  TitleThenMenu();
+  G().OxaList[5] = 1;
+  G().OxaHighScores[2] = 12000;
+  std::filesystem::remove(h.save_dir() + "/Balls.ini");
+  std::filesystem::remove(h.save_dir() + "/OxaData2.ini");
+  WriteINIFile();
+  EXPECT_EQ(SaveFile(h, "Balls.ini").ReadReal("Cups", "Level_5", 0), 1);
+  EXPECT_EQ(SaveFile(h, "OxaData2.ini").ReadReal("LevelScores", "Oxa_2", 0), 12000);
+}
+
 }  // namespace

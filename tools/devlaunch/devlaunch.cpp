@@ -14,6 +14,7 @@
 #include "game/startup.h"
 #include "levelmap/camera.h"
 #include "levelmap/level_room.h"
+#include "play/player.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
 
@@ -61,6 +62,7 @@ int main(int argc, char** argv) {
   StartupOptions startup;
   startup.save_folder = "VelmoraDev";
   startup.log_file = false;
+  startup.single_instance = false;  // several launchers may look at levels at once
   startup.sound = false;
   startup.vsync = opt.frames == 0;
   startup.virtual_clock = opt.frames > 0;
@@ -72,12 +74,11 @@ int main(int argc, char** argv) {
   G().OXALUNE_DLC = opt.football ? 1 : 0;
   G().LevelToLoad = opt.level;
 
-  game->Begin(kMainGameRoom);
+  game->Begin(Rooms::MainGame);
   // The player makes the camera target; a stand-in player does not, so the
   // launcher puts one on it to show the level around the start.
   if (!world.Exists<CameraTracker>())
-    if (const rt::Instance* p = world.First(rt::KindRegistry::Get().Find("Player")))
-      world.Create<CameraTracker>(p->x, p->y);
+    if (const Player* p = world.First<Player>()) world.Create<CameraTracker>(p->x, p->y);
 
   int status = 0;
   if (opt.frames > 0) {

@@ -1,22 +1,20 @@
 #include "manifest.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
+
+#include "common/gen_text.h"
 
 namespace painter {
 
 namespace {
-
-bool IsIdentifier(const std::string& s) {
-  if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
-  for (char c : s)
-    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_')) return false;
-  return true;
-}
 
 std::vector<std::string> Tokens(std::string line) {
   if (auto hash = line.find('#'); hash != std::string::npos) line.resize(hash);
@@ -64,18 +62,21 @@ bool ForEachRow(const std::string& path,
   return true;
 }
 
-}  // namespace
-
 // name frames WxH ox,oy l,t,r,b style [colour ...] [key=value ...]
-bool ReadSprites(const std::string& path, std::vector<SpriteLine>& out) {
-  std::set<std::string> seen;
-  const bool ok = ForEachRow(path, [&](int n, const std::vector<std::string>& t) {
+// Appends the file's sprites; seen maps each name read so far to its place.
+bool ReadSprites(const std::string& path, std::map<std::string, std::string>& seen,
+                 std::vector<SpriteLine>& out) {
+  return ForEachRow(path, [&](int n, const std::vector<std::string>& t) {
     if (t.size() < 6) return Fail(path, n, "expected name frames WxH ox,oy l,t,r,b style");
     SpriteLine s;
+    s.file = path;
     s.line = n;
     s.name = t[0];
-    if (!IsIdentifier(s.name)) return Fail(path, n, "sprite name is not an identifier: " + s.name);
-    if (!seen.insert(s.name).second) return Fail(path, n, "duplicate sprite " + s.name);
+    if (!gentext::IsIdentifier(s.name))
+      return Fail(path, n, "sprite name is not an identifier: " + s.name);
+    const std::string here = path + ":" + std::to_string(n);
+    if (auto [it, fresh] = seen.emplace(s.name, here); !fresh)
+      return Fail(path, n, "duplicate sprite " + s.name + " (first at " + it->second + ")");
     std::vector<int> v;
     if (!Ints(t[1], ',', v, 1) || v[0] < 1 || v[0] > 256) return Fail(path, n, "bad frame count");
     s.frames = v[0];
@@ -102,8 +103,22 @@ bool ReadSprites(const std::string& path, std::vector<SpriteLine>& out) {
     out.push_back(std::move(s));
     return true;
   });
-  if (!ok) return false;
-  if (out.empty()) return Fail(path, 0, "no sprites");
+}
+
+}  // namespace
+
+bool ReadSpriteFolder(const std::string& dir, std::vector<SpriteLine>& out) {
+  std::error_code ec;
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+    if (entry.is_regular_file(ec) && entry.path().extension() == ".txt")
+      files.push_back(entry.path().string());
+  if (ec) return Fail(dir, 0, "cannot list the folder");
+  std::sort(files.begin(), files.end());
+  std::map<std::string, std::string> seen;
+  for (const std::string& f : files)
+    if (!ReadSprites(f, seen, out)) return false;
+  if (out.empty()) return Fail(dir, 0, "no sprites");
   return true;
 }
 

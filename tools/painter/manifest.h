@@ -1,6 +1,6 @@
 #pragma once
-// The sprite and font manifests (assets/sprites.txt, assets/fonts.txt), read
-// by the id generator and by the painter.
+// The sprite and font manifests (assets/sprites/*.txt, assets/fonts.txt),
+// read by the id generator and by the painter.
 #include <map>
 #include <string>
 #include <vector>
@@ -16,6 +16,7 @@ struct SpriteLine {
   std::string style;
   std::vector<std::string> colours;           // palette names
   std::map<std::string, std::string> params;  // key=value extras (text=VELMORA)
+  std::string file;                           // the manifest it came from
   int line = 0;
 };
 
@@ -26,8 +27,11 @@ struct FontLine {
   int line = 0;
 };
 
-// Both return false and print "file:line: reason" on the first bad line.
-bool ReadSprites(const std::string& path, std::vector<SpriteLine>& out);
+// Every *.txt of the folder in name order, lines in file order. Returns false
+// and prints "file:line: reason" on the first bad line; a name used twice,
+// in one file or across files, is a bad line.
+bool ReadSpriteFolder(const std::string& dir, std::vector<SpriteLine>& out);
+// Returns false and prints "file:line: reason" on the first bad line.
 bool ReadFonts(const std::string& path, std::vector<FontLine>& out);
 
 }  // namespace painter

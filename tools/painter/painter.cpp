@@ -1,4 +1,4 @@
-// Paints every sprite frame of assets/sprites.txt, packs the frames into
+// Paints every sprite frame of the manifests in assets/sprites/, packs the frames into
 // atlas pages (stb_rect_pack) and writes the pages with their index
 // (sprites/atlas.json), plus the fixed overlay and panel images.
 #include <stb_rect_pack.h>
@@ -83,11 +83,11 @@ std::vector<uint8_t> Stripes(int n) {
 
 int main(int argc, char** argv) {
   if (argc != 4) {
-    std::fprintf(stderr, "usage: velmora_painter sprites.txt label_font.ttf data_dir\n");
+    std::fprintf(stderr, "usage: velmora_painter sprites_dir label_font.ttf data_dir\n");
     return 2;
   }
   std::vector<painter::SpriteLine> sprites;
-  if (!painter::ReadSprites(argv[1], sprites)) return 1;
+  if (!painter::ReadSpriteFolder(argv[1], sprites)) return 1;
   if (!painter::LoadLabelFont(argv[2]))
     std::fprintf(stderr, "painter: no label font at %s; text sprites stay blank\n", argv[2]);
   const std::filesystem::path out = argv[3];
@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
   std::vector<Frame> frames;
   for (size_t i = 0; i < sprites.size(); ++i) {
     if (sprites[i].width + kPad * 2 > kPage || sprites[i].height + kPad * 2 > kPage) {
-      std::fprintf(stderr, "%s:%d: sprite larger than an atlas page\n", argv[1], sprites[i].line);
+      std::fprintf(stderr, "%s:%d: sprite larger than an atlas page\n", sprites[i].file.c_str(),
+                   sprites[i].line);
       return 1;
     }
     for (int f = 0; f < sprites[i].frames; ++f) frames.push_back(Frame{i, f, {}, -1, 0, 0});
@@ -119,8 +120,8 @@ int main(int argc, char** argv) {
   for (auto& th : pool) th.join();
   for (size_t i = 0; i < frames.size(); ++i)
     if (!errors[i].empty()) {
-      std::fprintf(stderr, "%s:%d: %s\n", argv[1], sprites[frames[i].sprite].line,
-                   errors[i].c_str());
+      const auto& s = sprites[frames[i].sprite];
+      std::fprintf(stderr, "%s:%d: %s\n", s.file.c_str(), s.line, errors[i].c_str());
       return 1;
     }
 

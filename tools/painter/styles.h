@@ -1,6 +1,7 @@
 #pragma once
 // Drawing styles: each paints one frame of a sprite line onto a canvas of the
-// sprite's size. Adding a style is adding a function and a table row.
+// sprite's size. Adding a style is adding a function and a row to its family's
+// table (styles_<family>.cpp, see style_kit.h).
 #include <string>
 #include <vector>
 

@@ -1,8 +1,8 @@
 // Synthesises every sound effect and music track of the game into 16-bit mono
-// WAV files: velmora_sfx <output folder>. Everything is made from oscillators,
-// seeded noise and envelopes, so the output is the same on every build.
-// Loops are seamless: tones wrap around the loop's end and noise textures are
-// cross-faded head to tail.
+// WAV files: velmora_sfx <sounds.txt> <output folder>. The sound manifest
+// names each effect's files and the recipe below that makes each. Everything is made from
+// oscillators, seeded noise and envelopes, so the output is the same on every build. Loops are
+// seamless: tones wrap around the loop's end and noise textures are cross-faded head to tail.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -10,8 +10,11 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include "sound_manifest.h"
 
 namespace {
 
@@ -252,93 +255,89 @@ Buf Cheer() {
   return b;
 }
 
-struct Effect {
-  const char* name;
-  std::function<Buf()> make;
-};
+// The effect recipes by the names the sound manifest gives them.
+std::map<std::string, std::function<Buf()>> Recipes() {
+  std::map<std::string, std::function<Buf()>> e;
+  auto add = [&](const char* n, std::function<Buf()> f) { e.emplace(n, std::move(f)); };
 
-std::vector<Effect> Effects() {
-  std::vector<Effect> e;
-  auto add = [&](const char* n, std::function<Buf()> f) { e.push_back({n, std::move(f)}); };
-
-  add("SFX_PlayerJump", [] {  // a quick rising chirp
+  add("jump_chirp", [] {  // a quick rising chirp
     Buf b = Make(0.22);
     AddTone(b, {0, 0.22, 220, 880, Wave::Square, 0.4, 0.003, 0.15});
     return b;
   });
-  add("SFX_FemaleHurt", [] { return Hurt(true); });
-  add("SFX_WOBBLECHOPS", [] { return Hurt(false); });
-  add("SFX_MOUSE_DIE", [] {
+  add("hurt_female", [] { return Hurt(true); });
+  add("hurt_male", [] { return Hurt(false); });
+  add("squeak_fall", [] {
     Buf b = Make(0.35);
     AddTone(b, {0, 0.35, 1600, 500, Wave::Triangle, 0.5, 0.003, 0.2, 18, 0.06});
     return b;
   });
-  add("SFX_SHWAHHH", [] {
+  add("whoosh_up", [] {
     Buf b = Make(0.6);
     AddHiss(b, {0, 0.6, 400, 5000, 0.6, 0.45, 1e9});
     return b;
   });
-  add("SFX_Fart", [] {
+  add("fart", [] {
     Buf b = Make(0.5);
     AddTone(b, {0, 0.5, 95, 70, Wave::Saw, 0.5, 0.01, 0.3, 14, 0.15});
     AddHiss(b, {0, 0.5, 300, 200, 0.2, 0.01, 0.3});
     return b;
   });
   const double dings[4] = {Midi(84), Midi(88), Midi(91), Midi(96)};  // C E G C
-  const char* ding_names[4] = {"SFX_DING1", "SFX_DING2", "SFX_DING3", "SFX_DING4"};
+  const char* ding_names[4] = {"ding_c", "ding_e", "ding_g", "ding_high_c"};
   for (int i = 0; i < 4; ++i) {
     const double f = dings[i];
     add(ding_names[i], [f] { return Bell(f, 0.6); });
   }
-  add("SFX_CHESTOPEN", [] {
+  add("chest_creak", [] {
     Buf b = Make(0.7);
     AddTone(b, {0, 0.3, 140, 260, Wave::Saw, 0.25, 0.02, 1e9, 22, 0.1});
     Mix(b, Bell(Midi(88), 0.4, 0.4), 0.3);
     return b;
   });
-  add("SFX_Drip0", [] {
+  add("drip_low", [] {
     Buf b = Make(0.18);
     AddTone(b, {0, 0.18, 700, 1500, Wave::Sine, 0.6, 0.001, 0.05});
     return b;
   });
-  add("SFX_Drip1", [] {
+  add("drip_high", [] {
     Buf b = Make(0.18);
     AddTone(b, {0, 0.18, 900, 1900, Wave::Sine, 0.6, 0.001, 0.045});
     return b;
   });
-  add("SFX_8BitCoin", [] {  // two square notes, the second held and ringing
+  add("coin_8bit", [] {  // two square notes, the second held and ringing
     Buf b = Make(0.45);
     AddTone(b, {0, 0.08, Midi(83), Midi(83), Wave::Square, 0.35, 0.001});
     AddTone(b, {0.08, 0.37, Midi(88), Midi(88), Wave::Square, 0.35, 0.001, 0.15});
     return b;
   });
-  add("SFX_Footsteps", [] {  // soft taps, two per loop
+  add("footsteps", [] {  // soft taps, two per loop
     Buf b = Make(0.5);
     AddHiss(b, {0.0, 0.08, 1200, 400, 0.6, 0.001, 0.02, false, 3});
     AddHiss(b, {0.25, 0.08, 1100, 380, 0.55, 0.001, 0.02, false, 5});
     return b;
   });
-  add("SFX_COINBOUNCE", [] { return Bell(Midi(93), 0.25, 0.5); });
-  add("SFX_BLOPPY", [] {
+  add("coin_bell", [] { return Bell(Midi(93), 0.25, 0.5); });
+  add("bloop", [] {
     Buf b = Make(0.25);
     AddTone(b, {0, 0.12, 300, 700, Wave::Sine, 0.6, 0.002, 0.08});
     AddTone(b, {0.1, 0.15, 450, 1000, Wave::Sine, 0.5, 0.002, 0.08});
     return b;
   });
-  add("SFX_VORTEXOPEN", [] {
+  add("vortex_rise", [] {
     Buf b = Make(1.2);
     AddHiss(b, {0, 1.2, 300, 3000, 0.35, 0.5, 1e9});
     AddTone(b, {0, 1.2, 200, 1200, Wave::Triangle, 0.3, 0.4, 1e9, 7, 0.05});
     return b;
   });
-  add("SFX_VORTEX_USED", [] {  // a swirling loop of whole cycles
+  add("vortex_swirl", [] {  // a swirling loop of whole cycles
     Buf b = Make(1.0);
     AddTone(b, {0, 1.0, 330, 330, Wave::Triangle, 0.35, 0.0001, 1e9, 4, 0.08}, true);
     AddTone(b, {0, 1.0, 495, 495, Wave::Sine, 0.2, 0.0001, 1e9, 3, 0.05}, true);
     Tremolo(b, 4, 0.5);
     return b;
   });
-  add("SFX_PLAYERISDEAD", [] {  // falling sad notes
+  add("sad_notes", [] {  // falling sad notes
     Buf b = Make(1.2);
     const double notes[4] = {72, 69, 66, 60};
     for (int i = 0; i < 4; ++i)
@@ -346,120 +345,120 @@ std::vector<Effect> Effects() {
                   Midi(notes[i]) * (i == 3 ? 0.9 : 1), Wave::Square, 0.3, 0.005, 0.4});
     return b;
   });
-  add("SFX_PLAYERRESTART", [] {
+  add("rising_notes", [] {
     Buf b = Make(0.6);
     const double notes[4] = {60, 64, 67, 72};
     for (int i = 0; i < 4; ++i)
       AddTone(b, {0.1 * i, 0.2, Midi(notes[i]), Midi(notes[i]), Wave::Triangle, 0.45, 0.003, 0.2});
     return b;
   });
-  add("SFX_RADAR", [] {
+  add("radar_blips", [] {
     Buf b = Make(0.4);
     AddTone(b, {0, 0.12, 1320, 1320, Wave::Sine, 0.5, 0.003, 0.08});
     AddTone(b, {0.18, 0.12, 1320, 1320, Wave::Sine, 0.5, 0.003, 0.08});
     return b;
   });
-  add("SFX_SPASH", [] {
+  add("splash", [] {
     Buf b = Make(0.6);
     AddHiss(b, {0, 0.6, 5000, 600, 0.7, 0.004, 0.18});
     return b;
   });
-  add("SFX_NewChomp", [] {
+  add("chomp", [] {
     Buf b = Make(0.3);
     AddHiss(b, {0, 0.09, 2500, 800, 0.7, 0.001, 0.03, false, 11});
     AddHiss(b, {0.13, 0.09, 2200, 700, 0.7, 0.001, 0.03, false, 13});
     AddTone(b, {0, 0.25, 180, 120, Wave::Sine, 0.3, 0.002, 0.06});
     return b;
   });
-  add("SFX_BIRDSQUAWK", [] {
+  add("squawk", [] {
     Buf b = Make(0.4);
     AddTone(b, {0, 0.4, 900, 650, Wave::Saw, 0.4, 0.01, 0.3, 35, 0.2});
     return b;
   });
-  add("SFX_CRICKET", [] {
+  add("cricket", [] {
     Buf b = Make(0.5);
     for (int i = 0; i < 4; ++i)
       AddTone(b, {0.1 * i, 0.05, 4400, 4400, Wave::Sine, 0.4, 0.002, 0.03});
     return b;
   });
-  add("SFX_BONUSBING", [] {
+  add("bonus_chord", [] {
     Buf b = Bell(Midi(84), 0.8, 0.35);
     Mix(b, Bell(Midi(88), 0.8, 0.3));
     Mix(b, Bell(Midi(91), 0.8, 0.3));
     return b;
   });
-  add("SFX_ButtonLevelNumberClick", [] {
+  add("click_short", [] {
     Buf b = Make(0.06);
     AddTone(b, {0, 0.06, 2000, 1200, Wave::Square, 0.4, 0.0005, 0.01});
     return b;
   });
-  add("SFX_Button_StartScreenClick", [] {
+  add("click_rise", [] {
     Buf b = Make(0.15);
     AddTone(b, {0, 0.15, 800, 1200, Wave::Square, 0.35, 0.0005, 0.05});
     return b;
   });
-  add("SFX_HourGlass", [] {
+  add("hourglass_ticks", [] {
     Buf b = Make(0.5);
     AddTone(b, {0, 0.08, 1800, 1800, Wave::Sine, 0.5, 0.0005, 0.02});
     AddTone(b, {0.25, 0.08, 1400, 1400, Wave::Sine, 0.5, 0.0005, 0.02});
     Mix(b, Bell(Midi(91), 0.2, 0.2), 0.3);
     return b;
   });
-  add("SFX_Countdown", [] {
+  add("countdown_beep", [] {
     Buf b = Make(0.15);
     AddTone(b, {0, 0.15, 880, 880, Wave::Square, 0.35, 0.002, 1e9});
     return b;
   });
-  add("SFX_PickupHeart", [] {
+  add("heart_notes", [] {
     Buf b = Make(0.5);
     AddTone(b, {0, 0.18, Midi(76), Midi(76), Wave::Triangle, 0.5, 0.003, 0.3});
     AddTone(b, {0.15, 0.35, Midi(83), Midi(83), Wave::Triangle, 0.5, 0.003, 0.3});
     return b;
   });
-  add("SFX_BoulderHit", [] { return Thump(120, 50, 0.35, 0.5); });
-  add("SFX_Mollusk", [] {
+  add("thump_boulder", [] { return Thump(120, 50, 0.35, 0.5); });
+  add("mollusk_chime", [] {
     Buf b = Make(0.8);
     AddTone(b, {0, 0.25, 250, 500, Wave::Sine, 0.4, 0.005, 0.15, 30, 0.2});
     Mix(b, Bell(Midi(91), 0.55, 0.4), 0.2);
     return b;
   });
-  add("SFX_FemaleExit", [] { return Exit(true); });
-  add("SFX_Yeehaw", [] { return Exit(false); });
-  add("SFX_Bomb", [] {
+  add("exit_female", [] { return Exit(true); });
+  add("exit_male", [] { return Exit(false); });
+  add("explosion", [] {
     Buf b = Make(1.2);
     AddHiss(b, {0, 1.2, 3000, 150, 0.9, 0.002, 0.35, false, 17});
     AddTone(b, {0, 1.0, 90, 35, Wave::Sine, 0.8, 0.002, 0.3});
     return b;
   });
-  add("SFX_hitbyfireball", [] { return Sizzle(0.5); });
-  add("SFX_Wib", [] {
+  add("sizzle", [] { return Sizzle(0.5); });
+  add("wib", [] {
     Buf b = Make(0.5);
     AddTone(b, {0, 0.5, 300, 600, Wave::Sine, 0.6, 0.005, 0.3, 12, 0.25});
     return b;
   });
-  add("SFX_FemaleHurtFireball", [] {
+  add("hurt_female_sizzle", [] {
     Buf b = Hurt(true);
     Mix(b, Sizzle(0.4), 0, 0.6);
     return b;
   });
-  add("SFX_PlayerHitByFireball", [] {
+  add("hurt_male_sizzle", [] {
     Buf b = Hurt(false);
     Mix(b, Sizzle(0.4), 0, 0.6);
     return b;
   });
-  add("SFX_BoulderRoll", [] {  // loop: low rumble with a slow roll
+  add("rumble_loop", [] {  // loop: low rumble with a slow roll
     Buf b = Make(2.2);
     AddHiss(b, {0, 2.2, 160, 160, 0.8, 0.0001, 1e9, false, 21});
     Tremolo(b, 3, 0.4);
     return LoopFrom(b, 2.0, 0.2);
   });
-  add("SFX_Buzzsaw", [] {  // loop: whole cycles of a whining saw
+  add("saw_loop", [] {  // loop: whole cycles of a whining saw
     Buf b = Make(1.0);
     AddTone(b, {0, 1.0, 220, 220, Wave::Saw, 0.35, 0.0001, 1e9, 0, 0, 0.6}, true);
     AddTone(b, {0, 1.0, 1760, 1760, Wave::Sine, 0.12, 0.0001, 1e9, 6, 0.01}, true);
     return b;
   });
-  add("SFX_TrainSound", [] {  // loop: chugging, four puffs
+  add("chug_loop", [] {  // loop: chugging, four puffs
     Buf b = Make(1.0);
     for (int i = 0; i < 4; ++i)
       AddHiss(b, {0.25 * i, 0.2, 900, 300, 0.6, 0.005, 0.06, false, static_cast<uint32_t>(40 + i)},
@@ -467,32 +466,32 @@ std::vector<Effect> Effects() {
     AddTone(b, {0, 1.0, 55, 55, Wave::Triangle, 0.25, 0.0001}, true);
     return b;
   });
-  add("SFX_BIGTHUD", [] { return Thump(90, 35, 0.6, 0.6); });
-  add("SFX_NewChestOpen", [] {
+  add("thump_big", [] { return Thump(90, 35, 0.6, 0.6); });
+  add("chest_bells", [] {
     Buf b = Make(0.6);
     AddTone(b, {0, 0.2, 160, 300, Wave::Saw, 0.25, 0.01});
     for (int i = 0; i < 3; ++i) Mix(b, Bell(Midi(88 + 4 * i), 0.3, 0.3), 0.18 + 0.08 * i);
     return b;
   });
-  add("SFX_Fireball", [] {
+  add("fire_whoosh", [] {
     Buf b = Make(0.5);
     AddHiss(b, {0, 0.5, 600, 2500, 0.6, 0.1, 0.25, false, 23});
     return b;
   });
-  add("SFX_ChopTastic", [] {  // a woody crack
+  add("wood_crack", [] {  // a woody crack
     Buf b = Make(0.3);
     AddHiss(b, {0, 0.05, 6000, 2000, 0.7, 0.0005, 0.01, true, 29});
     AddTone(b, {0, 0.25, 420, 300, Wave::Triangle, 0.5, 0.0005, 0.05});
     return b;
   });
-  add("SFX_Hornet", [] {  // loop: buzzing wings
+  add("buzz_loop", [] {  // loop: buzzing wings
     Buf b = Make(1.0);
     AddTone(b, {0, 1.0, 180, 180, Wave::Saw, 0.3, 0.0001, 1e9, 5, 0.03, 0.4}, true);
     AddTone(b, {0, 1.0, 183, 183, Wave::Saw, 0.25, 0.0001, 1e9, 6, 0.03, 0, 0.37}, true);
     Tremolo(b, 8, 0.3);
     return b;
   });
-  add("SFX_Watery", [] {  // loop: bubbles over a soft wash
+  add("bubble_loop", [] {  // loop: bubbles over a soft wash
     Buf b = Make(2.2);
     AddHiss(b, {0, 2.2, 500, 500, 0.25, 0.0001, 1e9, false, 51});
     Noise r(52);
@@ -503,7 +502,7 @@ std::vector<Effect> Effects() {
     }
     return LoopFrom(b, 2.0, 0.2);
   });
-  add("SFX_LiftLoop", [] {  // loop: motor hum and gear clicks
+  add("motor_loop", [] {  // loop: motor hum and gear clicks
     Buf b = Make(1.0);
     AddTone(b, {0, 1.0, 110, 110, Wave::Square, 0.2, 0.0001}, true);
     for (int i = 0; i < 8; ++i)
@@ -512,7 +511,7 @@ std::vector<Effect> Effects() {
           true);
     return b;
   });
-  add("SFX_PlasmaBall", [] {  // loop: an electric hum
+  add("hum_loop", [] {  // loop: an electric hum
     Buf b = Make(1.0);
     AddTone(b, {0, 1.0, 120, 120, Wave::Saw, 0.25, 0.0001, 1e9, 2, 0.02}, true);
     AddTone(b, {0, 1.0, 240, 240, Wave::Sine, 0.2, 0.0001, 1e9, 3, 0.02}, true);
@@ -520,7 +519,7 @@ std::vector<Effect> Effects() {
     Tremolo(b, 6, 0.3);
     return b;
   });
-  add("SFX_Lava", [] {  // loop: low bubbling
+  add("lava_loop", [] {  // loop: low bubbling
     Buf b = Make(2.2);
     AddHiss(b, {0, 2.2, 200, 200, 0.6, 0.0001, 1e9, false, 81});
     Noise r(82);
@@ -528,7 +527,7 @@ std::vector<Effect> Effects() {
       AddTone(b, {0.27 * i, 0.15, 80 + 40 * (r.Next() + 1), 200, Wave::Sine, 0.4, 0.005, 0.05});
     return LoopFrom(b, 2.0, 0.2);
   });
-  add("SFX_Flames", [] {  // loop: roaring crackle
+  add("fire_loop", [] {  // loop: roaring crackle
     Buf b = Make(2.2);
     AddHiss(b, {0, 2.2, 900, 900, 0.5, 0.0001, 1e9, false, 91});
     Noise r(92);
@@ -537,50 +536,50 @@ std::vector<Effect> Effects() {
                   static_cast<uint32_t>(93 + i)});
     return LoopFrom(b, 2.0, 0.2);
   });
-  add("SFX_Waterfall", [] {  // loop: broad steady rush
+  add("rush_loop", [] {  // loop: broad steady rush
     Buf b = Make(2.2);
     AddHiss(b, {0, 2.2, 2500, 2500, 0.7, 0.0001, 1e9, false, 101});
     return LoopFrom(b, 2.0, 0.2);
   });
-  add("SFX_GroundThump", [] { return Thump(110, 45, 0.25, 0.4); });
-  add("SFX_NewBoing", [] {
+  add("thump_ground", [] { return Thump(110, 45, 0.25, 0.4); });
+  add("boing", [] {
     Buf b = Make(0.6);
     AddTone(b, {0, 0.6, 180, 420, Wave::Sine, 0.6, 0.002, 0.3, 14, 0.2});
     return b;
   });
-  add("SFX_Ball", [] {  // a short hollow kick
+  add("ball_kick", [] {  // a short hollow kick
     Buf b = Make(0.15);
     AddTone(b, {0, 0.15, 260, 160, Wave::Sine, 0.8, 0.001, 0.04});
     AddHiss(b, {0, 0.03, 3000, 1500, 0.3, 0.0005, 0.01, false, 111});
     return b;
   });
-  add("SFX_Deflate", [] {
+  add("deflate", [] {
     Buf b = Make(0.9);
     AddTone(b, {0, 0.9, 1400, 250, Wave::Triangle, 0.35, 0.01, 1e9, 20, 0.08});
     AddHiss(b, {0, 0.9, 3000, 800, 0.3, 0.01, 0.6, false, 112});
     return b;
   });
-  add("SFX_DoorRumnble", [] {
+  add("door_rumble", [] {
     Buf b = Make(1.2);
     AddHiss(b, {0, 1.2, 150, 100, 0.8, 0.1, 1e9, false, 113});
     AddTone(b, {0, 1.2, 50, 45, Wave::Triangle, 0.3, 0.1}, false);
     return b;
   });
-  add("SFX_Helix", [] {
+  add("helix_run", [] {
     Buf b = Make(0.9);
     for (int i = 0; i < 8; ++i)
       AddTone(b,
               {0.08 * i, 0.25, Midi(72 + 2 * i), Midi(72 + 2 * i), Wave::Sine, 0.35, 0.003, 0.1});
     return b;
   });
-  add("SFX_GOAL", [] { return Cheer(); });
-  add("SFX_FrogChuckle", [] {
+  add("crowd_cheer", [] { return Cheer(); });
+  add("chuckle", [] {
     Buf b = Make(0.45);
     for (int i = 0; i < 3; ++i)
       AddTone(b, {0.13 * i, 0.1, 260, 200, Wave::Saw, 0.4, 0.005, 0.05, 30, 0.2});
     return b;
   });
-  add("SFX_TargetHit", [] {
+  add("target_bell", [] {
     Buf b = Bell(Midi(86), 0.5, 0.45);
     AddHiss(b, {0, 0.04, 5000, 3000, 0.3, 0.0005, 0.01, true, 114});
     return b;
@@ -716,18 +715,26 @@ bool WriteWav(const std::filesystem::path& path, const Buf& b) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: velmora_sfx <output folder>\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: velmora_sfx <sounds.txt> <output folder>\n");
     return 2;
   }
-  const std::filesystem::path dir = argv[1];
+  std::vector<sfx::SoundRow> rows;
+  if (!sfx::ReadSounds(argv[1], rows)) return 1;
+  const std::filesystem::path dir = argv[2];
   std::filesystem::create_directories(dir);
+  const auto recipes = Recipes();
   std::string manifest;
-  for (const Effect& e : Effects()) {
-    Buf b = e.make();
+  for (const sfx::SoundFile& f : sfx::UniqueFiles(rows)) {
+    const auto recipe = recipes.find(f.recipe);
+    if (recipe == recipes.end()) {
+      std::fprintf(stderr, "%s: no recipe %s for %s\n", argv[1], f.recipe.c_str(), f.file.c_str());
+      return 1;
+    }
+    Buf b = recipe->second();
     Normalise(b, 0.7);
     CapLoudness(b, 0.3);
-    const std::string file = std::string(e.name) + ".wav";
+    const std::string file = f.file + ".wav";
     if (!WriteWav(dir / file, b)) {
       std::fprintf(stderr, "velmora_sfx: cannot write %s\n", file.c_str());
       return 1;

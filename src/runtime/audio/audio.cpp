@@ -68,10 +68,10 @@ bool AudioSystem::OpenDevice() {
   if (dev && found) return MakeContext(dev, AudioDevice::Real, nullptr);
   if (!dev) dev = alcOpenDevice("No Output");
   if (!dev) {
-    Log("audio: no sound device and no null device; the game runs without sound");
+    LogWarning("audio: no sound device and no null device; the game runs without sound");
     return false;
   }
-  Log("audio: no sound device; playing silently on the null device");
+  LogWarning("audio: no sound device; playing silently on the null device");
   return MakeContext(dev, AudioDevice::Null, nullptr);
 }
 
@@ -81,12 +81,12 @@ bool AudioSystem::OpenLoopback(int rate) {
   auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(
       alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   if (!open) {
-    Log("audio: the loopback device is not available");
+    LogWarning("audio: the loopback device is not available");
     return false;
   }
   ALCdevice* dev = open(nullptr);
   if (!dev) {
-    Log("audio: cannot open the loopback device");
+    LogWarning("audio: cannot open the loopback device");
     return false;
   }
   const ALCint attrs[] = {ALC_FORMAT_CHANNELS_SOFT,
@@ -109,7 +109,7 @@ bool AudioSystem::MakeContext(void* device, AudioDevice kind, const int* attrs) 
   if (!ctx || !alcMakeContextCurrent(ctx)) {
     if (ctx) alcDestroyContext(ctx);
     alcCloseDevice(dev);
-    Log("audio: cannot make a sound context; the game runs without sound");
+    LogWarning("audio: cannot make a sound context; the game runs without sound");
     return false;
   }
   device_ = dev;
@@ -131,7 +131,7 @@ bool AudioSystem::MakeContext(void* device, AudioDevice kind, const int* attrs) 
     slots_.push_back(s);
   }
   if (static_cast<int>(slots_.size()) < kMaxSources)
-    Log("audio: only " + std::to_string(slots_.size()) + " sound sources available");
+    LogWarning("audio: only " + std::to_string(slots_.size()) + " sound sources available");
   return true;
 }
 
@@ -199,7 +199,7 @@ SoundId AudioSystem::Load(std::string_view file) {
   const SoundId id = AddBuffer(std::string(file), ok ? pcm.samples.data() : nullptr,
                                pcm.samples.size(), pcm.rate, pcm.channels);
   if (!sounds_[static_cast<size_t>(id)].buffer) {
-    Log("audio: cannot load sound " + std::string(file));
+    LogWarning("audio: cannot load sound " + std::string(file));
     return kNoSound;
   }
   return id;

@@ -8,8 +8,8 @@ namespace rt {
 
 void Instance::DrawSelf() {
   if (sprite_index == kNoSprite) return;
-  GetRenderer().DrawSprite(sprite_index, image_index, x, y, image_xscale, image_yscale,
-                           image_angle, image_blend, image_alpha);
+  GetRenderer().DrawSprite(sprite_index, image_index, x, y, image_xscale, image_yscale, image_angle,
+                           image_blend, image_alpha);
 }
 
 void Instance::Destroy() {
@@ -34,8 +34,8 @@ Box Instance::GetBox() const {
   const SpriteId mask = mask_index != kNoSprite ? mask_index : sprite_index;
   const SpriteInfo* info = Sprites().Get(mask);
   if (!info) return MakeAabb(x, y, x, y);
-  return MakeBox(info->mask, {double(info->xorigin), double(info->yorigin)}, {x, y},
-                 image_xscale, image_yscale, image_angle);
+  return MakeBox(info->mask, {double(info->xorigin), double(info->yorigin)}, {x, y}, image_xscale,
+                 image_yscale, image_angle);
 }
 
 KindRegistry& KindRegistry::Get() {
@@ -44,15 +44,16 @@ KindRegistry& KindRegistry::Get() {
 }
 
 KindId KindRegistry::Add(KindInfo info) {
-  if (Find(info.name) != kNoKind) Log("kinds: the name " + info.name + " is registered twice");
+  const auto id = static_cast<KindId>(kinds_.size());
+  if (!by_name_.emplace(info.name, id).second)
+    LogWarning("kinds: the name " + info.name + " is registered twice");
   kinds_.push_back(std::move(info));
-  return static_cast<KindId>(kinds_.size() - 1);
+  return id;
 }
 
 KindId KindRegistry::Find(std::string_view name) const {
-  for (size_t i = 0; i < kinds_.size(); ++i)
-    if (kinds_[i].name == name) return static_cast<KindId>(i);
-  return kNoKind;
+  const auto it = by_name_.find(name);
+  return it == by_name_.end() ? kNoKind : it->second;
 }
 
 const std::vector<CollisionDecl>& KindRegistry::Collisions(KindId id) {

@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "runtime/geom/box.h"
 #include "runtime/video/sprite.h"
@@ -114,11 +115,14 @@ struct KindInfo {
   bool collisions_built = false;
 };
 
-// Every kind the program knows, by id and by name.
+// Every kind the program knows, by id and by name. Code names kinds as types
+// (KindOf<T>()); a lower folder that must reach a higher folder's kind by name
+// goes through rt::ByName (runtime/core/kind_lookup.h), not through Find.
 class KindRegistry {
  public:
   static KindRegistry& Get();
   KindId Add(KindInfo info);
+  // The first kind registered under the name; kNoKind when there is none.
   KindId Find(std::string_view name) const;
   const KindInfo& Info(KindId id) const { return kinds_[static_cast<size_t>(id)]; }
   // The kind's collision list, built on first use (after every kind has an id).
@@ -126,7 +130,12 @@ class KindRegistry {
   size_t Size() const { return kinds_.size(); }
 
  private:
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
   std::deque<KindInfo> kinds_;  // a deque: references stay valid as kinds are added
+  std::unordered_map<std::string, KindId, NameHash, std::equal_to<>> by_name_;
 };
 
 template <typename T>
@@ -145,7 +154,7 @@ KindId KindOf() {
     KindInfo info;
     info.name = T::kName;
     if constexpr (std::is_default_constructible_v<T>) info.factory = [] { return new T(); };
-    if constexpr (requires(CollisionList<T>& c) { T::Collisions(c); }) {
+    if constexpr (requires(CollisionList<T> & c) { T::Collisions(c); }) {
       info.declare = [](std::vector<CollisionDecl>& out) {
         CollisionList<T> list;
         T::Collisions(list);

@@ -21,7 +21,8 @@ struct RoomDef {
   int width = 1280, height = 720;
   View view;  // view 0 as the room starts
   std::vector<Placement> placed;
-  std::function<void()> creation;  // the room's creation script
+  std::function<void()> creation;          // the room's creation script
+  std::function<void()> ending = nullptr;  // runs when the room is left, before its instances end
 };
 
 }  // namespace rt

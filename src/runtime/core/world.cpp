@@ -173,7 +173,7 @@ World::~World() {
 // --- creation ----------------------------------------------------------------
 
 void World::Adopt(Instance* inst, double x, double y) {
-  if (inst->kind_ == kNoKind) Log("world: an instance without a kind was created");
+  if (inst->kind_ == kNoKind) LogWarning("world: an instance without a kind was created");
   inst->world_ = this;
   inst->id = next_id_++;
   inst->x = inst->xstart = inst->xprevious = x;
@@ -187,7 +187,7 @@ Instance* World::CreateKind(KindId kind, double x, double y) {
   if (kind == kNoKind || static_cast<size_t>(kind) >= KindRegistry::Get().Size()) return nullptr;
   const KindInfo& info = KindRegistry::Get().Info(kind);
   if (!info.factory) {
-    Log("world: the kind " + info.name + " cannot be created by name");
+    LogWarning("world: the kind " + info.name + " cannot be created by name");
     return nullptr;
   }
   Instance* inst = info.factory();
@@ -206,7 +206,7 @@ void World::RunCreate(Instance* inst) {
 Instance* World::CreateByName(std::string_view kind, double x, double y) {
   const KindId id = KindRegistry::Get().Find(kind);
   if (id == kNoKind) {
-    Log("world: unknown kind " + std::string(kind));
+    LogWarning("world: unknown kind " + std::string(kind));
     return nullptr;
   }
   return CreateKind(id, x, y);
@@ -353,7 +353,7 @@ const std::string& World::CurrentRoomName() const {
 
 void World::GotoRoom(std::string_view name) {
   if (!FindRoom(name)) {
-    Log("world: no room named " + std::string(name));
+    LogWarning("world: no room named " + std::string(name));
     return;
   }
   pending_room_ = std::string(name);
@@ -375,6 +375,7 @@ void World::EndAllInstances() {
 }
 
 void World::StartRoomNow(const RoomDef& room) {
+  if (room_ && room_->ending) room_->ending();
   EndAllInstances();
   room_ = &room;
   view0_ = room.view;
@@ -396,7 +397,7 @@ void World::ServeRoomChange() {
     if (!room) continue;
     StartRoomNow(*room);
     if (++guard > 1000) {
-      Log("world: rooms keep asking for each other; stopped changing rooms");
+      LogWarning("world: rooms keep asking for each other; stopped changing rooms");
       pending_room_.reset();
     }
   }

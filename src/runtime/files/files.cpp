@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -25,6 +26,19 @@ std::string Join(const std::string& dir, const std::string& rel) {
   if (dir.empty()) return rel;
   return dir.back() == '/' ? dir + rel : dir + "/" + rel;
 }
+
+// An atomic write goes through "." + the file's name + "." + six characters
+// that mkstemp picks; a file of that form is only ever a write in progress.
+constexpr size_t kTempTail = 6;
+std::string TempTemplate(const std::string& file_name) {
+  return "." + file_name + "." + std::string(kTempTail, 'X');
+}
+bool IsTempName(const std::string& n) {
+  if (n.size() < kTempTail + 3 || n[0] != '.' || n[n.size() - kTempTail - 1] != '.') return false;
+  for (size_t i = n.size() - kTempTail; i < n.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(n[i]))) return false;
+  return true;
+}
 }  // namespace
 
 std::optional<std::string> NormaliseName(std::string_view name) {
@@ -32,11 +46,11 @@ std::optional<std::string> NormaliseName(std::string_view name) {
   for (char& c : s)
     if (c == '\\') c = '/';
   if (s.empty()) {
-    Log("files: empty file name refused");
+    LogWarning("files: empty file name refused");
     return std::nullopt;
   }
   if (s[0] == '/' || (s.size() > 1 && s[1] == ':')) {
-    Log("files: absolute file name refused: " + std::string(name));
+    LogWarning("files: absolute file name refused: " + std::string(name));
     return std::nullopt;
   }
   std::string out;
@@ -46,7 +60,7 @@ std::optional<std::string> NormaliseName(std::string_view name) {
     if (end == std::string::npos) end = s.size();
     const std::string_view part(s.data() + start, end - start);
     if (part == "..") {
-      Log("files: file name leaving its folder refused: " + std::string(name));
+      LogWarning("files: file name leaving its folder refused: " + std::string(name));
       return std::nullopt;
     }
     if (!part.empty() && part != ".") {
@@ -56,7 +70,7 @@ std::optional<std::string> NormaliseName(std::string_view name) {
     start = end + 1;
   }
   if (out.empty()) {
-    Log("files: empty file name refused");
+    LogWarning("files: empty file name refused");
     return std::nullopt;
   }
   return out;
@@ -87,13 +101,13 @@ bool FileExists(const std::string& path) {
 std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, bool log_missing) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    if (log_missing) Log("files: cannot open " + path);
+    if (log_missing) LogWarning("files: cannot open " + path);
     return std::nullopt;
   }
   std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                              std::istreambuf_iterator<char>());
   if (in.bad()) {
-    Log("files: cannot read " + path);
+    LogWarning("files: cannot read " + path);
     return std::nullopt;
   }
   return bytes;
@@ -130,12 +144,12 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
     if (error)
       *error = why;
     else
-      Log("files: " + why);
+      LogWarning("files: " + why);
     return false;
   };
   std::error_code ec;
   fs::create_directories(dir, ec);
-  std::string tmp = (dir / ("." + target.filename().string() + ".XXXXXX")).string();
+  std::string tmp = (dir / TempTemplate(target.filename().string())).string();
   const int fd = mkstemp(tmp.data());
   if (fd < 0) return fail(errno);
   int err = 0;
@@ -164,6 +178,21 @@ bool WriteFileAtomic(const std::string& path, std::string_view contents, std::st
     ::close(dfd);
   }
   return true;
+}
+
+int RemoveLeftoverTempFiles(const std::string& dir) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  int removed = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir, ec)) {
+    const std::string name = e.path().filename().string();
+    if (!e.is_regular_file(ec) || !IsTempName(name)) continue;
+    if (fs::remove(e.path(), ec)) {
+      Log("files: removed " + name + ", left by a save that was cut off");
+      ++removed;
+    }
+  }
+  return removed;
 }
 
 int64_t ByteBuffer::Load(const std::string& path) {

@@ -39,6 +39,9 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 // *error when given.
 bool WriteFileAtomic(const std::string& path, std::string_view contents,
                      std::string* error = nullptr);
+// Removes the temporary files that writes cut off by a crash or a kill left
+// in a folder; returns how many went (one log line each).
+int RemoveLeftoverTempFiles(const std::string& dir);
 
 // A fixed-size byte buffer: load a file's bytes from offset 0, read unsigned
 // bytes in sequence. Reads past the end give 0.

@@ -35,7 +35,7 @@ IniFile IniFile::OpenPath(const std::string& path) {
   }
   const std::string text(bytes->begin(), bytes->end());
   if (f.impl_->ini.LoadData(text) < 0) {
-    Log("ini: cannot read " + path + "; using defaults");
+    LogWarning("ini: cannot read " + path + "; using defaults");
     f.impl_->ini.Reset();
     f.unreadable_ = true;
   }

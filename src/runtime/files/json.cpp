@@ -7,7 +7,7 @@ namespace rt {
 Json DecodeJson(std::string_view text) {
   Json j = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (j.is_discarded()) {
-    Log("json: cannot decode a text of " + std::to_string(text.size()) + " bytes");
+    LogWarning("json: cannot decode a text of " + std::to_string(text.size()) + " bytes");
     return Json();
   }
   return j;

@@ -122,12 +122,12 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
     case SDL_CONTROLLERDEVICEADDED: {
       const int slot = FreePadSlot();
       if (slot < 0) {
-        Log("input: more than four gamepads; the new one is ignored");
+        LogWarning("input: more than four gamepads; the new one is ignored");
         break;
       }
       SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which);
       if (!pad) {
-        Log(std::string("input: cannot open gamepad: ") + SDL_GetError());
+        LogWarning(std::string("input: cannot open gamepad: ") + SDL_GetError());
         break;
       }
       const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));

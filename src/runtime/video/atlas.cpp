@@ -14,11 +14,11 @@ bool SpriteAtlas::Load(const std::string& dir) {
   const std::string path = dir + "/atlas.json";
   auto bytes = ReadFileBytes(path, false);
   if (!bytes) {
-    Log("video: no sprite atlas at " + path);
+    LogWarning("video: no sprite atlas at " + path);
     return false;
   }
   if (!Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), dir)) {
-    Log("video: the sprite atlas " + path + " is unreadable; sprites show as boxes");
+    LogWarning("video: the sprite atlas " + path + " is unreadable; sprites show as boxes");
     return false;
   }
   return true;

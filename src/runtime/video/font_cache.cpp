@@ -32,14 +32,14 @@ const FontFace* FontCache::LoadFace(const std::string& file) {
     // Its fonts are drawn with the first file of the table that reads.
     const FontFace* other = nullptr;
     std::string other_file;
-    for (const FontInfo& info : GameFonts()) {
+    for (const FontInfo& info : InstalledFonts()) {
       if (info.file == file) continue;
       if ((other = LoadFace(std::string(info.file)))) {
         other_file = info.file;
         break;
       }
     }
-    Log("video: the font file " + file + " " + why +
+    LogWarning("video: the font file " + file + " " + why +
         (other ? "; its fonts are drawn with " + other_file : "; its fonts are not drawn"));
     fallback_[file] = other;
   }
@@ -57,9 +57,9 @@ FontCache::Font* FontCache::Resolve(std::string_view name) {
   if (it != fonts_.end()) return it->second.get();
   const FontInfo* info = FindFont(name);
   if (!info) {
-    Log("video: unknown font " + std::string(name) + "; using DebugFont");
+    LogWarning("video: unknown font " + std::string(name) + "; using DebugFont");
     info = FindFont("DebugFont");
-    if (!info && !GameFonts().empty()) info = &GameFonts()[0];
+    if (!info && !InstalledFonts().empty()) info = &InstalledFonts()[0];
   }
   std::unique_ptr<Font> f;
   if (info) {
@@ -114,7 +114,7 @@ Glyph FontCache::Rasterise(Font& f, uint32_t cp) {
   int glyph = face->Glyph(cp);
   if (glyph == 0 && cp > 32) {
     face = nullptr;
-    for (const FontInfo& info : GameFonts()) {
+    for (const FontInfo& info : InstalledFonts()) {
       const FontFace* other = LoadFace(std::string(info.file));
       if (other && (glyph = other->Glyph(cp)) != 0) {
         face = other;

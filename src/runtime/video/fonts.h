@@ -1,6 +1,7 @@
 #pragma once
 // The font table: each font name the game uses, the TTF file in the data
-// folder and the pixel size. Generated from assets/fonts.txt.
+// folder and the pixel size. The game installs its table at start-up, as it
+// does its sprites; the runtime holds no font names of its own.
 #include <span>
 #include <string_view>
 
@@ -12,7 +13,11 @@ struct FontInfo {
   int size = 16;
 };
 
-std::span<const FontInfo> GameFonts();
+// Replaces the font table. The rows must outlive every use (the game's table
+// is a constant array).
+void InstallFonts(std::span<const FontInfo> fonts);
+// The installed table; empty until something is installed.
+std::span<const FontInfo> InstalledFonts();
 // Null when the name is not in the table.
 const FontInfo* FindFont(std::string_view name);
 

@@ -56,7 +56,7 @@ unsigned Compile(GLenum type, const char* src) {
   if (!ok) {
     char log[1024] = {};
     glGetShaderInfoLog(s, sizeof log, nullptr, log);
-    Log(std::string("video: shader does not compile: ") + log);
+    LogError(std::string("video: shader does not compile: ") + log);
     glDeleteShader(s);
     return 0;
   }
@@ -131,12 +131,12 @@ bool GlRenderer::Init(const GlOptions& o) {
   window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              o.width, o.height, flags);
   if (!window_) {
-    Log(std::string("video: cannot open a window: ") + SDL_GetError());
+    LogError(std::string("video: cannot open a window: ") + SDL_GetError());
     return false;
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    Log(std::string("video: cannot create an OpenGL 3.3 context: ") + SDL_GetError());
+    LogError(std::string("video: cannot create an OpenGL 3.3 context: ") + SDL_GetError());
     return false;
   }
   SDL_GL_MakeCurrent(window_, static_cast<SDL_GLContext>(context_));
@@ -156,7 +156,7 @@ bool GlRenderer::Init(const GlOptions& o) {
   GLint ok = 0;
   glGetProgramiv(program_, GL_LINK_STATUS, &ok);
   if (!ok) {
-    Log("video: the shader program does not link");
+    LogError("video: the shader program does not link");
     return false;
   }
   glUseProgram(program_);
@@ -186,7 +186,7 @@ bool GlRenderer::Init(const GlOptions& o) {
         t.w = w;
         t.h = h;
       } else {
-        Log("video: cannot load the atlas page " + Atlas().PageFile(p));
+        LogWarning("video: cannot load the atlas page " + Atlas().PageFile(p));
         t = white_;
       }
       atlas_pages_.push_back(t);
@@ -485,8 +485,8 @@ GlRenderer::Tex* GlRenderer::SurfaceTexture(SurfaceId id) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t, 0);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
-      Log("video: a surface of " + std::to_string(s->w) + "x" + std::to_string(s->h) +
-          " is not complete");
+      LogWarning("video: a surface of " + std::to_string(s->w) + "x" + std::to_string(s->h) +
+                 " is not complete");
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -540,7 +540,7 @@ void GlRenderer::DrawSprite(SpriteId sprite, double frame, double x, double y, d
   if (!f) {
     static std::set<SpriteId> warned;
     if (sprite != kNoSprite && warned.insert(sprite).second)
-      Log("video: sprite " + std::to_string(sprite) + " has no picture in the atlas");
+      LogWarning("video: sprite " + std::to_string(sprite) + " has no picture in the atlas");
     if (!info || info->width <= 0 || info->height <= 0) return;
     box.w = info->width;
     box.h = info->height;
@@ -869,7 +869,7 @@ void GlRenderer::SetFiltering(bool linear) {
 
 void GlRenderer::SetTarget(SurfaceId id) {
   if (!SurfaceExists(id)) {
-    Log("video: no surface " + std::to_string(id) + " to draw into");
+    LogWarning("video: no surface " + std::to_string(id) + " to draw into");
     return;
   }
   DrawState s = state_;
@@ -917,14 +917,14 @@ void GlRenderer::SetWindowSize(int w, int h) {
 void GlRenderer::SetFullScreen(bool on) {
   Renderer::SetFullScreen(on);
   if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-    Log(std::string("video: cannot switch full screen: ") + SDL_GetError());
+    LogWarning(std::string("video: cannot switch full screen: ") + SDL_GetError());
   if (!on) SDL_SetWindowSize(window_, Renderer::Window().width, Renderer::Window().height);
 }
 
 void GlRenderer::SetVSync(bool on) {
   Renderer::SetVSync(on);
   if (SDL_GL_SetSwapInterval(on ? 1 : 0) != 0 && on)
-    Log(std::string("video: no vertical sync: ") + SDL_GetError());
+    LogWarning(std::string("video: no vertical sync: ") + SDL_GetError());
 }
 
 void GlRenderer::SetCursorVisible(bool on) {

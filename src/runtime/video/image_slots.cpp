@@ -11,33 +11,6 @@
 
 namespace rt {
 
-namespace {
-
-struct SlotDef {
-  const char* name;
-  const char* default_file;
-};
-
-// Slot order matches the constants in image_slots.h. The painter makes the
-// overlay, panel and pattern images; the others are replaced per level/screen.
-constexpr SlotDef kSlots[] = {
-    {"TilesetImage", ""},
-    {"BackdropImage", ""},
-    {"AnimSheetImage", ""},
-    {"LoadingImage", ""},
-    {"PackBackdropImage", ""},
-    {"PackBackgroundImage", ""},
-    {"DarkenOverlayImage", "images/darken_overlay.png"},
-    {"PanelImage", "images/panel.png"},
-    {"TallyPatternImage", "images/tally_pattern.png"},
-};
-
-}  // namespace
-
-ImageSlots::ImageSlots() {
-  for (const SlotDef& d : kSlots) FindOrAdd(d.name, d.default_file);
-}
-
 ImageSlot ImageSlots::Find(std::string_view name) const {
   for (size_t i = 0; i < slots_.size(); ++i)
     if (slots_[i].name == name) return static_cast<ImageSlot>(i);
@@ -53,6 +26,35 @@ ImageSlot ImageSlots::FindOrAdd(std::string_view name, std::string_view default_
   return static_cast<ImageSlot>(slots_.size() - 1);
 }
 
+void ImageSlots::InstallAtFront(std::span<const ImageSlotDef> slots) {
+  bool present = slots_.size() >= slots.size();
+  for (size_t i = 0; present && i < slots.size(); ++i) present = slots_[i].name == slots[i].name;
+  if (present) return;
+  std::vector<ImageData> front;
+  for (const ImageSlotDef& def : slots) {
+    ImageData d;
+    if (ImageSlot old = Find(def.name); old != kNoImage) {
+      d = std::move(slots_[static_cast<size_t>(old)]);
+      slots_[static_cast<size_t>(old)].name.clear();  // taken: not among the others
+    }
+    d.name = std::string(def.name);
+    d.default_file = std::string(def.default_file);
+    ++d.version;  // its number changes: backends upload it again
+    front.push_back(std::move(d));
+  }
+  size_t moved = 0;
+  for (ImageData& d : slots_)
+    if (!d.name.empty()) {
+      ++d.version;
+      front.push_back(std::move(d));
+      ++moved;
+    }
+  if (moved > 0)
+    Log("video: " + std::to_string(moved) +
+        " image slots were added before the game's slots and moved behind them");
+  slots_ = std::move(front);
+}
+
 const ImageData* ImageSlots::Get(ImageSlot slot) {
   if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return nullptr;
   ImageData& d = slots_[static_cast<size_t>(slot)];
@@ -65,7 +67,7 @@ const ImageData* ImageSlots::Get(ImageSlot slot) {
 
 bool ImageSlots::ReplaceFromPng(ImageSlot slot, std::string_view file_name) {
   if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) {
-    Log("video: no image slot " + std::to_string(slot) + " for " + std::string(file_name));
+    LogWarning("video: no image slot " + std::to_string(slot) + " for " + std::string(file_name));
     return false;
   }
   ImageData& d = slots_[static_cast<size_t>(slot)];
@@ -75,12 +77,12 @@ bool ImageSlots::ReplaceFromPng(ImageSlot slot, std::string_view file_name) {
   std::vector<uint8_t> rgba;
   if (!path || !LoadPng(*path, w, h, rgba)) {
     if (d.has_image) {
-      Log("video: cannot load image " + std::string(file_name) + " into " + d.name +
-          "; keeping the old image");
+      LogWarning("video: cannot load image " + std::string(file_name) + " into " + d.name +
+                 "; keeping the old image");
     } else {
       // Nothing to keep: a checkerboard shows where the picture is missing.
-      Log("video: cannot load image " + std::string(file_name) + " into " + d.name +
-          "; showing a placeholder");
+      LogWarning("video: cannot load image " + std::string(file_name) + " into " + d.name +
+                 "; showing a placeholder");
       d.width = d.height = kPlaceholderSize;
       d.rgba = PlaceholderPixels();
       ++d.version;

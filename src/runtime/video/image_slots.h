@@ -3,7 +3,9 @@
 // loading images, panels). Baked UVs span 0..1 of a slot, so a slot is never
 // packed into an atlas. A slot's pixels can be replaced at run time from a
 // PNG in the data folder; a missing or unreadable PNG keeps the old image.
+// The runtime knows no slot of its own: the game adds its slots by name.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,17 +14,6 @@ namespace rt {
 
 using ImageSlot = int;
 inline constexpr ImageSlot kNoImage = -1;
-
-// The slots the game names; more can be added by name at run time.
-inline constexpr ImageSlot TilesetImage = 0;
-inline constexpr ImageSlot BackdropImage = 1;
-inline constexpr ImageSlot AnimSheetImage = 2;
-inline constexpr ImageSlot LoadingImage = 3;
-inline constexpr ImageSlot PackBackdropImage = 4;
-inline constexpr ImageSlot PackBackgroundImage = 5;
-inline constexpr ImageSlot DarkenOverlayImage = 6;
-inline constexpr ImageSlot PanelImage = 7;
-inline constexpr ImageSlot TallyPatternImage = 8;
 
 struct ImageData {
   std::string name;
@@ -34,11 +25,21 @@ struct ImageData {
   bool has_image = false;  // holds a picture, not the start pixel or a placeholder
 };
 
+// A slot by name, with the data-folder PNG it loads on first use (may be
+// empty).
+struct ImageSlotDef {
+  std::string_view name;
+  std::string_view default_file;
+};
+
 class ImageSlots {
  public:
-  ImageSlots();
   ImageSlot Find(std::string_view name) const;
   ImageSlot FindOrAdd(std::string_view name, std::string_view default_file = {});
+  // Puts these slots at 0..n-1 in order, so a table of named constants can
+  // index them. Does nothing when they are already there; a slot of the same
+  // name keeps its pixels, and slots added before them move behind them.
+  void InstallAtFront(std::span<const ImageSlotDef> slots);
   // Loads the default image on first use.
   const ImageData* Get(ImageSlot slot);
   size_t Size() const { return slots_.size(); }

@@ -75,7 +75,7 @@ Renderer::SurfaceData* Renderer::Surface(SurfaceId id) {
 
 SurfaceId Renderer::CreateSurface(int w, int h) {
   if (w <= 0 || h <= 0 || w > 8192 || h > 8192) {
-    Log("video: refused a surface of " + std::to_string(w) + "x" + std::to_string(h));
+    LogWarning("video: refused a surface of " + std::to_string(w) + "x" + std::to_string(h));
     return kNoSurface;
   }
   SurfaceData s;
@@ -118,7 +118,7 @@ bool Renderer::Screenshot(const std::string& path) {
   std::vector<uint8_t> rgba;
   int w = 0, h = 0;
   if (!ReadPixels(rgba, w, h) || !SavePng(path, w, h, rgba)) {
-    Log("video: cannot write the screenshot " + path);
+    LogWarning("video: cannot write the screenshot " + path);
     return false;
   }
   return true;

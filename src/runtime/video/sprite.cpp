@@ -37,8 +37,8 @@ void InstallSpritesAtFront(std::span<const SpriteInfo> sprites) {
   std::vector<SpriteInfo> others;
   for (size_t i = 0; i < t.Size(); ++i) others.push_back(*t.Get(static_cast<SpriteId>(i)));
   if (!others.empty())
-    Log("video: " + std::to_string(others.size()) +
-        " sprites were added before the game's sprites and moved behind them");
+    LogWarning("video: " + std::to_string(others.size()) +
+               " sprites were added before the game's sprites and moved behind them");
   t.Clear();
   for (const SpriteInfo& s : sprites) t.Add(s);
   for (const SpriteInfo& s : others) t.Add(s);

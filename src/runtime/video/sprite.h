@@ -1,7 +1,7 @@
 #pragma once
 // Sprite metadata: what collision and drawing need to know of a sprite
-// without its pixels. The build generates the table from assets/sprites.txt
-// and registers it at start-up; tests may register their own.
+// without its pixels. The game installs its table (generated from its sprite
+// manifests) at start-up; tests may register their own.
 #include <span>
 #include <string_view>
 #include <vector>

@@ -1,0 +1,18 @@
+#include "game/seams.h"
+
+#include "levelmap/god_rays.h"
+#include "levelmap/hooks.h"
+#include "play/hud.h"
+#include "runtime/core/hooks.h"
+#include "state/hooks.h"
+
+void InstallSeams() {
+  ResetSeams();
+  rt::Hooks<StateHooks>().CreateGodRays = CreateGodRays;
+  rt::Hooks<LevelmapHooks>().InGameGUI = InGameGUI;
+}
+
+void ResetSeams() {
+  rt::Hooks<StateHooks>() = {};
+  rt::Hooks<LevelmapHooks>() = {};
+}

@@ -1,0 +1,5 @@
+#include "play/exit.h"
+
+RT_REGISTER_KIND(EXIT_LevelExit);
+RT_REGISTER_KIND(Obj_MiniMollusk);
+RT_REGISTER_KIND(GIANTENDGAMEMOLLUSK);

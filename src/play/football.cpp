@@ -1,0 +1,3 @@
+#include "play/football.h"
+
+RT_REGISTER_KIND(Obj_Football);

@@ -1,0 +1,5 @@
+#include "play/springs.h"
+
+RT_REGISTER_KIND(SPRING_BOUNCY);
+RT_REGISTER_KIND(SPRING_BOUNCY_LIGHTSHAFT);
+RT_REGISTER_KIND(MagicInvisiblePlatform);

@@ -1,0 +1,3 @@
+#include "play/tally.h"
+
+RT_REGISTER_KIND(LEVEL_COMPLETE_MASTER);

@@ -1,0 +1,39 @@
+#pragma once
+// What a drawing style is given, and the style table's rows. Each family of
+// styles lives in styles_<family>.cpp with a table of its own rows; the
+// painter's style table (styles.cpp) lists the family tables.
+#include <span>
+#include <vector>
+
+#include "canvas.h"
+#include "manifest.h"
+#include "styles.h"
+
+namespace painter {
+
+// One frame to paint.
+struct Ctx {
+  Canvas& c;
+  const SpriteLine& s;
+  int frame;
+  float t;  // frame / frames, 0..1
+  float w, h, ow;
+  std::vector<Rgb> col;
+  Rgb C(size_t i) const { return col[std::min(i, col.size() - 1)]; }
+};
+
+using StyleFn = void (*)(Ctx&);
+struct StyleRow {
+  const char* name;  // the style column of the sprite manifests
+  StyleFn fn;
+};
+
+std::span<const StyleRow> DebugStyles();
+std::span<const StyleRow> UiStyles();
+std::span<const StyleRow> HudStyles();
+std::span<const StyleRow> PickupStyles();
+std::span<const StyleRow> LevelStyles();
+std::span<const StyleRow> HeroStyles();
+std::span<const StyleRow> SampleStyles();
+
+}  // namespace painter
