@@ -39,7 +39,7 @@ struct Options {
   uint64_t seed = 1;
   int64_t room_steps = 3000;
   int max_instances = 20000;
-  int max_loops = 24;
+  int max_loops = 16;
   size_t max_vertex_buffers = 4096;
   std::string data = VELMORA_DATA_DIR;
 };
@@ -176,9 +176,16 @@ int main(int argc, char** argv) {
 
   rt::World& world = h.world();
   InstallGame(world);
-  const std::vector<std::string> rooms = world.RoomNames();
-  std::map<std::string, int64_t> played;  // steps spent in each room
-  for (const auto& r : rooms) played[r] = 0;
+  // Entries and steps of each room of the table. A room that hands over at
+  // once (the boot room) never steps: its entries count.
+  struct Played {
+    int64_t entries = 0, steps = 0;
+    bool operator<(const Played& o) const {
+      return entries != o.entries ? entries < o.entries : steps < o.steps;
+    }
+  };
+  std::map<std::string, Played> played;
+  for (const auto& r : world.RoomNames()) played[r] = {};
 
   RandomInput input(opt.seed);
   const auto t0 = std::chrono::steady_clock::now();
@@ -186,7 +193,10 @@ int main(int argc, char** argv) {
   int max_instances = 0, max_loops = 0;
   size_t max_buffers = 0;
   world.StartRoom(StartRoomName());
+  ++played[StartRoomName()].entries;
   std::string room = world.CurrentRoomName();
+  ++played[room].entries;
+  std::string asked;  // the room the driver asked for in the last step
   int64_t visit_steps = 0;
   int visit_start = world.InstanceCount(), visit_high = visit_start, climbs = 0;
 
@@ -195,18 +205,22 @@ int main(int argc, char** argv) {
     world.RunStep();
     audio.RenderLoopback(44100 / 60);
 
+    if (!asked.empty() && asked != world.CurrentRoomName()) ++played[asked].entries;
+    asked.clear();
     if (rt::QuitRequested()) {
       rt::ClearQuit();
       ++sessions;
       world.StartRoom(StartRoomName());
+      ++played[StartRoomName()].entries;
     }
     if (world.CurrentRoomName() != room) {
       room = world.CurrentRoomName();
+      ++played[room].entries;
       visit_steps = 0;
       visit_start = visit_high = world.InstanceCount();
       climbs = 0;
     }
-    ++played[room];
+    ++played[room].steps;
     ++visit_steps;
 
     const int instances = world.InstanceCount();
@@ -234,9 +248,12 @@ int main(int argc, char** argv) {
     // Long enough here: on to the room of the table played least.
     if (visit_steps >= opt.room_steps && !world.RoomChangePending()) {
       std::string next = room;
-      for (const auto& [name, n] : played)
-        if (n < played[next]) next = name;
-      if (next != room) world.GotoRoom(next);
+      for (const auto& [name, p] : played)
+        if (p < played[next]) next = name;
+      if (next != room) {
+        world.GotoRoom(next);
+        asked = next;
+      }
       visit_steps = 0;
     }
   }
@@ -247,10 +264,11 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(opt.seed), sessions);
   std::printf("random play: at most %d instances, %d looping sounds, %zu vertex buffers\n",
               max_instances, max_loops, max_buffers);
-  for (const auto& [name, n] : played)
-    std::printf("random play:   %-22s %lld steps\n", name.c_str(), static_cast<long long>(n));
-  for (const auto& [name, n] : played)
-    if (n == 0) return Fail(opt.steps, name, "this room of the table was never played");
+  for (const auto& [name, p] : played)
+    std::printf("random play:   %-22s %5lld entries %8lld steps\n", name.c_str(),
+                static_cast<long long>(p.entries), static_cast<long long>(p.steps));
+  for (const auto& [name, p] : played)
+    if (p.entries == 0) return Fail(opt.steps, name, "this room of the table was never entered");
   audio.Close();
   return 0;
 }

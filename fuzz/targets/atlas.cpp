@@ -6,12 +6,12 @@
 
 #include "fuzz_support.h"
 #include "runtime/video/image_slots.h"
-#include "sprite_ids.h"
+#include "state/game_data.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool ready = [] {
     fuzz::QuietLog();
-    rt::RegisterGameSprites();
+    RegisterGameData();
     return true;
   }();
   (void)ready;

@@ -25,13 +25,14 @@
 #include "fuzz_support.h"
 #include "harness/harness.h"
 #include "levelmap/cell_code.h"
-#include "levelmap/level_hooks.h"
+#include "levelmap/hooks.h"
 #include "levelmap/level_room.h"
 #include "levelmap/level_source.h"
 #include "levelmap/tile_buffers.h"
 #include "runtime/input/keys.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
+#include "state/room_names.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ testing_support::Harness& World() {
     GlobalDefine();
     // The per-level images are PNG decodes of their own (their own target);
     // here they would only slow every run.
-    GetLevelHooks().mungeLoader_Background = [] {};
-    GetLevelHooks().MungeBuilder = BakeTouched;
+    rt::Hooks<LevelmapHooks>().mungeLoader_Background = [] {};
+    rt::Hooks<LevelmapHooks>().MungeBuilder = BakeTouched;
     harness->world().AddRoom(MainGameRoom());
     rt::RoomDef idle;
     idle.name = "FuzzIdle";
@@ -115,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   GlobalState& g = G();
   g.OXALUNE_DLC = main_set ? 0 : 1;
   g.LevelToLoad = level;
-  h.world().StartRoom(kMainGameRoom);
+  h.world().StartRoom(Rooms::MainGame);
   rt::InputSnapshot run;
   run.Hold(rt::KeyRight);
   run.Press(rt::KeySpace);

@@ -539,7 +539,8 @@ void GlRenderer::DrawSprite(SpriteId sprite, double frame, double x, double y, d
   AtlasFrame box;
   if (!f) {
     static std::set<SpriteId> warned;
-    if (sprite != kNoSprite && warned.insert(sprite).second)
+    // Without an atlas at all, its own load said so once.
+    if (sprite != kNoSprite && Atlas().Loaded() && warned.insert(sprite).second)
       LogWarning("video: sprite " + std::to_string(sprite) + " has no picture in the atlas");
     if (!info || info->width <= 0 || info->height <= 0) return;
     box.w = info->width;
