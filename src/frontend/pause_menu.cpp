@@ -1,6 +1,7 @@
 #include "frontend/pause_menu.h"
 
 #include "frontend/standin_screen.h"
+#include "runtime/audio/audio.h"
 #include "runtime/input/input.h"
 #include "runtime/input/keys.h"
 #include "runtime/log.h"
@@ -17,6 +18,9 @@ constexpr int kPauseChoiceDelay = 20;
 }  // namespace
 
 void NEW_PAUSEMENU::Create() {
+  // Every sound holds while the level is frozen: the ambient loops and the
+  // hero's footsteps would otherwise go on at their last gain.
+  rt::Audio().PauseAll();
   wib_audio_pause_music();
   frozen_ = rt::W().DeactivateAllExcept({this});
 }
@@ -30,6 +34,7 @@ void NEW_PAUSEMENU::Step() {
   if (steps_ > kPauseChoiceDelay && chosen) {
     G().MUNGERELOAD = 0;
     rt::W().Reactivate(frozen_);
+    rt::Audio().ResumeAll();
     Destroy();
   }
 }

@@ -3,12 +3,14 @@
 #include "levelmap/god_rays.h"
 #include "levelmap/hooks.h"
 #include "play/hud.h"
+#include "play/level_rules.h"
 #include "runtime/core/hooks.h"
 #include "state/hooks.h"
 
 void InstallSeams() {
   ResetSeams();
   rt::Hooks<StateHooks>().CreateGodRays = CreateGodRays;
+  rt::Hooks<LevelmapHooks>().ProcessLevelTimer = ProcessLevelTimer;
   rt::Hooks<LevelmapHooks>().InGameGUI = InGameGUI;
 }
 

@@ -198,6 +198,8 @@ std::unique_ptr<GameRuntime> StartGame(const StartupOptions& options) {
   // Input: events are gathered as they come and published at each step's
   // start.
   game->world.AddStepHook([g = game.get()] { g->input.Publish(); });
+  // Music streams are refilled once per step, on the game's own thread.
+  if (options.sound) game->world.AddStepHook([] { rt::Audio().Update(); });
   return game;
 }
 

@@ -7,6 +7,7 @@
 #include "levelmap/seam_kinds.h"
 #include "runtime/core/world.h"
 #include "runtime/random.h"
+#include "runtime/real.h"
 #include "state/global_state.h"
 
 namespace {
@@ -34,7 +35,8 @@ void CameraTracker::Step() {
   x = player->x;
   y = player->y;
   const double speed = PlayerXVel(*player);
-  if (speed != 0) LookAheadX = std::clamp(LookAheadX + speed, -kLookAheadLimit, kLookAheadLimit);
+  if (rt::Ne(speed, 0))
+    LookAheadX = std::clamp(LookAheadX + speed, -kLookAheadLimit, kLookAheadLimit);
   // Two draws every step, shaking or not, so the random sequence does not
   // depend on the shake.
   const double rx = rt::random_range(-kShakeRange, kShakeRange);

@@ -8,6 +8,7 @@
 #include "levelmap/seam_kinds.h"
 #include "runtime/core/world.h"
 #include "runtime/os/platform.h"
+#include "runtime/real.h"
 #include "state/global_state.h"
 #include "state/input_poll.h"
 
@@ -58,10 +59,11 @@ void GeneralProcessObject::Create() {
 void GeneralProcessObject::Step() {
   auto& g = G();
   // 1-3. Parallax and the quit check run always; nothing more while the
-  // resume screen is up.
+  // resume screen is up. A pause menu opened just now freezes the controller
+  // from the next step on: the rest of this step still runs.
   ParallaxScroll();
   CheckForQuit();
-  if (!Active() || rt::ByName(levelmap_seams::PauseMenu).Exists()) return;
+  if (rt::ByName(levelmap_seams::PauseMenu).Exists()) return;
 
   // 4-5. Counters.
   FrameCounter += 1;
@@ -69,7 +71,7 @@ void GeneralProcessObject::Step() {
   if (HeartRender > g.PlayerEnergy) HeartRender -= kHeartStep;
 
   // 6. The view ease.
-  if (Ease < kPi) Ease += kEaseStep;
+  if (rt::Lt(Ease, kPi)) Ease += kEaseStep;
   ViewEaseSize(Ease, W_val, H_val);
   rt::View& v = rt::W().View0();
   v.w = W_val;

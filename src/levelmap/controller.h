@@ -4,6 +4,7 @@
 // playing size, easing the heart figure, counting the message timer down and
 // drawing the in-level display.
 #include "runtime/core/instance.h"
+#include "runtime/core/world.h"
 
 class GeneralProcessObject : public rt::Kind<GeneralProcessObject> {
  public:
@@ -17,6 +18,9 @@ class GeneralProcessObject : public rt::Kind<GeneralProcessObject> {
   double FrameCounter = 0;
   double HeartRender = 0;
   double FindExit = 0;
+  // What the completion sequence froze when the tally came; a pause menu
+  // opened over the tally freezes and wakes only what is still awake.
+  rt::FrozenSet CompletionFrozen;
 };
 
 // The view size of an ease phase on the current platform.

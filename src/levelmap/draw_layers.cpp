@@ -132,12 +132,15 @@ void BackGroundDrawing::Draw() {
   r.SetAlphaBlend(true);
 }
 
-// The game runs without a frame surface (it is switched off at start-up), so
-// there is never one to stretch over the display here.
+// After all drawing of the frame: the frame surface, shown by this kind
+// instead of the renderer, stretched over the window from (50, 0). The game
+// switches the frame surface off at start-up, so there is usually none.
 void AppSurfDraw::PostDraw() {
   rt::Renderer& r = rt::GetRenderer();
-  if (!r.AppSurfaceEnabled()) return;
-  r.SetAppSurfaceEnabled(false);
+  const int w = r.WindowWidth(), h = r.WindowHeight();
+  r.SetAppSurfaceShown(false);
+  const rt::SurfaceId frame = r.AppSurface();
+  if (frame != rt::kNoSurface) r.DrawSurfaceOnWindow(frame, 50, 0, w, h);
 }
 
 RT_REGISTER_KIND(VBTileBuffer);

@@ -68,5 +68,6 @@ void RenderGodRays(int) {
     }
     r.SetBlendMode(rt::BlendMode::Normal);
   }
-  if (g.ray_angle < kRayAngleMax) g.ray_angle += kRayAngleStep;
+  // Tolerant: 15,000 steps of 1/375 fall just short of 20 in floating point.
+  if (rt::Lt(g.ray_angle, kRayAngleMax)) g.ray_angle += kRayAngleStep;
 }

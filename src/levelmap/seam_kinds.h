@@ -19,9 +19,9 @@ inline constexpr rt::SeamKind Obj_Football{"Obj_Football"};
 // stand still.
 inline constexpr rt::SeamKind PauseMenu{"PauseMenu"};
 // The ambient sound markers that the tile bake puts on animated cells.
-inline constexpr rt::SeamKind LAVA_EMITTER{"LAVA_EMITTER", rt::kPending};
-inline constexpr rt::SeamKind FLAME_EMITTER{"FLAME_EMITTER", rt::kPending};
-inline constexpr rt::SeamKind WATERFALL_EMITTER{"WATERFALL_EMITTER", rt::kPending};
+inline constexpr rt::SeamKind LAVA_EMITTER{"LAVA_EMITTER"};
+inline constexpr rt::SeamKind FLAME_EMITTER{"FLAME_EMITTER"};
+inline constexpr rt::SeamKind WATERFALL_EMITTER{"WATERFALL_EMITTER"};
 
 inline constexpr rt::SeamKind kAll[] = {
     Player,    Message_GetGoing, GIANTENDGAMEMOLLUSK, Obj_Football,

@@ -6,4 +6,4 @@
 // Stand-in until the family lands: a marker.
 #include "levelmap/standin_marker.h"
 
-STANDIN_KIND(Obj_Football, kFootballMarker);
+STANDIN_KIND_FIELD(Obj_Football, kFootballMarker, BallInGoal, 0);

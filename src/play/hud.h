@@ -4,12 +4,15 @@
 // letters and the star panel; also the black fade and the circle zoom that
 // the hero and several screens use.
 //
-// Stand-ins until the display lands: the display draws only the light rays
-// (none while the tally runs), the fade is a black rectangle over the view,
-// and the circle zoom does nothing.
+// The display also moves state as it draws (the star panel's slide, the mist
+// phases, the iris value) and clears the message timer, so it runs in
+// headless frames too.
 class GeneralProcessObject;
 
 void InGameGUI(GeneralProcessObject& self);
-// Black over the whole view at opacity 1 - a.
+// Black over the whole view at opacity 1 - a (a held to 0..1): 1 shows the
+// picture, 0 hides it. Leaves the draw colour white.
 void DrawFade(double a);
+// Moves the iris value one notch toward its end (open 800, closed 50); does
+// nothing while no hero exists.
 void CircleZoom();

@@ -3,6 +3,7 @@
 
 #include "levelmap/camera.h"
 #include "levelmap/level_fields.h"
+#include "runtime/audio/audio.h"
 #include "runtime/core/world.h"
 #include "sprite_ids.h"
 #include "state/audio.h"
@@ -20,6 +21,10 @@ void Player::Create() {
   // sprite without moving the box.
   mask_index = spr::Dino;
   rt::W().Create<CameraTracker>(x, y);
+}
+
+Player::~Player() {
+  if (WalkSound != -1) rt::Audio().Stop(static_cast<rt::SoundHandle>(WalkSound));
 }
 
 void Player::Step() {

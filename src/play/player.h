@@ -9,6 +9,10 @@ class Player : public rt::Kind<Player> {
  public:
   static constexpr const char* kName = "Player";
 
+  // The hero owns its footsteps loop: it stops when the hero ends (with the
+  // level room, or a restart), so no loop outlives it.
+  ~Player() override;
+
   void Create() override;
   void Step() override;
   void Draw() override;

@@ -29,15 +29,8 @@ constexpr rt::SpriteId kSkinSprites[] = {spr::Dino,         spr::Dino_Dotty,   s
 constexpr double kAlphaCut = 249.0 / 255.0;
 constexpr double kPi = 3.14159265358979323846;
 
-rt::Colour MixColour(rt::Colour a, rt::Colour b, double t) {
-  auto ch = [&](int ca, int cb) { return static_cast<int>(std::lround(ca + (cb - ca) * t)); };
-  return rt::MakeColour(ch(rt::ColourRed(a), rt::ColourRed(b)),
-                        ch(rt::ColourGreen(a), rt::ColourGreen(b)),
-                        ch(rt::ColourBlue(a), rt::ColourBlue(b)));
-}
-
 // The immunity tint: halfway between white and pure green.
-const rt::Colour kImmuneTint = MixColour(rt::kWhite, 65280, 0.5);
+const rt::Colour kImmuneTint = rt::MixColour(rt::kWhite, 65280, 0.5);
 
 // A table index from a number of the game's state: whole, within 0..last,
 // and 0 for a value that is not a number.
@@ -90,7 +83,7 @@ void Player::Draw() {
       image_blend = kImmuneTint;
       image_alpha = 0.5;
     } else if (Invunerable > 0) {
-      image_blend = MixColour(rt::kWhite, kImmuneTint, Invunerable / 50);
+      image_blend = rt::MixColour(rt::kWhite, kImmuneTint, Invunerable / 50);
       image_alpha = 0.5 + (50 - Invunerable) / 100;
     } else {
       image_blend = rt::kWhite;

@@ -191,10 +191,13 @@ void Player::LivingStep() {
   x += g.PlayerXPush;
 
   if (!input) {
-    if (XVel > 0)
+    // A speed within rounding of 0 is at rest already.
+    if (rt::Gt(XVel, 0))
       XVel = std::max(0.0, XVel - RunFriction);
-    else if (XVel < 0)
+    else if (rt::Lt(XVel, 0))
       XVel = std::min(0.0, XVel + RunFriction);
+    else
+      XVel = 0;
   }
 
   image_xscale = Facing == 0 ? 1 : -1;
@@ -229,10 +232,11 @@ void Player::LivingStep() {
 }
 
 void Player::Walls(double old_x) {
-  // Each side is probed low (feet) and high (chest); with no speed both are.
+  // Each side is probed low (feet) and high (chest); with no speed (within
+  // rounding: three presses right then three left leave about -5.6e-17) both are.
   for (int side = 0; side < 2; ++side) {
     const bool right = side == 0;
-    if (right ? XVel < 0 : XVel > 0) continue;
+    if (right ? rt::Lt(XVel, 0) : rt::Gt(XVel, 0)) continue;
     const double px = right ? x + WallDX : x - WallDX;
     const int a = Attr(y + WallLowDY, px);
     const int b = Attr(y + WallHighDY, px);

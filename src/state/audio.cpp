@@ -113,7 +113,7 @@ void PlaySFXOnlyOnscreen(double x, double y, int id) {
 
 std::string MusicTrackFile(int track) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "Music_%02d.wav", track);
+  std::snprintf(buf, sizeof buf, "Music_%02d.ogg", track);
   return buf;
 }
 

@@ -34,7 +34,7 @@ void wib_audio_play_music(int track, int loop);
 void wib_audio_stop_music();
 void wib_audio_pause_music();
 void wib_audio_resume_music();
-// The file name of a music track's sound ("Music_11.wav").
+// The file name of a music track's sound ("Music_11.ogg"), streamed as it plays.
 std::string MusicTrackFile(int track);
 
 // Stops every sound and the music, drops the ten loop handles and sets

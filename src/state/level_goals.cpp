@@ -84,12 +84,16 @@ void SetLevelPars() {
   StoreOxaParRows(g);
 }
 
-int StarsForScore(double score, double level) {
+const std::array<double, 4>& ParRow(double level) {
   const GlobalState& g = G();
   // Held to the grid before the cast: a level of NaN or beyond int is no row.
+  const size_t n = level >= 0 && level < 100 ? static_cast<size_t>(std::floor(level)) : 0;
+  return g.OXALUNE_DLC == 1 ? g.OxaPars[n] : g.RoomPars[n];
+}
+
+int StarsForScore(double score, double level) {
   if (!(level >= 0 && level < 100)) return 0;
-  const int n = static_cast<int>(std::floor(level));
-  const auto& row = g.OXALUNE_DLC == 1 ? g.OxaPars[n] : g.RoomPars[n];
+  const auto& row = ParRow(level);
   if (score < row[1]) return 0;
   if (score < row[2]) return 1;
   if (score < row[3]) return 2;
@@ -102,4 +106,11 @@ int GetStarCount(double level) {
   int n = static_cast<int>(std::floor(level));
   double best = g.OXALUNE_DLC == 1 ? g.OxaHighScores[n] : g.LevelHighScores[n];
   return StarsForScore(best, n);
+}
+
+int CurrentLevelType() {
+  const GlobalState& g = G();
+  const double level = g.LevelToLoad;
+  if (!(level >= 0 && level < static_cast<double>(g.LevelTypes.size()))) return -1;
+  return static_cast<int>(g.LevelTypes[static_cast<size_t>(level)]);
 }

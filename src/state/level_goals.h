@@ -11,6 +11,12 @@ void SetLevelPars();
 int GetStarCount(double level);
 // The same rule for any score against a level's row of the current set's grid.
 int StarsForScore(double score, double level);
+// A level's star thresholds in the current set (columns 1-3: one, two and
+// three stars); row 0 for a level outside the grid.
+const std::array<double, 4>& ParRow(double level);
+// The goal kind of the level being played (LevelTypes at LevelToLoad); -1
+// for a level number outside the table.
+int CurrentLevelType();
 
 // Plain table stores without logging, used by GlobalState's constructor.
 void StoreMainLevelTypes(GlobalState& g);

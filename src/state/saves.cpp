@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "runtime/files/files.h"
@@ -37,10 +39,48 @@ bool HasMarker(const rt::IniFile& f) { return f.KeyExists("Exists", "exists"); }
 
 void Marker(rt::IniFile& f) { f.WriteString("Exists", "exists", "YES"); }
 
+// Save files found damaged by a read of this run (full paths) that have not
+// been written over yet.
+std::set<std::string>& DamagedFiles() {
+  static std::set<std::string> files;
+  return files;
+}
+
+// Before the first write over a damaged file, keeps what it holds beside it
+// ("GameData.ini.damaged"; "GameData.ini.damaged2" and on when an older copy
+// is there), so no saved progress is lost without a copy. False when no copy
+// could be made: the damaged file is then left as it is.
+bool KeepDamagedCopy(const rt::IniFile& f, const char* name) {
+  auto& damaged = DamagedFiles();
+  const auto it = damaged.find(f.Path());
+  if (it == damaged.end()) return true;
+  if (!rt::FileExists(f.Path())) {
+    damaged.erase(it);
+    return true;
+  }
+  std::string copy;
+  for (int n = 1; n <= 99 && copy.empty(); ++n) {
+    const std::string c = f.Path() + ".damaged" + (n == 1 ? "" : std::to_string(n));
+    if (!rt::FileExists(c)) copy = c;
+  }
+  const auto bytes = rt::ReadFileBytes(f.Path());
+  if (copy.empty() || !bytes ||
+      !rt::WriteFileAtomic(copy, std::string(bytes->begin(), bytes->end()))) {
+    rt::LogWarning(std::string("saves: could not keep a copy of the damaged ") + name +
+                   "; it is not written over");
+    return false;
+  }
+  damaged.erase(it);
+  rt::LogWarning(std::string("saves: kept the damaged ") + name + " as " +
+                 std::filesystem::path(copy).filename().string());
+  return true;
+}
+
 // A save folder that refuses writes (read-only, full) is said once a run,
 // not at every file of every save; the game plays on with its progress in
 // memory.
 void Save(rt::IniFile& f, const char* name) {
+  if (!KeepDamagedCopy(f, name)) return;
   std::string why;
   if (f.Save(&why) || G().SaveRefused) return;
   G().SaveRefused = true;
@@ -115,12 +155,16 @@ void WriteNewInstallation() {
   if (G().OXALUNE_DLC == 1 && Missing(kOxaData)) WriteOxaData();
 }
 
-// A file that is there but unreadable or without its marker.
+// A file that is there but unreadable or without its marker. The first write
+// over it keeps a copy first.
 bool Broken(const rt::IniFile& f, const char* name) {
-  if (!f.Existed()) return false;
-  if (!f.Unreadable() && HasMarker(f)) return false;
+  if (!f.Existed() || (!f.Unreadable() && HasMarker(f))) {
+    DamagedFiles().erase(f.Path());
+    return false;
+  }
   rt::LogWarning(std::string("saves: ") + name +
                  " is damaged; using start values and keeping the file");
+  DamagedFiles().insert(f.Path());
   return true;
 }
 

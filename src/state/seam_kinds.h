@@ -26,9 +26,9 @@ inline constexpr rt::SeamKind Enemy_WaspSwarmer{"Enemy_WaspSwarmer"};
 inline constexpr rt::SeamKind AudioEmitter_Water{"AudioEmitter_Water"};
 inline constexpr rt::SeamKind MOVING_PLATFORM_LiftCog{"MOVING_PLATFORM_LiftCog"};
 inline constexpr rt::SeamKind Obj_PlasmaBall{"Obj_PlasmaBall"};
-inline constexpr rt::SeamKind LAVA_EMITTER{"LAVA_EMITTER", rt::kPending};
-inline constexpr rt::SeamKind FLAME_EMITTER{"FLAME_EMITTER", rt::kPending};
-inline constexpr rt::SeamKind WATERFALL_EMITTER{"WATERFALL_EMITTER", rt::kPending};
+inline constexpr rt::SeamKind LAVA_EMITTER{"LAVA_EMITTER"};
+inline constexpr rt::SeamKind FLAME_EMITTER{"FLAME_EMITTER"};
+inline constexpr rt::SeamKind WATERFALL_EMITTER{"WATERFALL_EMITTER"};
 
 inline constexpr rt::SeamKind kAll[] = {
     Player,

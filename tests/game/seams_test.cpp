@@ -15,6 +15,7 @@
 #include "levelmap/controller.h"
 #include "levelmap/hooks.h"
 #include "levelmap/seam_kinds.h"
+#include "play/seam_kinds.h"
 #include "play/tally.h"
 #include "runtime/core/kind_lookup.h"
 #include "runtime/core/world.h"
@@ -33,6 +34,7 @@ struct SeamTable {
 const SeamTable kTables[] = {
     {"state", state_seams::kAll},
     {"levelmap", levelmap_seams::kAll},
+    {"play", play_seams::kAll},
 };
 
 TEST(Seams, EveryNameResolvesOrIsMarkedNotBuiltYet) {
@@ -73,11 +75,12 @@ TEST(Seams, AnUnknownNameAnswersNoneAndLogsOnce) {
   EXPECT_EQ(rt::ByName(state_seams::LEVEL_COMPLETE_MASTER).Count(), 1);
 }
 
-// The controller's display is the only hook the game installs into the level
-// map today: the light rays move on while no tally runs.
+// The game installs the level rules and the display into the level map: the
+// light rays move on while no tally runs.
 TEST(Seams, InstallWiresTheHooksAndResetEmptiesThem) {
   Harness h;
   EXPECT_FALSE(rt::Hooks<LevelmapHooks>().InGameGUI);
+  EXPECT_FALSE(rt::Hooks<LevelmapHooks>().ProcessLevelTimer);
   EXPECT_FALSE(rt::Hooks<StateHooks>().CreateGodRays);
   auto* controller = h.world().Create<GeneralProcessObject>(0, 0);
   const double angle = G().ray_angle;
@@ -86,6 +89,7 @@ TEST(Seams, InstallWiresTheHooksAndResetEmptiesThem) {
 
   InstallSeams();
   EXPECT_TRUE(rt::Hooks<StateHooks>().CreateGodRays);
+  EXPECT_TRUE(rt::Hooks<LevelmapHooks>().ProcessLevelTimer);
   h.Run(1);
   EXPECT_GT(G().ray_angle, angle);
   const double drawn = G().ray_angle;
@@ -96,6 +100,7 @@ TEST(Seams, InstallWiresTheHooksAndResetEmptiesThem) {
 
   ResetSeams();
   EXPECT_FALSE(rt::Hooks<LevelmapHooks>().InGameGUI);
+  EXPECT_FALSE(rt::Hooks<LevelmapHooks>().ProcessLevelTimer);
   EXPECT_FALSE(rt::Hooks<StateHooks>().CreateGodRays);
 }
 

@@ -2,6 +2,7 @@
 // target's look-ahead and shake; parallax.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "harness/harness.h"
@@ -9,6 +10,7 @@
 #include "levelmap/controller.h"
 #include "levelmap/hooks.h"
 #include "runtime/core/world.h"
+#include "runtime/input/keys.h"
 #include "runtime/os/platform.h"
 #include "state/global_state.h"
 
@@ -32,6 +34,15 @@ TEST_F(ControllerTest, ViewEasesFromCloseToFullSize) {
   EXPECT_NEAR(h_.world().View0().h, 710, 1e-6);
   h_.Run(10);
   EXPECT_NEAR(h_.world().View0().w, 1100, 1e-6);
+}
+
+TEST_F(ControllerTest, AnEaseWithinRoundingOfItsEndIsOver) {
+  auto* c = MakeController();
+  c->Ease = M_PI - 1e-9;
+  h_.Run(3);
+  EXPECT_EQ(c->Ease, M_PI - 1e-9);
+  EXPECT_NEAR(h_.world().View0().w, 1100, 1e-6);
+  EXPECT_NEAR(h_.world().View0().h, 710, 1e-6);
 }
 
 TEST_F(ControllerTest, ViewEaseEndsByPlatformAndDisplayShape) {
@@ -88,6 +99,25 @@ TEST_F(ControllerTest, RunsTheLevelRulesAndTheDisplayAsItself) {
   EXPECT_EQ(display, 3);
 }
 
+TEST_F(ControllerTest, TheStepThatOpensThePauseMenuStillRunsWhole) {
+  auto* c = MakeController();
+  int rules = 0;
+  rt::Hooks<LevelmapHooks>().ProcessLevelTimer = [&](GeneralProcessObject&) { ++rules; };
+  G().MessageTimer = 10;
+  h_.Run(2);
+  rt::InputSnapshot esc;
+  esc.Press(rt::KeyEscape);
+  h_.Run(1, esc);
+  EXPECT_TRUE(h_.world().Exists(rt::KindRegistry::Get().Find("NEW_PAUSEMENU")));
+  EXPECT_EQ(c->FrameCounter, 3);
+  EXPECT_EQ(rules, 3);
+  EXPECT_EQ(G().MessageTimer, 7);
+  // While the menu is up the controller is frozen and runs nothing.
+  h_.Run(5);
+  EXPECT_EQ(c->FrameCounter, 3);
+  EXPECT_EQ(rules, 3);
+}
+
 TEST_F(ControllerTest, ParallaxFollowsTheView) {
   h_.world().View0().x = 1000;
   h_.world().View0().y = 600;
@@ -134,6 +164,17 @@ TEST_F(CameraTest, LookAheadBuildsUpAndStays) {
   xvel_ = -6;
   h_.Run(50);
   EXPECT_EQ(cam_->LookAheadX, -150);
+}
+
+TEST_F(CameraTest, ASpeedWithinRoundingOfZeroLeavesTheLookAhead) {
+  // Three presses right then three left, as the hero's run does them.
+  double v = 0;
+  for (int i = 0; i < 3; ++i) v = std::min(v + 0.17, 3.3);
+  for (int i = 0; i < 3; ++i) v = std::max(v - 0.17, -3.3);
+  ASSERT_NE(v, 0);
+  xvel_ = v;
+  h_.Run(5);
+  EXPECT_EQ(cam_->LookAheadX, 0);
 }
 
 TEST_F(CameraTest, ShakeFadesInTwentyStepsAndRestarts) {

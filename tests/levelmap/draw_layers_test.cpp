@@ -154,6 +154,27 @@ TEST_F(DrawLayersTest, LayersDrawInTheirOrderAndAnimateAtTheirRates) {
   EXPECT_EQ(static_cast<int64_t>(cmds[last_submit].args[0]) + 1, g.AnimVBArrayForeground[0]);
 }
 
+TEST_F(DrawLayersTest, AppSurfDrawShowsTheFrameSurfaceFrom50AcrossAtTheWindowSize) {
+  h_.world().Create<AppSurfDraw>(0, 0);
+  // Without a frame surface (the game's case) it only takes the showing over.
+  h_.Run(1);
+  ASSERT_EQ(peek_.CommandsOf("app_surface_shown").size(), 1u);
+  EXPECT_EQ(peek_.CommandsOf("app_surface_shown")[0].args[0], 0);
+  EXPECT_TRUE(peek_.CommandsOf("surface_on_window").empty());
+
+  peek_.SetWindowSize(1600, 900);
+  peek_.SetAppSurfaceEnabled(true);
+  h_.Run(1);
+  EXPECT_TRUE(peek_.AppSurfaceEnabled());
+  EXPECT_FALSE(peek_.AppSurfaceShown());
+  const auto shown = peek_.CommandsOf("surface_on_window");
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].args, (std::vector<double>{double(peek_.AppSurface()), 50, 0, 1600, 900}));
+  EXPECT_EQ(peek_.Commands().back().op, "surface_on_window");  // after all drawing
+  peek_.SetAppSurfaceEnabled(false);
+  peek_.SetAppSurfaceShown(true);
+}
+
 TEST_F(DrawLayersTest, ImmediatePassCoversTheCellsAroundTheView) {
   Anim(10, 10, 5);
   Anim(10, 45, 5);               // 30 columns from the view's first: outside

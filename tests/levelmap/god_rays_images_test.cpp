@@ -87,6 +87,18 @@ TEST_F(GodRaysTest, OffOrOnWindowsPhoneOnlyTheSlantMoves) {
   }
 }
 
+TEST_F(GodRaysTest, TheSlantSweepsFromMinus20To20In15000FramesAndStops) {
+  auto& g = G();
+  g.gEnhanced = 0;
+  g.ray_angle = -20;
+  for (int i = 0; i < 14999; ++i) RenderGodRays(1);
+  EXPECT_LT(g.ray_angle, 20 - 1e-3);
+  RenderGodRays(1);
+  EXPECT_NEAR(g.ray_angle, 20, 1e-9);
+  for (int i = 0; i < 100; ++i) RenderGodRays(1);
+  EXPECT_NEAR(g.ray_angle, 20, 1e-9);  // no step past 20 from rounding
+}
+
 TEST(LevelImages, FilesByLevelAndSet) {
   struct Case {
     int level;

@@ -232,7 +232,6 @@ TEST(LevelCompiler, RealLevelsLoad) {
         << name;
     EXPECT_EQ(h.world().Count(K(kUnknownCodeKind)), 0) << name;
     for (const std::string& line : h.Log()) {
-      EXPECT_EQ(line.rfind("world: unknown kind", 0), std::string::npos) << name << ": " << line;
       EXPECT_EQ(line.rfind("kinds: unknown kind", 0), std::string::npos) << name << ": " << line;
       EXPECT_EQ(line.rfind("LEVEL LOAD - kind", 0), std::string::npos) << name << ": " << line;
     }

@@ -113,13 +113,14 @@ TEST(PlayerDeath, GameOverHoldsTheCountAndFadesToBlack) {
     ASSERT_EQ(G().PlayerDead, 198) << step;
     ASSERT_EQ(G().DNRTime, step);
     if (step == 190) {
-      // d = 190: black at opacity 1 - (200 - 190) / 25.
-      const auto rects = h.renderer().CommandsOf("rect");
-      ASSERT_EQ(rects.size(), 1u);
-      EXPECT_NEAR(rects[0].args[5], 0.6, 1e-9);
+      // d = 190: black at opacity 1 - (200 - 190) / 25, two triangles over the view.
+      const auto fade = h.renderer().CommandsOf("triangles");
+      ASSERT_EQ(fade.size(), 1u);
+      EXPECT_EQ(fade[0].args[1], 6);
+      EXPECT_NEAR(fade[0].args[2 + 3], 0.6, 1.0 / 255);
     }
     if (step == 175) {
-      EXPECT_TRUE(h.renderer().CommandsOf("rect").empty());
+      EXPECT_TRUE(h.renderer().CommandsOf("triangles").empty());
     }
   }
   EXPECT_EQ(p->x, 300);

@@ -1,12 +1,15 @@
 // Scenario tests of the hero's movement on small fixture levels.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "levelmap/camera.h"
 #include "levelmap/level_fields.h"
 #include "play/player_fixture.h"
+#include "runtime/audio/audio.h"
 #include "runtime/core/world.h"
+#include "runtime/input/keys.h"
 
 using namespace hero_test;
 
@@ -146,6 +149,28 @@ TEST(PlayerWalls, StopAtTheProbeDistanceAndLetGo) {
   EXPECT_LT(p->x - 8, 160 + 0.2);
   h.Run(10, Right());
   EXPECT_GT(p->x - 8, 161);  // no sticking
+}
+
+TEST(PlayerWalls, ASpeedWithinRoundingOfZeroProbesBothSides) {
+  testing_support::Harness h;
+  PaintLevel(kFlat);
+  Player* p = PlaceHero(h, 346, StandingY(kFloorTop));
+  // Three presses right then three left leave about -5.6e-17.
+  h.Run(3, Right());
+  h.Run(2, Left());
+  // A hazard at chest height in the next column to the right: only the
+  // right probe can see it.
+  const int col = static_cast<int>(std::floor((p->x + 8) / 32));
+  ASSERT_NE(col, static_cast<int>(std::floor(p->x / 32)));
+  G().AttrArray[8][static_cast<size_t>(col)] = AttrHazard;
+  h.Run(1, Left());
+  ASSERT_NE(p->XVel, 0);
+  ASSERT_LT(std::fabs(p->XVel), 1e-12);
+  EXPECT_EQ(G().PlayerEnergy, 50);
+  // With no input such a speed is at rest.
+  G().AttrArray[8][static_cast<size_t>(col)] = AttrEmpty;
+  h.Run(1, kNone);
+  EXPECT_EQ(p->XVel, 0);
 }
 
 TEST(PlayerFloor, PlatformCatchesFromAboveButNotFromBelow) {
@@ -324,4 +349,49 @@ TEST(PlayerStep, CreatesItsCameraAndShowsItsSpeedToIt) {
   h.Run(10, Right());
   EXPECT_EQ(*FindLevelField(*p, "XVel").num, p->XVel);  // what the camera reads
   EXPECT_GT(h.world().First<CameraTracker>()->LookAheadX, 0);
+}
+
+TEST(PlayerFootsteps, PauseHoldsTheLoopAndItEndsWithItsHero) {
+  testing_support::Harness h;
+  ASSERT_TRUE(rt::Audio().OpenLoopback());
+  rt::Audio().SetSoundDir(std::string(VELMORA_DATA_DIR) + "/sound");
+  h.clock().Advance(1000000);
+  // The loudest sample of the next half second of output.
+  auto loudest = [] {
+    float m = 0;
+    for (float s : rt::Audio().RenderLoopback(22050)) m = std::max(m, std::fabs(s));
+    return m;
+  };
+  PaintLevel(kFlat);
+  Player* p = PlaceHero(h, 400, StandingY(kFloorTop));
+  h.Run(30, Right());
+  const auto steps = static_cast<rt::SoundHandle>(p->WalkSound);
+  ASSERT_TRUE(rt::Audio().IsPlaying(steps));
+  EXPECT_NEAR(rt::Audio().Gain(steps), 3.3 / 5, 1e-9);
+  EXPECT_GT(loudest(), 0.01f);
+
+  // The pause menu freezes the hero and holds every sound until continue.
+  ASSERT_NE(h.world().CreateByName("NEW_PAUSEMENU", 0, 0), nullptr);
+  EXPECT_EQ(loudest(), 0.0f);
+  h.Run(25, kNone);
+  EXPECT_EQ(loudest(), 0.0f);
+  rt::InputSnapshot esc;
+  esc.Press(rt::KeyEscape);
+  h.Run(1, esc);
+  EXPECT_FALSE(h.world().Exists(rt::KindRegistry::Get().Find("NEW_PAUSEMENU")));
+  EXPECT_GT(loudest(), 0.01f);
+  EXPECT_EQ(p->WalkSound, double(steps));
+
+  // The room ends (a restart, the tally, a game over): the loop ends with
+  // the hero, and the next hero has only its own.
+  h.world().EndAllInstances();
+  EXPECT_FALSE(rt::Audio().IsPlaying(steps));
+  Player* q = PlaceHero(h, 400, StandingY(kFloorTop));
+  h.Run(1, kNone);
+  EXPECT_NE(q->WalkSound, double(steps));
+  q->Destroy();
+  const auto second = static_cast<rt::SoundHandle>(q->WalkSound);
+  h.Run(1, kNone);
+  EXPECT_FALSE(rt::Audio().IsPlaying(second));
+  rt::Audio().Close();
 }

@@ -80,11 +80,9 @@ TEST(SynthesisedSounds, TheGoalCheersLongAndLoud) {
 
 TEST(SynthesisedSounds, LoopsJoinWithoutAClick) {
   for (const char* name :
-       {"Music_11.wav", "Music_02.wav", "Music_05.wav", "Music_07.wav", "Music_09.wav",
-        "Music_10.wav", "Music_12.wav", "SFX_Footsteps.wav", "SFX_VORTEX_USED.wav",
-        "SFX_BoulderRoll.wav", "SFX_Buzzsaw.wav", "SFX_TrainSound.wav", "SFX_Hornet.wav",
-        "SFX_Watery.wav", "SFX_LiftLoop.wav", "SFX_PlasmaBall.wav", "SFX_Lava.wav",
-        "SFX_Flames.wav", "SFX_Waterfall.wav"}) {
+       {"SFX_Footsteps.wav", "SFX_VORTEX_USED.wav", "SFX_BoulderRoll.wav", "SFX_Buzzsaw.wav",
+        "SFX_TrainSound.wav", "SFX_Hornet.wav", "SFX_Watery.wav", "SFX_LiftLoop.wav",
+        "SFX_PlasmaBall.wav", "SFX_Lava.wav", "SFX_Flames.wav", "SFX_Waterfall.wav"}) {
     const Clip c = Load(name);
     ASSERT_GT(c.s.size(), 1000u) << name;
     std::vector<double> steps;
@@ -96,9 +94,7 @@ TEST(SynthesisedSounds, LoopsJoinWithoutAClick) {
   }
 }
 
-TEST(SynthesisedSounds, TheGameOverTuneEndsInSilenceAndEverySoundIsItsOwn) {
-  const Clip over = Load("Music_04.wav");
-  EXPECT_LT(over.Rms(over.Seconds() - 0.05, over.Seconds()), 0.01);
+TEST(SynthesisedSounds, EverySoundIsItsOwn) {
   std::map<std::vector<double>, std::string> seen;
   for (const auto& e :
        std::filesystem::directory_iterator(std::string(VELMORA_DATA_DIR) + "/sound")) {
@@ -108,7 +104,7 @@ TEST(SynthesisedSounds, TheGameOverTuneEndsInSilenceAndEverySoundIsItsOwn) {
     const auto [it, fresh] = seen.emplace(c.s, e.path().filename().string());
     EXPECT_TRUE(fresh) << e.path() << " sounds the same as " << it->second;
   }
-  EXPECT_GE(seen.size(), 70u);
+  EXPECT_GE(seen.size(), 64u);
 }
 
 }  // namespace

@@ -317,6 +317,24 @@ TEST_F(GlTest, TheFrameSurfaceShowsTheFrame) {
   gl_->SetAppSurfaceEnabled(false);
 }
 
+TEST_F(GlTest, TheFrameSurfaceCanBeShownByTheGameInWindowPixels) {
+  gl_->SetAppSurfaceEnabled(true);
+  gl_->SetAppSurfaceShown(false);
+  Begin({0, 0, 256, 256, kSize, kSize});  // the view is twice the window
+  gl_->DrawRect(0, 0, 128, 128, rt::MakeColour(0, 0, 255), 1, false);
+  ASSERT_NE(gl_->AppSurface(), rt::kNoSurface);
+  gl_->DrawSurfaceOnWindow(gl_->AppSurface(), 50, 0, kSize, kSize);
+  gl_->DrawRect(0, 0, 256, 256, rt::MakeColour(255, 0, 0), 1, false);  // after: not shown
+  End();
+  EXPECT_RGB(At(10, 10), 0, 0, 0, 1);  // left of the shown surface
+  EXPECT_RGB(At(60, 10), 0, 0, 255, 1);
+  EXPECT_RGB(At(110, 60), 0, 0, 255, 1);
+  EXPECT_RGB(At(120, 70), 0, 0, 0, 1);  // below the quarter the rectangle filled
+  gl_->SetAppSurfaceShown(true);
+  gl_->SetAppSurfaceEnabled(false);
+  EXPECT_EQ(gl_->AppSurface(), rt::kNoSurface);
+}
+
 TEST_F(GlTest, BatchingMergesSameStateAndSplitsOnChanges) {
   Begin();
   for (int i = 0; i < 100; ++i) gl_->DrawSprite(spr::Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);

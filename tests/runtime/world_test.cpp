@@ -1,14 +1,16 @@
 // Frame rules of the world: step, collision and draw order, destruction,
 // room changes and deactivation, each as a small scenario with probe kinds.
+#include "runtime/core/world.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "harness/harness.h"
-#include "runtime/core/world.h"
+#include "runtime/core/driver.h"
 #include "runtime/geom/box.h"
-#include <algorithm>
 #include "runtime/log.h"
 #include "runtime/video/sprite.h"
 
@@ -250,7 +252,9 @@ TEST_F(WorldTest, QueriesByKindAndId) {
   EXPECT_GT(b4->id, b3->id);  // ids are never reused
   EXPECT_EQ(h_.world().Find(old), nullptr);
   EXPECT_EQ(h_.world().CreateByName("NoSuchKind", 0, 0), nullptr);
-  EXPECT_TRUE(h_.Logged("world: unknown kind NoSuchKind"));
+  // Asked for again (a level full of one missing kind): one line.
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(h_.world().CreateByName("NoSuchKind", 0, 0), nullptr);
+  EXPECT_EQ(std::count(h_.Log().begin(), h_.Log().end(), "kinds: unknown kind NoSuchKind"), 1);
   rt::Instance* byname = h_.world().CreateByName("ProbeC", 3, 4);
   ASSERT_NE(byname, nullptr);
   EXPECT_EQ(byname->KindName(), "ProbeC");
@@ -303,6 +307,27 @@ TEST_F(RoomTest, ChangeAskedInStepHappensAfterThatStepsDraw) {
                                                 "draw asker in one", "creation two"}));
   EXPECT_EQ(h_.world().CurrentRoomName(), "two");
   EXPECT_FALSE(h_.world().Exists<RoomAsker>());
+}
+
+TEST_F(RoomTest, TheRealTimeLoopShowsAFrameBeforeTheRoomStartItAsksFor) {
+  // The loading screen's last frame must be on the display during the level
+  // room's long start.
+  AddRoom("loading", true);
+  AddRoom("level", false);
+  h_.world().StartRoom("loading");
+  h_.world().First<RoomAsker>()->ask_in_step = "level";
+  g_events.clear();
+  rt::RealtimeHooks hooks;
+  int64_t now = 0;
+  int polls = 0;
+  hooks.poll = [&polls] { return ++polls == 1; };  // one step
+  hooks.present = [] { Note("present"); };
+  hooks.now = [&now] { return now += 20000; };
+  hooks.sleep = [](int64_t) {};
+  rt::RunRealtime(h_.world(), hooks);
+  EXPECT_EQ(g_events,
+            (std::vector<std::string>{"step asker in loading", "step asker done",
+                                      "draw asker in loading", "present", "creation level"}));
 }
 
 TEST_F(RoomTest, ChangeAskedDuringRoomStartIsServedBeforeAnyStepOrDraw) {

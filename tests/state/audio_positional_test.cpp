@@ -1,6 +1,8 @@
 // The ambient loops of a level, measured from a listener to sources of the
-// followed kinds. Where a followed kind is not built yet, a probe kind of its
-// name stands in; either way each source gets a 32x32 box, so gaps are exact.
+// followed kinds. The sources are the game's own kinds (real or stand-in),
+// made by name; each gets a 32x32 box, so gaps are exact. No kind is
+// registered here under a game's name, so no other test depends on whether
+// this file ran first.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,35 +16,21 @@
 
 namespace {
 
-template <typename T>
-class Source : public rt::Kind<T> {};
-
-#define PROBE_KIND(T)                          \
-  class T##_Probe : public Source<T##_Probe> { \
-   public:                                     \
-    static constexpr const char* kName = #T;   \
-  };
-PROBE_KIND(Enemy_RollingRock)
-PROBE_KIND(Enemy_LIttleRollingRock)
-PROBE_KIND(Enemy_BigBuzzUD)
-PROBE_KIND(Enemy_BigBuzzLR)
-PROBE_KIND(Enemy_BigBuzzSaw)
-PROBE_KIND(MOVING_PLATFORM_Truck)
-PROBE_KIND(MOVING_PLATFORM_CableCar)
-PROBE_KIND(Enemy_WaspSwarmer)
-PROBE_KIND(AudioEmitter_Water)
-PROBE_KIND(MOVING_PLATFORM_LiftCog)
-PROBE_KIND(Obj_PlasmaBall)
-PROBE_KIND(LAVA_EMITTER)
-PROBE_KIND(FLAME_EMITTER)
-PROBE_KIND(WATERFALL_EMITTER)
-#undef PROBE_KIND
-
-// Registers the probe only when no real kind holds the name.
-template <typename T>
-void Ensure() {
-  if (rt::KindRegistry::Get().Find(T::kName) == rt::kNoKind) rt::KindOf<T>();
-}
+// Every kind an ambient loop follows.
+constexpr const char* kFollowed[] = {"Enemy_RollingRock",
+                                     "Enemy_LIttleRollingRock",
+                                     "Enemy_BigBuzzUD",
+                                     "Enemy_BigBuzzLR",
+                                     "Enemy_BigBuzzSaw",
+                                     "MOVING_PLATFORM_Truck",
+                                     "MOVING_PLATFORM_CableCar",
+                                     "Enemy_WaspSwarmer",
+                                     "AudioEmitter_Water",
+                                     "MOVING_PLATFORM_LiftCog",
+                                     "Obj_PlasmaBall",
+                                     "LAVA_EMITTER",
+                                     "FLAME_EMITTER",
+                                     "WATERFALL_EMITTER"};
 
 class AudioListener : public rt::Kind<AudioListener> {
  public:
@@ -54,20 +42,8 @@ class AudioListener : public rt::Kind<AudioListener> {
 class PositionalTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Ensure<Enemy_RollingRock_Probe>();
-    Ensure<Enemy_LIttleRollingRock_Probe>();
-    Ensure<Enemy_BigBuzzUD_Probe>();
-    Ensure<Enemy_BigBuzzLR_Probe>();
-    Ensure<Enemy_BigBuzzSaw_Probe>();
-    Ensure<MOVING_PLATFORM_Truck_Probe>();
-    Ensure<MOVING_PLATFORM_CableCar_Probe>();
-    Ensure<Enemy_WaspSwarmer_Probe>();
-    Ensure<AudioEmitter_Water_Probe>();
-    Ensure<MOVING_PLATFORM_LiftCog_Probe>();
-    Ensure<Obj_PlasmaBall_Probe>();
-    Ensure<LAVA_EMITTER_Probe>();
-    Ensure<FLAME_EMITTER_Probe>();
-    Ensure<WATERFALL_EMITTER_Probe>();
+    for (const char* kind : kFollowed)
+      ASSERT_NE(rt::KindRegistry::Get().Find(kind), rt::kNoKind) << kind << " is not registered";
     ASSERT_TRUE(rt::Audio().OpenLoopback());
     rt::Audio().SetSoundDir(std::string(VELMORA_DATA_DIR) + "/sound");
     h.clock().Advance(1000000);

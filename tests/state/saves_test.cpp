@@ -198,6 +198,32 @@ TEST(SavesTest, DamagedFilesReadAsStartValuesAndAreKept) {
   EXPECT_EQ(SaveFile(h, "Options.ini").ReadString("Exists", "exists", ""), "YES");
 }
 
+TEST(SavesTest, TheFirstSaveOverADamagedFileKeepsACopyBesideIt) {
+  Harness h;
+  const std::string game = "[LevelScores]\nLevel_3=20000\n";  // no marker
+  const std::string garbage = "\x01\x02 not an ini file \xff\n";
+  h.WriteSaveFile("GameData.ini", game);
+  h.WriteSaveFile("Options.ini", garbage);
+  h.WriteSaveFile("Options.ini.damaged", "an older copy");
+  TitleThenMenu();
+  G().LevelHighScores[5] = 12000;
+  WriteINIFile();
+  EXPECT_EQ(ReadAll(h, "GameData.ini.damaged"), game);
+  EXPECT_EQ(ReadAll(h, "Options.ini.damaged"), "an older copy");
+  EXPECT_EQ(ReadAll(h, "Options.ini.damaged2"), garbage);
+  EXPECT_EQ(SaveFile(h, "GameData.ini").ReadReal("LevelScores", "Level_5", -1), 12000);
+  EXPECT_EQ(CountLogged(h, "saves: kept the damaged GameData.ini as GameData.ini.damaged"), 1);
+  EXPECT_EQ(CountLogged(h, "saves: kept the damaged Options.ini as Options.ini.damaged2"), 1);
+
+  // The files are sound now: later saves make no more copies.
+  WriteINIFile();
+  ReadINIFile();
+  WriteINIFile();
+  EXPECT_FALSE(std::filesystem::exists(h.save_dir() + "/GameData.ini.damaged2"));
+  EXPECT_FALSE(std::filesystem::exists(h.save_dir() + "/Options.ini.damaged3"));
+  EXPECT_EQ(ReadAll(h, "GameData.ini.damaged"), game);
+}
+
 TEST(SavesTest, WritesKeepKeysTheGameDoesNotName) {
   Harness h;
   h.WriteSaveFile("GameData.ini", "[Exists]\nexists=YES\n[Notes]\nmine=kept\n");

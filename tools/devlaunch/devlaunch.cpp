@@ -1,7 +1,9 @@
 // Development launcher: starts the game window directly in MainGame.
 //
-//   velmora_devlaunch [--set football|main] [--level N] [--frames N --shot FILE]
+//   velmora_devlaunch [--set football|main] [--level N] [--time S] [--frames N --shot FILE]
 //
+// --time sets the seconds left once the level has started (to watch the
+// hurry signal or the time-out without waiting).
 // --frames runs that many steps on the virtual clock, writes the last frame
 // to FILE and exits (for looking at a level without a display:
 // SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
@@ -17,6 +19,7 @@
 #include "play/player.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
+#include "state/level_goals.h"
 
 namespace {
 
@@ -24,6 +27,7 @@ struct Options {
   bool football = true;
   int level = 1;
   int frames = 0;
+  double time = -1;  // seconds left after the start; -1 keeps the level's own
   std::string shot;
 };
 
@@ -39,6 +43,8 @@ bool Parse(int argc, char** argv, Options& o) {
       o.level = std::atoi(argv[++i]);
     } else if (a == "--frames" && has_value) {
       o.frames = std::atoi(argv[++i]);
+    } else if (a == "--time" && has_value) {
+      o.time = std::atof(argv[++i]);
     } else if (a == "--shot" && has_value) {
       o.shot = argv[++i];
     } else {
@@ -55,7 +61,7 @@ int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
     std::fprintf(stderr,
-                 "usage: velmora_devlaunch [--set football|main] [--level N] "
+                 "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
                  "[--frames N --shot FILE]\n  football levels 1-20, main levels 1-50\n");
     return 2;
   }
@@ -73,8 +79,10 @@ int main(int argc, char** argv) {
   GlobalDefine();
   G().OXALUNE_DLC = opt.football ? 1 : 0;
   G().LevelToLoad = opt.level;
+  SetupLevelTypes();  // the goal table of the set, as the loading screen fills it
 
   game->Begin(Rooms::MainGame);
+  if (opt.time >= 0) G().LevelTimer = opt.time;
   // The player makes the camera target; a stand-in player does not, so the
   // launcher puts one on it to show the level around the start.
   if (!world.Exists<CameraTracker>())

@@ -31,6 +31,7 @@ struct StyleRow {
 std::span<const StyleRow> DebugStyles();
 std::span<const StyleRow> UiStyles();
 std::span<const StyleRow> HudStyles();
+std::span<const StyleRow> MessageStyles();
 std::span<const StyleRow> PickupStyles();
 std::span<const StyleRow> LevelStyles();
 std::span<const StyleRow> HeroStyles();

@@ -10,7 +10,8 @@ namespace painter {
 namespace {
 
 constexpr std::span<const StyleRow> (*kFamilies[])() = {
-    DebugStyles, UiStyles, HudStyles, PickupStyles, LevelStyles, HeroStyles, SampleStyles,
+    DebugStyles, UiStyles,   HudStyles,    PickupStyles,
+    LevelStyles, HeroStyles, SampleStyles, MessageStyles,
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Synthesises every sound effect and music track of the game into 16-bit mono
-// WAV files: velmora_sfx <sounds.txt> <output folder>. The sound manifest
+// Synthesises every sound effect of the game into 16-bit mono WAV files:
+// velmora_sfx <sounds.txt> <output folder>. The sound manifest
 // names each effect's files and the recipe below that makes each. Everything is made from
 // oscillators, seeded noise and envelopes, so the output is the same on every build. Loops are
 // seamless: tones wrap around the loop's end and noise textures are cross-faded head to tail.
@@ -587,91 +587,6 @@ std::map<std::string, std::function<Buf()>> Recipes() {
   return e;
 }
 
-// --- music --------------------------------------------------------------------
-
-// A looping tune: chords, a bass line, an arpeggiated lead and light drums.
-// Every note is mixed modulo the loop length, so the end flows into the start.
-struct Tune {
-  int number;
-  int root;  // MIDI note of the key
-  bool minor;
-  double bpm;
-  int bars;
-  bool loops;
-  std::vector<int> chords;  // scale degree (0-6) of each bar's chord
-};
-
-Buf MakeTune(const Tune& t) {
-  const double beat = 60.0 / t.bpm;
-  const double length = beat * 4 * t.bars;
-  Buf b = Make(length + (t.loops ? 0 : 1.5));
-  const int major[7] = {0, 2, 4, 5, 7, 9, 11};
-  const int minor[7] = {0, 2, 3, 5, 7, 8, 10};
-  const int* scale = t.minor ? minor : major;
-  auto note = [&](int degree, int octave) {
-    const int d = ((degree % 7) + 7) % 7;
-    return t.root + scale[d] + 12 * (octave + (degree < 0 ? -1 : degree / 7));
-  };
-  Noise hat(static_cast<uint32_t>(1000 + t.number));
-  for (int bar = 0; bar < t.bars; ++bar) {
-    const int deg = t.chords[static_cast<size_t>(bar) % t.chords.size()];
-    const double bar_start = bar * 4 * beat;
-    const bool last = !t.loops && bar == t.bars - 1;
-    // Pad chord.
-    for (int k = 0; k < 3; ++k) {
-      const double f = Midi(note(deg + 2 * k, 0));
-      AddTone(b,
-              {bar_start, last ? 4 * beat + 1.0 : 4 * beat, f, f, Wave::Triangle, 0.08, 0.05,
-               last ? 1.0 : 1e9},
-              t.loops);
-    }
-    if (last) continue;
-    // Bass on every beat.
-    for (int q = 0; q < 4; ++q) {
-      const double f = Midi(note(deg + (q == 2 ? 4 : 0), -2));
-      AddTone(b, {bar_start + q * beat, beat * 0.9, f, f, Wave::Square, 0.12, 0.004, beat * 0.6},
-              t.loops);
-    }
-    // Lead arpeggio in eighths.
-    const int pattern[8] = {0, 2, 4, 7, 4, 2, 4, 9};
-    for (int e8 = 0; e8 < 8; ++e8) {
-      const double f = Midi(note(deg + pattern[(e8 + bar) % 8], 1));
-      AddTone(b, {bar_start + e8 * beat / 2, beat / 2, f, f, Wave::Square, 0.07, 0.003, beat / 3},
-              t.loops);
-    }
-    // Kick on 1 and 3, snare on 2 and 4, hats on eighths.
-    for (int q = 0; q < 4; ++q) {
-      if (q % 2 == 0) {
-        AddTone(b, {bar_start + q * beat, 0.18, 120, 45, Wave::Sine, 0.35, 0.001, 0.06}, t.loops);
-      } else {
-        AddHiss(b,
-                {bar_start + q * beat, 0.15, 4000, 1500, 0.18, 0.001, 0.05, false,
-                 static_cast<uint32_t>(200 + bar * 4 + q)},
-                t.loops);
-      }
-    }
-    for (int e8 = 0; e8 < 8; ++e8)
-      AddHiss(b,
-              {bar_start + e8 * beat / 2, 0.04, 9000, 9000, 0.05, 0.0005, 0.01, true,
-               static_cast<uint32_t>(hat.Next() * 1e6 + 2e6)},
-              t.loops);
-  }
-  return b;
-}
-
-std::vector<Tune> Tunes() {
-  return {
-      {2, 57, true, 132, 8, true, {0, 5, 3, 4}},    // level music, bombs
-      {4, 57, true, 70, 3, false, {0, 3, 0}},       // game over, once
-      {5, 55, false, 124, 8, true, {0, 3, 4, 0}},   // plasma levels
-      {7, 53, false, 116, 8, true, {0, 5, 1, 4}},   // chest levels
-      {9, 60, false, 128, 8, true, {0, 4, 5, 3}},   // exit and other levels
-      {10, 60, false, 110, 4, true, {0, 3, 4, 0}},  // level complete
-      {11, 62, false, 118, 8, true, {0, 5, 3, 4}},  // front end, map screen, gem levels
-      {12, 64, false, 136, 8, true, {0, 3, 5, 4}},  // football levels
-  };
-}
-
 // --- output -------------------------------------------------------------------
 
 bool WriteWav(const std::filesystem::path& path, const Buf& b) {
@@ -740,17 +655,6 @@ int main(int argc, char** argv) {
       return 1;
     }
     manifest += file + "\n";
-  }
-  for (const Tune& t : Tunes()) {
-    Buf b = MakeTune(t);
-    Normalise(b, 0.6);
-    char file[32];
-    std::snprintf(file, sizeof file, "Music_%02d.wav", t.number);
-    if (!WriteWav(dir / file, b)) {
-      std::fprintf(stderr, "velmora_sfx: cannot write %s\n", file);
-      return 1;
-    }
-    manifest += std::string(file) + "\n";
   }
   std::ofstream list(dir / "sounds.txt");
   list << manifest;

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
+#include "runtime/audio/ogg_stream.h"
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 
@@ -47,7 +49,29 @@ bool ChildFindsDefaultDevice() {
   return false;
 }
 
+bool EndsWithOgg(std::string_view name) {
+  if (name.size() < 4) return false;
+  std::string ext(name.substr(name.size() - 4));
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".ogg";
+}
+
 }  // namespace
+
+struct AudioSystem::Stream {
+  std::unique_ptr<OggStream> ogg;
+  std::string name;  // the sound's file name, for the log
+  std::array<ALuint, kStreamBuffers> buffers{};
+  std::vector<int16_t> pcm;  // one buffer's worth, decoded
+  bool loop = false;
+  bool drained = false;  // the decoder has nothing more to give
+  bool paused = false;   // paused by the game: an empty queue does not restart it
+};
+
+void AudioSystem::StreamDeleter::operator()(Stream* s) const {
+  if (s->buffers[0]) alDeleteBuffers(kStreamBuffers, s->buffers.data());
+  delete s;
+}
 
 AudioSystem::~AudioSystem() { Close(); }
 
@@ -128,7 +152,7 @@ bool AudioSystem::MakeContext(void* device, AudioDevice kind, const int* attrs) 
     alSourcef(src, AL_ROLLOFF_FACTOR, 0);
     Slot s;
     s.source = src;
-    slots_.push_back(s);
+    slots_.push_back(std::move(s));
   }
   if (static_cast<int>(slots_.size()) < kMaxSources)
     LogWarning("audio: only " + std::to_string(slots_.size()) + " sound sources available");
@@ -140,6 +164,7 @@ void AudioSystem::Close() {
   for (Slot& s : slots_) {
     alSourceStop(s.source);
     alSourcei(s.source, AL_BUFFER, 0);
+    s.stream.reset();
     alDeleteSources(1, &s.source);
   }
   slots_.clear();
@@ -160,8 +185,87 @@ std::vector<float> AudioSystem::RenderLoopback(int frames) {
   if (device_kind_ != AudioDevice::Loopback || frames <= 0) return out;
   static auto render =
       reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
-  if (render) render(Dev(device_), out.data(), frames);
+  if (!render) return out;
+  // In pieces of half a stream buffer, refilling in between, so a stream's
+  // queue never runs dry however long the mix.
+  for (int done = 0; done < frames;) {
+    Update();
+    const int n = std::min(frames - done, kStreamBufferFrames / 2);
+    render(Dev(device_), out.data() + static_cast<size_t>(done) * 2, n);
+    done += n;
+  }
   return out;
+}
+
+std::unique_ptr<AudioSystem::Stream, AudioSystem::StreamDeleter> AudioSystem::OpenStream(
+    Sound& sound, bool loop) {
+  std::unique_ptr<Stream, StreamDeleter> st(new Stream);
+  st->ogg = OggStream::Open(sound.stream_path);
+  if (st->ogg) {
+    alGetError();
+    alGenBuffers(kStreamBuffers, st->buffers.data());
+    if (alGetError() != AL_NO_ERROR) st->buffers.fill(0);
+  }
+  if (!st->ogg || !st->buffers[0]) {
+    if (!sound.stream_failed) Log("audio: cannot stream music " + sound.name);
+    sound.stream_failed = true;
+    return nullptr;
+  }
+  st->name = sound.name;
+  st->loop = loop;
+  st->pcm.resize(static_cast<size_t>(kStreamBufferFrames) * st->ogg->Channels());
+  return st;
+}
+
+bool AudioSystem::Fill(Stream& st, unsigned buffer) {
+  if (st.drained) return false;
+  const int n = st.ogg->Read(st.pcm.data(), kStreamBufferFrames, st.loop);
+  if (st.ogg->Damaged()) {
+    Log("audio: music " + st.name + " is damaged; it stops there");
+    st.drained = true;
+  }
+  if (n <= 0) {
+    st.drained = true;
+    return false;
+  }
+  const int channels = st.ogg->Channels();
+  alBufferData(buffer, channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, st.pcm.data(),
+               static_cast<ALsizei>(static_cast<size_t>(n) * channels * sizeof(int16_t)),
+               st.ogg->Rate());
+  return true;
+}
+
+void AudioSystem::Update() {
+  for (Slot& s : slots_) {
+    if (!s.stream || s.handle == kNoHandle) continue;
+    Stream& st = *s.stream;
+    ALint processed = 0;
+    alGetSourcei(s.source, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0; --processed) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(s.source, 1, &buffer);
+      if (Fill(st, buffer)) alSourceQueueBuffers(s.source, 1, &buffer);
+    }
+    ALint queued = 0, state = AL_STOPPED;
+    alGetSourcei(s.source, AL_BUFFERS_QUEUED, &queued);
+    alGetSourcei(s.source, AL_SOURCE_STATE, &state);
+    if (queued == 0 || (st.drained && state == AL_STOPPED)) {
+      Release(s);  // played out
+    } else if (state == AL_STOPPED && !st.paused) {
+      alSourcePlay(s.source);  // the queue ran dry between steps: play on
+    }
+  }
+}
+
+size_t AudioSystem::StreamBytes() const {
+  size_t bytes = 0;
+  for (const Slot& s : slots_) {
+    if (!s.stream) continue;
+    const Stream& st = *s.stream;
+    bytes += sizeof(Stream) + st.ogg->MemoryBytes() + st.pcm.capacity() * sizeof(int16_t) +
+             st.pcm.size() * sizeof(int16_t) * kStreamBuffers;  // what the buffers hold
+  }
+  return bytes;
 }
 
 SoundId AudioSystem::AddBuffer(std::string name, const int16_t* data, size_t count, int rate,
@@ -188,12 +292,32 @@ SoundId AudioSystem::AddBuffer(std::string name, const int16_t* data, size_t cou
 SoundId AudioSystem::Load(std::string_view file) {
   if (!IsOpen()) return kNoSound;
   for (size_t i = 0; i < sounds_.size(); ++i) {
-    if (sounds_[i].name == file) return sounds_[i].buffer ? static_cast<SoundId>(i) : kNoSound;
+    if (sounds_[i].name == file) return sounds_[i].Usable() ? static_cast<SoundId>(i) : kNoSound;
+  }
+  const std::string dir = sound_dir_.empty() ? DataDir() : sound_dir_;
+  const auto rel = NormaliseName(file);
+  if (EndsWithOgg(file)) {
+    // Checked now (headers, length, loop point); decoded only as it plays.
+    Sound snd;
+    snd.name = std::string(file);
+    if (rel) {
+      if (auto ogg = OggStream::Open(dir + "/" + *rel)) {
+        snd.stream_path = dir + "/" + *rel;
+        snd.seconds = static_cast<double>(ogg->Frames()) / ogg->Rate();
+        if (ogg->BadLoopPoint())
+          Log("audio: music " + snd.name + " names a loop point outside it; it loops whole");
+      }
+    }
+    sounds_.push_back(std::move(snd));
+    if (!sounds_.back().Usable()) {
+      Log("audio: cannot load sound " + std::string(file));
+      return kNoSound;
+    }
+    return static_cast<SoundId>(sounds_.size() - 1);
   }
   PcmData pcm;
   bool ok = false;
-  if (auto rel = NormaliseName(file)) {
-    const std::string dir = sound_dir_.empty() ? DataDir() : sound_dir_;
+  if (rel) {
     if (auto bytes = ReadFileBytes(dir + "/" + *rel, false)) ok = DecodeWav(*bytes, pcm);
   }
   const SoundId id = AddBuffer(std::string(file), ok ? pcm.samples.data() : nullptr,
@@ -209,7 +333,7 @@ SoundId AudioSystem::LoadPcm(std::string_view name, const std::vector<int16_t>& 
                              int channels) {
   if (!IsOpen()) return kNoSound;
   const SoundId id = AddBuffer(std::string(name), samples.data(), samples.size(), rate, channels);
-  return sounds_[static_cast<size_t>(id)].buffer ? id : kNoSound;
+  return sounds_[static_cast<size_t>(id)].Usable() ? id : kNoSound;
 }
 
 double AudioSystem::Length(SoundId sound) const {
@@ -219,6 +343,7 @@ double AudioSystem::Length(SoundId sound) const {
 
 bool AudioSystem::Alive(const Slot& s) const {
   if (s.handle == kNoHandle) return false;
+  if (s.stream && !s.stream->drained) return true;  // between buffers, it still plays
   ALint state = AL_STOPPED;
   alGetSourcei(s.source, AL_SOURCE_STATE, &state);
   return state == AL_PLAYING || state == AL_PAUSED;
@@ -238,15 +363,23 @@ const AudioSystem::Slot* AudioSystem::Find(SoundHandle h) const {
 
 void AudioSystem::Release(Slot& s) {
   alSourceStop(s.source);
-  alSourcei(s.source, AL_BUFFER, 0);
+  alSourcei(s.source, AL_BUFFER, 0);  // also takes a stream's queued buffers off
+  s.stream.reset();
   s.handle = kNoHandle;
   s.sound = kNoSound;
 }
 
 SoundHandle AudioSystem::Play(SoundId sound, int priority, bool loop) {
   if (!IsOpen() || sound < 0 || static_cast<size_t>(sound) >= sounds_.size()) return kNoHandle;
-  const ALuint buffer = sounds_[static_cast<size_t>(sound)].buffer;
-  if (!buffer) return kNoHandle;
+  Sound& snd = sounds_[static_cast<size_t>(sound)];
+  const ALuint buffer = snd.buffer;
+  std::unique_ptr<Stream, StreamDeleter> stream;
+  if (!snd.stream_path.empty()) {
+    stream = OpenStream(snd, loop);
+    if (!stream) return kNoHandle;
+  } else if (!buffer) {
+    return kNoHandle;
+  }
   Slot* slot = nullptr;
   Slot* victim = nullptr;
   for (Slot& s : slots_) {
@@ -265,8 +398,22 @@ SoundHandle AudioSystem::Play(SoundId sound, int priority, bool loop) {
     slot = victim;
   }
   Release(*slot);
-  alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(buffer));
-  alSourcei(slot->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  if (stream) {
+    // The stream loops itself; the source plays its queue once.
+    alSourcei(slot->source, AL_LOOPING, AL_FALSE);
+    for (ALuint b : stream->buffers)
+      if (Fill(*stream, b)) alSourceQueueBuffers(slot->source, 1, &b);
+    ALint queued = 0;
+    alGetSourcei(slot->source, AL_BUFFERS_QUEUED, &queued);
+    if (queued == 0) {
+      alSourcei(slot->source, AL_BUFFER, 0);
+      return kNoHandle;
+    }
+    slot->stream = std::move(stream);
+  } else {
+    alSourcei(slot->source, AL_BUFFER, static_cast<ALint>(buffer));
+    alSourcei(slot->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+  }
   alSourcef(slot->source, AL_GAIN, 1.0f);
   alSourcef(slot->source, AL_PITCH, 1.0f);
   alSourcePlay(slot->source);
@@ -320,9 +467,14 @@ void AudioSystem::StopAll() {
   }
 }
 
+void AudioSystem::Pause(Slot& s) {
+  alSourcePause(s.source);
+  if (s.stream) s.stream->paused = true;
+}
+
 void AudioSystem::PauseSound(SoundId sound) {
   for (Slot& s : slots_) {
-    if (s.sound == sound && Alive(s)) alSourcePause(s.source);
+    if (s.sound == sound && Alive(s)) Pause(s);
   }
 }
 
@@ -330,6 +482,13 @@ void AudioSystem::Resume(const Slot& s) {
   if (s.handle == kNoHandle) return;
   ALint state = AL_STOPPED;
   alGetSourcei(s.source, AL_SOURCE_STATE, &state);
+  if (s.stream) {
+    if (!s.stream->paused) return;
+    s.stream->paused = false;
+    // A stream that ran dry before the pause starts again too.
+    if (state == AL_PAUSED || state == AL_STOPPED) alSourcePlay(s.source);
+    return;
+  }
   if (state == AL_PAUSED) alSourcePlay(s.source);  // play on a paused source resumes it
 }
 
@@ -340,7 +499,7 @@ void AudioSystem::ResumeSound(SoundId sound) {
 
 void AudioSystem::PauseAll() {
   for (Slot& s : slots_) {
-    if (Alive(s)) alSourcePause(s.source);
+    if (Alive(s)) Pause(s);
   }
 }
 

@@ -6,7 +6,12 @@
 // lowest-priority, oldest sound; a request of equal or lower priority is
 // refused. When no sound device opens, OpenAL Soft's null device is used and
 // the game runs silently. Tests open the loopback device and mix into a buffer.
+//
+// Music files (".ogg") are streamed: each playing instance decodes a piece at
+// a time into a few queued buffers, which Update refills from the game's own
+// thread once per step. Looping streams return to the file's loop point.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +30,10 @@ enum class AudioDevice { None, Real, Null, Loopback };
 class AudioSystem {
  public:
   static constexpr int kMaxSources = 200;
+  // Each playing stream queues this many buffers of this many frames (about
+  // 0.75 s at 44.1 kHz in all), so a step may come late without a gap.
+  static constexpr int kStreamBuffers = 4;
+  static constexpr int kStreamBufferFrames = 8192;
 
   AudioSystem() = default;
   ~AudioSystem();
@@ -47,14 +56,22 @@ class AudioSystem {
   bool IsOpen() const { return device_kind_ != AudioDevice::None; }
 
   // Mixes frames of loopback output (2 floats per frame); zeros otherwise.
+  // Streams are refilled as it mixes, as the game's steps would.
   std::vector<float> RenderLoopback(int frames);
+
+  // Refills the buffers the streams have played and ends the streams that
+  // have played out. The game calls it once per step.
+  void Update();
+  // Bytes the playing streams hold: their decoders and queued buffers.
+  size_t StreamBytes() const;
 
   // The folder sound files are loaded from.
   void SetSoundDir(std::string dir) { sound_dir_ = std::move(dir); }
   const std::string& SoundDir() const { return sound_dir_; }
 
-  // A sound by file name in the sound folder (WAV), loaded on first use and
-  // kept; -1 and one log line when the file is missing or unreadable (the
+  // A sound by file name in the sound folder, loaded on first use and kept: a
+  // WAV whole, an Ogg Vorbis file (".ogg") checked and then streamed when it
+  // plays. -1 and one log line when the file is missing or unreadable (the
   // failure is remembered, so the line is written once).
   SoundId Load(std::string_view file);
   // A sound from 16-bit samples in memory (channels 1 or 2).
@@ -90,6 +107,10 @@ class AudioSystem {
   SoundId SoundOf(SoundHandle h) const;
 
  private:
+  struct Stream;  // a playing stream's decoder and buffers
+  struct StreamDeleter {
+    void operator()(Stream* s) const;
+  };
   struct Slot {
     unsigned source = 0;
     SoundHandle handle = kNoHandle;
@@ -97,19 +118,26 @@ class AudioSystem {
     int priority = 0;
     int64_t order = 0;  // start order, for "oldest"
     double gain = 1, pitch = 1;
+    std::unique_ptr<Stream, StreamDeleter> stream;  // streamed music only
   };
   struct Sound {
     std::string name;
-    unsigned buffer = 0;  // 0 when loading failed
+    unsigned buffer = 0;      // 0 when loading failed or the sound streams
+    std::string stream_path;  // the file a streamed sound plays from
     double seconds = 0;
+    bool stream_failed = false;  // a failure to stream was logged
+    bool Usable() const { return buffer != 0 || !stream_path.empty(); }
   };
   bool MakeContext(void* device, AudioDevice kind, const int* attrs);
   Slot* Find(SoundHandle h);
   const Slot* Find(SoundHandle h) const;
   bool Alive(const Slot& s) const;
   void Release(Slot& s);
+  void Pause(Slot& s);
   void Resume(const Slot& s);  // a paused live instance plays on
   SoundId AddBuffer(std::string name, const int16_t* data, size_t count, int rate, int channels);
+  std::unique_ptr<Stream, StreamDeleter> OpenStream(Sound& sound, bool loop);
+  bool Fill(Stream& stream, unsigned buffer);
 
   AudioDevice device_kind_ = AudioDevice::None;
   void* device_ = nullptr;   // ALCdevice*

@@ -29,16 +29,17 @@ int64_t TickScheduler::WaitMicros(int64_t now_micros) const {
 
 void RunRealtime(World& world, const RealtimeHooks& hooks) {
   TickScheduler ticks(hooks.now());
+  // Each frame is shown as soon as it is drawn, before the step's room change.
+  world.SetFrameDrawnHook(hooks.present);
   while (!QuitRequested()) {
     if (!hooks.poll()) break;
     const int64_t now = hooks.now();
-    if (ticks.Due(now)) {
+    if (ticks.Due(now))
       world.RunStep();
-      hooks.present();
-    } else {
+    else
       hooks.sleep(std::min<int64_t>(ticks.WaitMicros(now), 2000));
-    }
   }
+  world.SetFrameDrawnHook(nullptr);
 }
 
 }  // namespace rt

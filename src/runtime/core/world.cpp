@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/clock.h"
+#include "runtime/core/kind_lookup.h"
 #include "runtime/log.h"
 
 namespace rt {
@@ -204,12 +205,10 @@ void World::RunCreate(Instance* inst) {
 }
 
 Instance* World::CreateByName(std::string_view kind, double x, double y) {
-  const KindId id = KindRegistry::Get().Find(kind);
-  if (id == kNoKind) {
-    LogWarning("world: unknown kind " + std::string(kind));
-    return nullptr;
-  }
-  return CreateKind(id, x, y);
+  // The one by-name lookup: an unknown name is logged once per name, however
+  // often a level asks for it.
+  const KindId id = ByName(kind).Id();
+  return id == kNoKind ? nullptr : CreateKind(id, x, y);
 }
 
 void World::Destroy(Instance* inst) {
@@ -446,6 +445,7 @@ void World::RunStep() {
   RunStepPhase();
   RunCollisionPhase();
   RunDrawPhase();
+  if (frame_drawn_) frame_drawn_();
   if (any_destroyed_) RemoveDestroyed();
   ServeRoomChange();
   ++step_count_;

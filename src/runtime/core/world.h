@@ -53,7 +53,8 @@ class World {
     RunCreate(p);
     return p;
   }
-  // Creates a kind known by name; null (and a log line) for an unknown name.
+  // Creates a kind known by name; null for an unknown name, which is logged
+  // the first time it is asked for.
   Instance* CreateByName(std::string_view kind, double x, double y);
   Instance* CreateKind(KindId kind, double x, double y);
   void Destroy(Instance* inst);
@@ -132,6 +133,10 @@ class World {
   int64_t StepCount() const { return step_count_; }
   // Called at the start of every step, before the Step phase (input polling).
   void AddStepHook(std::function<void()> hook) { step_hooks_.push_back(std::move(hook)); }
+  // Called right after the Draw phase, before the end of the step: the
+  // real-time loop shows the frame here, so a room start that takes long (the
+  // level load's wait) leaves the frame drawn before it on the display.
+  void SetFrameDrawnHook(std::function<void()> hook) { frame_drawn_ = std::move(hook); }
   // Service answers: delivered to every active instance at the start of the
   // next step.
   void PostAsync(AsyncKind kind, AsyncEvent event);
@@ -169,6 +174,7 @@ class World {
   View view0_;
 
   std::vector<std::function<void()>> step_hooks_;
+  std::function<void()> frame_drawn_;
   std::vector<std::pair<AsyncKind, AsyncEvent>> async_;
   int64_t step_count_ = 0;
   CollisionStats stats_;

@@ -15,6 +15,10 @@ namespace rt {
 
 namespace {
 
+// A draw target beside the surfaces (0 and up) and the frame (-1): the window
+// itself in window pixels.
+constexpr int kWindowPixels = -2;
+
 constexpr const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec4 a_col;
@@ -271,7 +275,7 @@ void GlRenderer::BeginFrame(const View& view) {
 
 void GlRenderer::EndFrame() {
   CloseBatch();
-  if (AppSurfaceEnabled() && SurfaceExists(app_surface_id_)) {
+  if (AppSurfaceShown() && AppSurface() != kNoSurface) {
     // Show the frame surface over the port, in the view's coordinates.
     const DrawState saved = state_;
     DrawState s;
@@ -336,6 +340,10 @@ void GlRenderer::ApplyTarget(int target) {
       Ortho(proj, view_.x, view_.x + view_.w, view_.y + view_.h, view_.y);
     else
       Ortho(proj, 0, s->w, s->h, 0);
+  } else if (target == kWindowPixels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, WindowWidth(), WindowHeight());
+    Ortho(proj, 0, WindowWidth(), WindowHeight(), 0);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(port_.x, WindowHeight() - port_.y - port_.h, port_.w, port_.h);
@@ -894,6 +902,21 @@ void GlRenderer::DrawSurface(SurfaceId id, double x, double y, double w, double 
       MakeVertex(x, y, blend, alpha, 0, 1), MakeVertex(x + w, y, blend, alpha, 1, 1),
       MakeVertex(x + w, y + h, blend, alpha, 1, 0), MakeVertex(x, y + h, blend, alpha, 0, 0)};
   Quad(*tex, {TextureKey::SurfaceTex, id}, v);
+}
+
+SurfaceId GlRenderer::AppSurface() const {
+  return AppSurfaceEnabled() && SurfaceExists(app_surface_id_) ? app_surface_id_ : kNoSurface;
+}
+
+void GlRenderer::DrawSurfaceOnWindow(SurfaceId id, double x, double y, double w, double h) {
+  if (!SurfaceExists(id)) return;
+  const DrawState saved = state_;
+  DrawState s;
+  s.target = kWindowPixels;
+  s.alpha_blend = false;
+  SetState(s);
+  DrawSurface(id, x, y, w, h, kWhite, 1);
+  SetState(saved);
 }
 
 void GlRenderer::ClearTarget(Colour c, double alpha) {

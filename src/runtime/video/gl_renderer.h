@@ -78,6 +78,8 @@ class GlRenderer : public Renderer {
   void DrawSurface(SurfaceId id, double x, double y, double w, double h, Colour blend,
                    double alpha) override;
   void ClearTarget(Colour c, double alpha) override;
+  SurfaceId AppSurface() const override;
+  void DrawSurfaceOnWindow(SurfaceId id, double x, double y, double w, double h) override;
 
   void SetWindowSize(int w, int h) override;
   void SetFullScreen(bool on) override;

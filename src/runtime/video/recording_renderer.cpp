@@ -1,5 +1,7 @@
 #include "runtime/video/recording_renderer.h"
 
+#include <algorithm>
+
 #include "runtime/video/atlas.h"
 
 namespace rt {
@@ -12,6 +14,12 @@ void RecordingRenderer::BeginFrame(const View& view) {
   view_ = view;
   commands_.clear();
   batches_.Reset();
+  if (AppSurfaceEnabled() && !SurfaceExists(app_surface_id_))
+    app_surface_id_ = CreateSurface(std::max(1, view.port_w), std::max(1, view.port_h));
+  if (!AppSurfaceEnabled() && app_surface_id_ != kNoSurface) {
+    FreeSurface(app_surface_id_);
+    app_surface_id_ = kNoSurface;
+  }
 }
 
 void RecordingRenderer::EndFrame() {}
@@ -194,6 +202,20 @@ void RecordingRenderer::ClearTarget(Colour c, double alpha) {
 void RecordingRenderer::SetAppSurfaceEnabled(bool on) {
   Renderer::SetAppSurfaceEnabled(on);
   Record("app_surface", {B(on)});
+}
+
+void RecordingRenderer::SetAppSurfaceShown(bool on) {
+  Renderer::SetAppSurfaceShown(on);
+  Record("app_surface_shown", {B(on)});
+}
+
+SurfaceId RecordingRenderer::AppSurface() const {
+  return AppSurfaceEnabled() && SurfaceExists(app_surface_id_) ? app_surface_id_ : kNoSurface;
+}
+
+void RecordingRenderer::DrawSurfaceOnWindow(SurfaceId id, double x, double y, double w, double h) {
+  Record("surface_on_window", {double(id), x, y, w, h});
+  if (SurfaceExists(id)) Draw({TextureKey::SurfaceTex, id});
 }
 
 void RecordingRenderer::SetWindowSize(int w, int h) {

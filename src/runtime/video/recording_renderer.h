@@ -59,6 +59,11 @@ class RecordingRenderer : public Renderer {
                    double alpha) override;
   void ClearTarget(Colour c, double alpha) override;
   void SetAppSurfaceEnabled(bool on) override;
+  void SetAppSurfaceShown(bool on) override;
+  // A stand-in frame surface of the port's size exists from the first frame
+  // begun while the frame surface is on.
+  SurfaceId AppSurface() const override;
+  void DrawSurfaceOnWindow(SurfaceId id, double x, double y, double w, double h) override;
 
   void SetWindowSize(int w, int h) override;
   void SetFullScreen(bool on) override;
@@ -90,6 +95,7 @@ class RecordingRenderer : public Renderer {
   View view_;
   DrawState state_;
   BatchCounter batches_;
+  SurfaceId app_surface_id_ = kNoSurface;
 };
 
 }  // namespace rt

@@ -5,6 +5,7 @@
 // counterclockwise. Positions are room pixels of view 0 unless a surface is
 // the target, where they are the surface's own pixels.
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,6 +25,12 @@ inline constexpr Colour MakeColour(int r, int g, int b) {
 inline constexpr int ColourRed(Colour c) { return static_cast<int>(c & 255); }
 inline constexpr int ColourGreen(Colour c) { return static_cast<int>((c >> 8) & 255); }
 inline constexpr int ColourBlue(Colour c) { return static_cast<int>((c >> 16) & 255); }
+// The colour a share t (0..1) of the way from a to b, channel by channel.
+inline Colour MixColour(Colour a, Colour b, double t) {
+  const auto ch = [t](int ca, int cb) { return static_cast<int>(std::lround(ca + (cb - ca) * t)); };
+  return MakeColour(ch(ColourRed(a), ColourRed(b)), ch(ColourGreen(a), ColourGreen(b)),
+                    ch(ColourBlue(a), ColourBlue(b)));
+}
 
 enum class BlendMode { Normal, Additive, Subtractive };
 enum class HAlign { Left, Centre, Right };
@@ -170,6 +177,15 @@ class Renderer {
   // stretched over the window; the game switches it off at start-up.
   virtual void SetAppSurfaceEnabled(bool on) { app_surface_ = on; }
   bool AppSurfaceEnabled() const { return app_surface_; }
+  // Whether the renderer itself shows the frame surface at the end of the
+  // frame; when off, the game draws it where it likes (DrawSurfaceOnWindow).
+  virtual void SetAppSurfaceShown(bool on) { app_surface_shown_ = on; }
+  bool AppSurfaceShown() const { return app_surface_shown_; }
+  // The frame surface of the current frame; kNoSurface while there is none.
+  virtual SurfaceId AppSurface() const { return kNoSurface; }
+  // Draws a surface onto the window itself, in window pixels (the GUI size),
+  // with blending off.
+  virtual void DrawSurfaceOnWindow(SurfaceId id, double x, double y, double w, double h) {}
 
   // --- window -------------------------------------------------------------------
   virtual void SetWindowSize(int w, int h);
@@ -211,6 +227,7 @@ class Renderer {
   Colour draw_colour_ = kWhite;
   double draw_alpha_ = 1;
   bool app_surface_ = false;
+  bool app_surface_shown_ = true;
 };
 
 Renderer& GetRenderer();

@@ -1,0 +1,16 @@
+#pragma once
+// The kinds of higher folders that play reaches by name (it may not include
+// their headers). Reach them only through rt::ByName with these entries; a
+// test resolves every entry (pending: not built yet, not even as a stand-in).
+#include "runtime/core/kind_lookup.h"
+
+namespace play_seams {
+
+// While the suspend hold screen is up the level rules stand still.
+inline constexpr rt::SeamKind PauseMenu{"PauseMenu"};
+
+inline constexpr rt::SeamKind kAll[] = {
+    PauseMenu,
+};
+
+}  // namespace play_seams

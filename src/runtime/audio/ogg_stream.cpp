@@ -1,0 +1,165 @@
+#include "runtime/audio/ogg_stream.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+// The decoder's code comes from the stb library package; only its
+// declarations are read here.
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+namespace rt {
+
+namespace {
+
+// The decoder's memory: enough for our tracks, doubled for a file that
+// needs more, and never more than the cap.
+constexpr size_t kFirstArena = 256 * 1024;
+constexpr size_t kMaxArena = 2 * 1024 * 1024;
+
+// A comment "KEY=value" with a whole, non-negative value.
+bool CommentValue(const char* comment, const char* key, int64_t& out) {
+  const size_t n = std::strlen(key);
+  if (strncasecmp(comment, key, n) != 0 || comment[n] != '=') return false;
+  const char* v = comment + n + 1;
+  if (*v == '\0') return false;
+  int64_t x = 0;
+  for (; *v; ++v) {
+    if (!std::isdigit(static_cast<unsigned char>(*v))) return false;
+    x = x * 10 + (*v - '0');
+    if (x > (int64_t{1} << 40)) return false;
+  }
+  out = x;
+  return true;
+}
+
+}  // namespace
+
+OggStream::~OggStream() {
+  if (vorbis_) stb_vorbis_close(vorbis_);
+}
+
+std::unique_ptr<OggStream> OggStream::Open(const std::string& path) {
+  std::unique_ptr<OggStream> s(new OggStream);
+  for (size_t size = kFirstArena; size <= kMaxArena; size *= 2) {
+    s->arena_.resize(size);
+    const stb_vorbis_alloc alloc{s->arena_.data(), static_cast<int>(size)};
+    int error = 0;
+    s->vorbis_ = stb_vorbis_open_filename(path.c_str(), &error, &alloc);
+    if (s->vorbis_ || error != VORBIS_outofmem) break;
+  }
+  if (!s->vorbis_ || !s->Start()) return nullptr;
+  return s;
+}
+
+std::unique_ptr<OggStream> OggStream::OpenMemory(std::vector<uint8_t> bytes) {
+  std::unique_ptr<OggStream> s(new OggStream);
+  s->bytes_ = std::move(bytes);
+  if (s->bytes_.empty() || s->bytes_.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+  for (size_t size = kFirstArena; size <= kMaxArena; size *= 2) {
+    s->arena_.resize(size);
+    const stb_vorbis_alloc alloc{s->arena_.data(), static_cast<int>(size)};
+    int error = 0;
+    s->vorbis_ = stb_vorbis_open_memory(s->bytes_.data(), static_cast<int>(s->bytes_.size()),
+                                        &error, &alloc);
+    if (s->vorbis_ || error != VORBIS_outofmem) break;
+  }
+  if (!s->vorbis_ || !s->Start()) return nullptr;
+  return s;
+}
+
+bool OggStream::Start() {
+  const stb_vorbis_info info = stb_vorbis_get_info(vorbis_);
+  channels_ = info.channels;
+  rate_ = static_cast<int>(info.sample_rate);
+  if (channels_ < 1 || channels_ > 2 || rate_ < 8000 || rate_ > 192000) return false;
+  frames_ = stb_vorbis_stream_length_in_samples(vorbis_);
+  if (frames_ <= 0) return false;
+  loop_start_ = 0;
+  loop_end_ = frames_;
+
+  int64_t start = -1, length = -1;
+  const stb_vorbis_comment comments = stb_vorbis_get_comment(vorbis_);
+  for (int i = 0; i < comments.comment_list_length; ++i) {
+    const char* c = comments.comment_list[i];
+    if (!c) continue;
+    int64_t v = 0;
+    if (CommentValue(c, "LOOPSTART", v)) start = v;
+    if (CommentValue(c, "LOOPLENGTH", v)) length = v;
+  }
+  if (start >= 0 && start < frames_ && length < 0) {
+    loop_start_ = start;  // loops to the end of the file
+  } else if (start >= 0 && length > 0 && start + length <= frames_) {
+    loop_start_ = start;
+    loop_end_ = start + length;
+  } else if (start >= 0 || length >= 0) {
+    bad_loop_ = true;
+  }
+
+  if (loop_start_ >= kJoinFrames) {
+    join_.resize(static_cast<size_t>(kJoinFrames) * channels_);
+    if (!Seek(loop_start_ - kJoinFrames) ||
+        stb_vorbis_get_samples_short_interleaved(vorbis_, channels_, join_.data(),
+                                                 static_cast<int>(join_.size())) != kJoinFrames)
+      join_.clear();
+  }
+  return Seek(0);
+}
+
+bool OggStream::Seek(int64_t frame) {
+  if (frame < 0 || frame >= frames_) return false;
+  const int ok = frame == 0 ? stb_vorbis_seek_start(vorbis_)
+                            : stb_vorbis_seek(vorbis_, static_cast<unsigned>(frame));
+  if (!ok) return false;
+  pos_ = frame;
+  return true;
+}
+
+int OggStream::Read(int16_t* out, int max_frames, bool loop) {
+  int written = 0;
+  while (written < max_frames && !damaged_) {
+    const int64_t end = loop ? loop_end_ : frames_;
+    if (pos_ >= end) {
+      if (!loop) break;
+      if (!Seek(loop_start_)) damaged_ = true;
+      continue;
+    }
+    const int want = static_cast<int>(std::min<int64_t>(max_frames - written, end - pos_));
+    int16_t* dst = out + static_cast<size_t>(written) * channels_;
+    const int got =
+        stb_vorbis_get_samples_short_interleaved(vorbis_, channels_, dst, want * channels_);
+    if (got <= 0) {
+      damaged_ = true;  // the data stops before its stated length
+      break;
+    }
+    // Fade the last frames before the loop end into those before the loop
+    // start, which is where the next frame comes from.
+    const int64_t fade_from = loop_end_ - kJoinFrames;
+    if (loop && !join_.empty() && pos_ + got > fade_from) {
+      for (int f = static_cast<int>(std::max<int64_t>(0, fade_from - pos_)); f < got; ++f) {
+        const int64_t k = pos_ + f - fade_from;
+        const float w = static_cast<float>(k + 1) / kJoinFrames;
+        for (int c = 0; c < channels_; ++c) {
+          int16_t& x = dst[static_cast<size_t>(f) * channels_ + c];
+          const float y = x * (1 - w) + join_[static_cast<size_t>(k) * channels_ + c] * w;
+          x = static_cast<int16_t>(std::lrint(y));
+        }
+      }
+    }
+    pos_ += got;
+    written += got;
+  }
+  return written;
+}
+
+size_t OggStream::MemoryBytes() const {
+  return sizeof(*this) + arena_.capacity() + join_.capacity() * sizeof(int16_t) +
+         bytes_.capacity() + (bytes_.empty() ? BUFSIZ : 0);  // the file's read buffer
+}
+
+}  // namespace rt
