@@ -167,7 +167,10 @@ int main(int argc, char** argv) {
   }
   testing_support::Harness h;
   rt::LogCaptureStop();
-  if (!std::getenv("VELMORA_RANDOM_PLAY_LOG")) rt::LogToStderr(false);
+  if (std::getenv("VELMORA_RANDOM_PLAY_LOG")) {
+    rt::LogToStderr(true);
+    rt::LogVerbose(true);
+  }
   rt::SetDataDir(opt.data);
   rt::Rng().Seed(opt.seed);
   rt::AudioSystem& audio = rt::Audio();

@@ -2,7 +2,8 @@
 // the level sources and the levels compiled from them, saved files as the
 // game writes them, the language files, crops of the painted images, a few
 // sprites of the atlas index, small fonts cut from the packaged ones, cuts of
-// the synthesised sounds, and leaderboard answers.
+// the synthesised sounds, the first pages of music tracks, and leaderboard
+// answers.
 //
 //   velmora_fuzz_seeds DATA_DIR ASSETS_DIR OUT_DIR
 #include <stb_image_write.h>
@@ -408,6 +409,45 @@ void Sounds(const fs::path& data) {
   }
 }
 
+// The first pages of two music tracks, about 24 KiB each, the last page
+// marked as the end of the stream (its checksum made again), so each seed is
+// a short whole track.
+uint32_t OggCrc(const uint8_t* p, size_t n) {
+  uint32_t crc = 0;
+  for (size_t i = 0; i < n; ++i) {
+    crc ^= uint32_t(p[i]) << 24;
+    for (int b = 0; b < 8; ++b) crc = (crc & 0x80000000u) ? (crc << 1) ^ 0x04C11DB7u : crc << 1;
+  }
+  return crc;
+}
+
+void Music(const fs::path& data) {
+  int n = 0;
+  for (const auto& e : fs::directory_iterator(data / "sound")) {
+    if (e.path().extension() != ".ogg" || n == 2) continue;
+    const Bytes b = Read(e.path());
+    size_t at = 0, last = 0;
+    while (at + 27 <= b.size() &&
+           std::equal(b.begin() + long(at), b.begin() + long(at) + 4, "OggS")) {
+      const size_t segments = b[at + 26];
+      size_t end = at + 27 + segments;
+      for (size_t k = 0; k < segments && at + 27 + k < b.size(); ++k) end += b[at + 27 + k];
+      if (end > b.size()) break;
+      last = at;
+      at = end;
+      if (at >= 24 * 1024) break;
+    }
+    if (at == 0) continue;
+    Bytes cut(b.begin(), b.begin() + long(at));
+    cut[last + 5] |= 4;  // the end of the stream
+    std::fill(cut.begin() + long(last) + 22, cut.begin() + long(last) + 26, 0);
+    const uint32_t crc = OggCrc(cut.data() + last, at - last);
+    for (int k = 0; k < 4; ++k) cut[last + 22 + size_t(k)] = uint8_t(crc >> (8 * k));
+    Put("ogg", e.path().filename().string(), cut);
+    ++n;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -428,6 +468,7 @@ int main(int argc, char** argv) {
   AtlasIndex(data);
   Fonts(data);
   Sounds(data);
+  Music(data);
   std::printf("fuzz seeds: %d files in %s\n", g_count, g_out.string().c_str());
   return g_count > 0 ? 0 : 1;
 }

@@ -61,8 +61,8 @@ std::string Damaged(const std::string& good, Damage d) {
     for (char& c : junk) c = static_cast<char>(gen() & 255);
     return junk;
   }
-  // A third of it, cut inside a line or record.
-  size_t keep = std::max<size_t>(1, good.size() / 3);
+  // A third of it (at most 16 KiB), cut inside a line or record.
+  size_t keep = std::clamp<size_t>(good.size() / 3, 1, 16384);
   if (good[keep - 1] == '\n') --keep;
   return good.substr(0, keep);
 }
@@ -216,7 +216,20 @@ std::vector<Case> Cases() {
                    500);
        }},
       {"Sound", "sound:level load", all, {"audio: cannot load sound "}, Silent},
-      {"Music", "music:title", all, {"audio: cannot load sound "}, Silent},
+      {"Music",
+       "music:title",
+       all,
+       {"audio: cannot load sound ", "audio: cannot load sound ", " is cut short"},
+       [](rt::GlRenderer& gl, Damage d, const std::string& file) {
+         if (d != Damage::Truncated) return Silent(gl, d, file);
+         // Cut short, the track plays up to the cut, then ends.
+         const std::string name = fs::path(file).filename().string();
+         rt::AudioSystem& audio = rt::Audio();
+         const rt::SoundHandle h = audio.Play(audio.Load(name), 0, /*loop=*/false);
+         EXPECT_NE(h, rt::kNoHandle);
+         for (int s = 0; s < 20 && audio.IsPlaying(h); ++s) audio.RenderLoopback(44100 / 2);
+         EXPECT_FALSE(audio.IsPlaying(h));
+       }},
       {"LevelFile",
        "RORAD/munged_OxaWorld1_01.dat",
        all,
@@ -288,8 +301,10 @@ TEST_P(DamagedData, BootsPlaysSaysSoOnceAndShowsAFallback) {
     EXPECT_EQ(h.world().CurrentRoomName(), Rooms::MainGame);
     EXPECT_TRUE(rt::NamedKind("Player").Exists());
     std::string says = c.says.size() == 1 ? c.says[0] : c.says[k];
-    if (says.back() == ' ') says += fs::path(file).filename().string();
-    EXPECT_EQ(LinesWith(says), 1) << says;
+    if (!says.empty() && says.back() == ' ') says += fs::path(file).filename().string();
+    if (!says.empty()) {
+      EXPECT_EQ(LinesWith(says), 1) << says;
+    }
     h.world().EndAllInstances();
     gl.Close();
 

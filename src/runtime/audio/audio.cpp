@@ -306,6 +306,8 @@ SoundId AudioSystem::Load(std::string_view file) {
         snd.seconds = static_cast<double>(ogg->Frames()) / ogg->Rate();
         if (ogg->BadLoopPoint())
           Log("audio: music " + snd.name + " names a loop point outside it; it loops whole");
+        if (ogg->CutShort())
+          LogWarning("audio: music " + snd.name + " is cut short; it plays up to the cut");
       }
     }
     sounds_.push_back(std::move(snd));

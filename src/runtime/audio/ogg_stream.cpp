@@ -38,6 +38,77 @@ bool CommentValue(const char* comment, const char* key, int64_t& out) {
   return true;
 }
 
+// Whether the bytes at the end of an Ogg file close its stream: the last
+// page runs exactly to the end of the file and carries the end-of-stream
+// mark. A copy broken off part way (a disk that filled, a cut download)
+// ends inside a page or after one without the mark.
+bool EndsItsStream(const uint8_t* tail, size_t n) {
+  for (size_t i = n < 27 ? 0 : n - 27 + 1; i-- > 0;) {
+    if (std::memcmp(tail + i, "OggS", 4) != 0 || tail[i + 4] != 0) continue;
+    const size_t segments = tail[i + 26];
+    if (i + 27 + segments > n) continue;
+    size_t end = i + 27 + segments;
+    for (size_t k = 0; k < segments; ++k) end += tail[i + 27 + k];
+    if (end != n) continue;  // not the last page, or not a page at all
+    return (tail[i + 5] & 4) != 0;
+  }
+  return false;
+}
+
+// An Ogg page is at most 27 + 255 + 255 * 255 bytes.
+constexpr size_t kLastPageBytes = 65536;
+
+// How much of a file's start the header check reads: far more than the
+// headers of any track of the game.
+constexpr size_t kHeadBytes = 1 << 20;
+
+uint32_t Le32(const std::vector<uint8_t>& b, size_t at) {
+  return uint32_t(b[at]) | uint32_t(b[at + 1]) << 8 | uint32_t(b[at + 2]) << 16 |
+         uint32_t(b[at + 3]) << 24;
+}
+
+// Whether the comment header (the stream's second packet) holds together:
+// the decoder takes its vendor, count and comment lengths, 32-bit numbers
+// from the file, as they are and allocates and writes by them, so a damaged
+// one can write outside its memory. Checked here first: every length within
+// the packet, and the packet whole within the first pages.
+bool CommentHeaderFits(const uint8_t* p, size_t n) {
+  std::vector<uint8_t> packet;
+  int done = 0;  // packets ended so far
+  for (size_t at = 0; done < 2;) {
+    if (at + 27 > n || std::memcmp(p + at, "OggS", 4) != 0 || p[at + 4] != 0) return false;
+    const size_t segments = p[at + 26];
+    if (at + 27 + segments > n) return false;
+    size_t body = at + 27 + segments;
+    for (size_t k = 0; k < segments && done < 2; ++k) {
+      const size_t len = p[at + 27 + k];
+      if (body + len > n) return false;
+      if (done == 1) packet.insert(packet.end(), p + body, p + body + len);
+      body += len;
+      if (len < 255) ++done;
+    }
+    at = body;
+  }
+  size_t q = 7;  // the type byte and "vorbis"
+  if (packet.size() < q + 4 || packet[0] != 3 || std::memcmp(&packet[1], "vorbis", 6) != 0)
+    return false;
+  auto length = [&](size_t each) {
+    if (packet.size() - q < 4) return false;
+    const size_t v = Le32(packet, q);
+    q += 4;
+    if (v > (packet.size() - q) / each) return false;
+    if (each == 1) q += v;
+    return true;
+  };
+  if (!length(1)) return false;  // the vendor
+  if (packet.size() - q < 4) return false;
+  const size_t comments = Le32(packet, q);
+  if (!length(4)) return false;  // at least four bytes a comment
+  for (size_t i = 0; i < comments; ++i)
+    if (!length(1)) return false;
+  return q < packet.size();  // the framing bit
+}
+
 }  // namespace
 
 OggStream::~OggStream() {
@@ -45,6 +116,14 @@ OggStream::~OggStream() {
 }
 
 std::unique_ptr<OggStream> OggStream::Open(const std::string& path) {
+  {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return nullptr;
+    std::vector<uint8_t> head(kHeadBytes);
+    head.resize(std::fread(head.data(), 1, head.size(), f));
+    std::fclose(f);
+    if (!CommentHeaderFits(head.data(), head.size())) return nullptr;
+  }
   std::unique_ptr<OggStream> s(new OggStream);
   for (size_t size = kFirstArena; size <= kMaxArena; size *= 2) {
     s->arena_.resize(size);
@@ -54,13 +133,23 @@ std::unique_ptr<OggStream> OggStream::Open(const std::string& path) {
     if (s->vorbis_ || error != VORBIS_outofmem) break;
   }
   if (!s->vorbis_ || !s->Start()) return nullptr;
+  if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+    std::vector<uint8_t> tail(kLastPageBytes);
+    size_t n = 0;
+    if (std::fseek(f, -static_cast<long>(kLastPageBytes), SEEK_END) != 0) std::rewind(f);
+    n = std::fread(tail.data(), 1, tail.size(), f);
+    std::fclose(f);
+    s->cut_short_ = !EndsItsStream(tail.data(), n);
+  }
   return s;
 }
 
 std::unique_ptr<OggStream> OggStream::OpenMemory(std::vector<uint8_t> bytes) {
   std::unique_ptr<OggStream> s(new OggStream);
   s->bytes_ = std::move(bytes);
-  if (s->bytes_.empty() || s->bytes_.size() > static_cast<size_t>(INT32_MAX)) return nullptr;
+  if (s->bytes_.empty() || s->bytes_.size() > static_cast<size_t>(INT32_MAX) ||
+      !CommentHeaderFits(s->bytes_.data(), s->bytes_.size()))
+    return nullptr;
   for (size_t size = kFirstArena; size <= kMaxArena; size *= 2) {
     s->arena_.resize(size);
     const stb_vorbis_alloc alloc{s->arena_.data(), static_cast<int>(size)};
@@ -70,6 +159,8 @@ std::unique_ptr<OggStream> OggStream::OpenMemory(std::vector<uint8_t> bytes) {
     if (s->vorbis_ || error != VORBIS_outofmem) break;
   }
   if (!s->vorbis_ || !s->Start()) return nullptr;
+  const size_t n = std::min(s->bytes_.size(), kLastPageBytes);
+  s->cut_short_ = !EndsItsStream(s->bytes_.data() + s->bytes_.size() - n, n);
   return s;
 }
 
