@@ -25,7 +25,6 @@ class GlWindow {
  private:
   std::unique_ptr<rt::GlRenderer> gl_;
   bool current_ = false;
-  bool open_ = false;
 };
 
 }  // namespace testing_support

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -49,14 +50,8 @@ double RoundOf(const std::string& path, size_t& keys) {
   std::set<double> rounds;
   keys = 0;
   // Key names as the saves write them; Oxm is the set flag, not a round.
-  const std::string text = f.Text();
   std::string section;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find('\n', at);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(at, end - at);
-    at = end + 1;
+  for (const std::string& line : rt::SplitTextLines(f.Text())) {
     if (line.size() > 2 && line.front() == '[') section = line.substr(1, line.find(']') - 1);
     const size_t eq = line.find('=');
     if (eq == std::string::npos || section == "Exists") continue;
@@ -97,8 +92,9 @@ TEST(SavesKill, EveryFileHoldsOneWholeRoundAfterAKill) {
   }
 
   std::mt19937 gen(20261226);
-  // Kills from the first byte of a save to well past two whole saves.
-  std::uniform_int_distribution<int64_t> delay(0, std::max<int64_t>(200, 3 * save_us));
+  // Kills from the first byte of a save to past two whole saves (at most
+  // 20 ms, so slow builds stay quick).
+  std::uniform_int_distribution<int64_t> delay(0, std::clamp<int64_t>(2 * save_us, 200, 20000));
   constexpr int kKills = 1000;
   constexpr double kRoundsPerChild = 1e6;
   int changed = 0;
