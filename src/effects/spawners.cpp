@@ -193,3 +193,18 @@ void AddTwinkleEffect(double x, double y) {
   t->Px_FadeAt = 10;
   t->Px_FadeBy = 0.1;
 }
+
+PX_Spark* AddDriftingSpark(double x, double y) {
+  auto* s = Make<PX_Spark>(x, y);
+  s->XVel = 0;
+  s->Grav = 0;
+  s->Px_Timer = 30 - rt::random(15);
+  s->RotateWithXVel = 0;
+  s->RateOfGrav = 0.1;
+  s->Px_FadeAt = 25;
+  s->Px_FadeBy = 0.04;
+  s->image_alpha = 0.5;
+  s->image_xscale = 0.25 + rt::random(10) / 40;
+  s->image_yscale = 0.25 + rt::random(10) / 40;
+  return s;
+}

@@ -13,3 +13,8 @@ void AddBlueCoinShower(double x, double y);
 void AddWaterSplash(double x, double y);
 void AddPlayerDeathEffect(double x, double y);
 void AddTwinkleEffect(double x, double y);
+
+class PX_Spark;
+// A small spark that slowly sinks and fades out within 30 steps (the exit's
+// glitter, the tally's pointer); the caller may set more of its fields.
+PX_Spark* AddDriftingSpark(double x, double y);

@@ -125,8 +125,13 @@ rt::RoomDef MainGameRoom() {
   room.placed.push_back({levelmap_seams::Player.name, 64, 64, {}});
   room.placed.push_back({GeneralProcessObject::kName, 0, 0, {}});
   room.creation = CreateRoom;
-  // A level load logs densely into the log's buffer; it reaches the file as
-  // the level ends, not line by line while the level plays.
-  room.ending = rt::LogFlush;
+  room.ending = [] {
+    // The ambient loops belong to the level: however it is left, they stop
+    // with it rather than play on over the next room.
+    ResetPositionalLoops();
+    // A level load logs densely into the log's buffer; it reaches the file
+    // as the level ends, not line by line while the level plays.
+    rt::LogFlush();
+  };
   return room;
 }

@@ -8,9 +8,12 @@ namespace play_seams {
 
 // While the suspend hold screen is up the level rules stand still.
 inline constexpr rt::SeamKind PauseMenu{"PauseMenu"};
+// The rock a popped rock balloon lets loose.
+inline constexpr rt::SeamKind Enemy_RollingRock{"Enemy_RollingRock"};
 
 inline constexpr rt::SeamKind kAll[] = {
     PauseMenu,
+    Enemy_RollingRock,
 };
 
 }  // namespace play_seams

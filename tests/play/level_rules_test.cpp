@@ -245,7 +245,7 @@ TEST(LevelRules, CompletionTimelineBurstsIrisBannerFreezeAndTally) {
     w.h.world().ForEach<SuperStarburstStar>([&](SuperStarburstStar& s) {
       if (stars.insert(s.id).second) burst = true;
     });
-    if (burst) burst_steps.push_back(step);
+    if (burst && step < 299) burst_steps.push_back(step);  // the tally makes its own after
     if (step == 1) {
       EXPECT_EQ(w.h.world().Count<Message_LevelComplete>(), 1);
     }

@@ -337,7 +337,9 @@ TEST_F(GlTest, TheFrameSurfaceCanBeShownByTheGameInWindowPixels) {
 
 TEST_F(GlTest, BatchingMergesSameStateAndSplitsOnChanges) {
   Begin();
-  for (int i = 0; i < 100; ++i) gl_->DrawSprite(spr::Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);
+  // One sprite throughout: the atlas spreads the game's sprites over several
+  // pages, and a change of page is a change of texture.
+  for (int i = 0; i < 100; ++i) gl_->DrawSprite(spr::Spr_WhiteBox, 0, i, 0, 1, 1, 0, rt::kWhite, 1);
   gl_->SetBlendMode(rt::BlendMode::Normal);  // no change
   gl_->DrawSprite(spr::Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
   gl_->SetBlendMode(rt::BlendMode::Additive);

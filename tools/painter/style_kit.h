@@ -33,8 +33,17 @@ std::span<const StyleRow> UiStyles();
 std::span<const StyleRow> HudStyles();
 std::span<const StyleRow> MessageStyles();
 std::span<const StyleRow> PickupStyles();
+std::span<const StyleRow> BombStyles();
+std::span<const StyleRow> ExitStyles();
 std::span<const StyleRow> LevelStyles();
 std::span<const StyleRow> HeroStyles();
 std::span<const StyleRow> SampleStyles();
+std::span<const StyleRow> FootballStyles();
+std::span<const StyleRow> TallyStyles();
+std::span<const StyleRow> PlatformStyles();
+std::span<const StyleRow> BridgeStyles();
+std::span<const StyleRow> SpringStyles();
+std::span<const StyleRow> GoalDoorStyles();
+std::span<const StyleRow> PropStyles();
 
 }  // namespace painter

@@ -9,10 +9,14 @@ namespace painter {
 
 namespace {
 
+// One line per family group, so a new family only adds a line.
+// clang-format off
 constexpr std::span<const StyleRow> (*kFamilies[])() = {
-    DebugStyles, UiStyles,   HudStyles,    PickupStyles,
-    LevelStyles, HeroStyles, SampleStyles, MessageStyles,
+    DebugStyles,  UiStyles,      HudStyles,  PickupStyles, LevelStyles,    HeroStyles,
+    SampleStyles, MessageStyles, BombStyles, ExitStyles,   FootballStyles, TallyStyles,
+    PlatformStyles, BridgeStyles, SpringStyles, GoalDoorStyles, PropStyles,
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,26 +1,42 @@
 // Drawing styles of the pickups.
+#include <cstdlib>
+#include <string>
+
 #include "style_kit.h"
 
 namespace painter {
 
 namespace {
 
+// A style option as a whole number; `fallback` when the line has none.
+int Param(const Ctx& k, const char* key, int fallback) {
+  const auto it = k.s.params.find(key);
+  return it == k.s.params.end() ? fallback : std::atoi(it->second.c_str());
+}
+std::string Extra(const Ctx& k) {
+  const auto it = k.s.params.find("extra");
+  return it == k.s.params.end() ? "" : it->second;
+}
+
+// Sand runs down over the frames; with full=N frame N shows it all run down.
 void Hourglass(Ctx& k) {
   const float w = k.w, h = k.h, o = k.ow;
   const Rgb wood = k.C(0), sand = k.C(1);
+  const int full = Param(k, "full", 0);
+  const float t = full > 0 && k.frame <= full ? static_cast<float>(k.frame) / full : k.t;
   const float top = 0.16f * h, bot = 0.84f * h, mid = h / 2;
   Sdf glass =
       Union(Polygon({{0.2f * w, top}, {0.8f * w, top}, {0.54f * w, mid}, {0.46f * w, mid}}),
             Polygon({{0.46f * w, mid}, {0.54f * w, mid}, {0.8f * w, bot}, {0.2f * w, bot}}));
   k.c.Shape(glass, Hex(0xc9eef7), o, Ink());
   // Sand runs from the top bulb to the bottom one over the frames.
-  const float left = 1.f - k.t;
+  const float left = 1.f - t;
   const float ty = mid - (mid - top - o) * left;
   k.c.Shape(Intersect(glass, [=](float, float y) { return std::max(ty - y, y - mid); }), sand, 0,
             Ink());
-  const float by = bot - (bot - mid) * 0.85f * k.t;
+  const float by = bot - (bot - mid) * 0.85f * t;
   k.c.Shape(Intersect(glass, [=](float, float y) { return by - y; }), sand, 0, Ink());
-  if (k.t > 0 && k.t < 1) k.c.Shape(Capsule({w / 2, mid}, {w / 2, by}, o * 0.4f), sand, 0, Ink());
+  if (t > 0 && t < 1) k.c.Shape(Capsule({w / 2, mid}, {w / 2, by}, o * 0.4f), sand, 0, Ink());
   k.c.Shape(RoundBox(0.1f * w, 0.04f * h, 0.9f * w, top + o, o), wood, o, Ink());
   k.c.Shape(RoundBox(0.1f * w, bot - o, 0.9f * w, 0.96f * h, o), wood, o, Ink());
 }
@@ -39,7 +55,351 @@ void Key(Ctx& k) {
   k.c.Shape(Circle(gx, 0.45f * h, 0.05f * h), Lighter(c, 0.7f), 0, Ink(), 0.8f);
 }
 
-constexpr StyleRow kRows[] = {{"hourglass", Hourglass}, {"key", Key}};
+// --- food: one picture per kind (extra=...), standing on the frame's bottom -----
+
+// Coordinates of the food pictures are fractions of the frame.
+struct FoodPen {
+  Ctx& k;
+  float lw = k.ow * 0.5f;  // the food is drawn at about a third: a fine line
+  float X(float u) const { return u * k.w; }
+  float Y(float v) const { return v * k.h; }
+  float R(float r) const { return r * k.w; }
+  void Disc(float u, float v, float r, Rgb fill, float line = 1) const {
+    k.c.Shape(Circle(X(u), Y(v), R(r)), fill, lw * line, Ink());
+  }
+  void Oval(float u, float v, float ru, float rv, Rgb fill, float line = 1) const {
+    k.c.Shape(Ellipse(X(u), Y(v), R(ru), R(rv)), fill, lw * line, Ink());
+  }
+  void Poly(std::initializer_list<P> pts, Rgb fill, float line = 1) const {
+    std::vector<P> v;
+    for (P p : pts) v.push_back({X(p.x), Y(p.y)});
+    k.c.Shape(Polygon(v), fill, lw * line, Ink());
+  }
+  void Box(float u0, float v0, float u1, float v1, float r, Rgb fill, float line = 1) const {
+    k.c.Shape(RoundBox(X(u0), Y(v0), X(u1), Y(v1), R(r)), fill, lw * line, Ink());
+  }
+  void Stick(float u0, float v0, float u1, float v1, float r, Rgb fill, float line = 1) const {
+    k.c.Shape(Capsule({X(u0), Y(v0)}, {X(u1), Y(v1)}, R(r)), fill, lw * line, Ink());
+  }
+  void Shine(float u, float v, float ru, float rv) const {
+    k.c.Shape(Ellipse(X(u), Y(v), R(ru), R(rv)), Hex(0xffffff), 0, Ink(), 0.7f);
+  }
+  void Leaf(float u, float v, float len, float angle, Rgb fill) const {
+    const float ca = std::cos(angle), sa = std::sin(angle);
+    const P a{X(u), Y(v)}, b{X(u + len * ca), Y(v + len * sa)};
+    const P m1{(a.x + b.x) / 2 - R(len * 0.3f) * sa, (a.y + b.y) / 2 + R(len * 0.3f) * ca};
+    const P m2{(a.x + b.x) / 2 + R(len * 0.3f) * sa, (a.y + b.y) / 2 - R(len * 0.3f) * ca};
+    k.c.Shape(Polygon({a, m1, b, m2}), fill, lw * 0.8f, Ink());
+  }
+};
+
+void Strawberry(const FoodPen& f) {
+  f.Poly({{0.2f, 0.42f}, {0.5f, 0.34f}, {0.8f, 0.42f}, {0.7f, 0.72f}, {0.5f, 0.9f}, {0.3f, 0.72f}},
+         pal::red);
+  f.Disc(0.34f, 0.5f, 0.16f, pal::red, 0);
+  f.Disc(0.66f, 0.5f, 0.16f, pal::red, 0);
+  constexpr P kSeeds[] = {{0.3f, 0.48f}, {0.5f, 0.46f}, {0.7f, 0.48f}, {0.4f, 0.6f},
+                          {0.6f, 0.6f},  {0.5f, 0.73f}, {0.33f, 0.62f}};
+  for (P p : kSeeds) f.Oval(p.x, p.y, 0.018f, 0.03f, pal::yellow, 0);
+  for (int i = 0; i < 5; ++i) f.Leaf(0.5f, 0.36f, 0.2f, -kPi * (0.1f + 0.2f * i), pal::leaf);
+  f.Shine(0.33f, 0.47f, 0.05f, 0.03f);
+}
+
+void Pineapple(const FoodPen& f) {
+  for (int i = 0; i < 5; ++i) f.Leaf(0.5f, 0.36f, 0.28f, -kPi * (0.25f + 0.125f * i), pal::green);
+  f.Oval(0.5f, 0.64f, 0.24f, 0.26f, pal::gold);
+  for (int i = -2; i <= 2; ++i) {
+    f.k.c.Shape(Intersect(Ellipse(f.X(0.5f), f.Y(0.64f), f.R(0.22f), f.R(0.24f)),
+                          Capsule({f.X(0.3f + i * 0.12f), f.Y(0.4f)},
+                                  {f.X(0.6f + i * 0.12f), f.Y(0.9f)}, f.R(0.008f))),
+                Darker(pal::gold, 0.45f), 0, Ink());
+    f.k.c.Shape(Intersect(Ellipse(f.X(0.5f), f.Y(0.64f), f.R(0.22f), f.R(0.24f)),
+                          Capsule({f.X(0.7f + i * 0.12f), f.Y(0.4f)},
+                                  {f.X(0.4f + i * 0.12f), f.Y(0.9f)}, f.R(0.008f))),
+                Darker(pal::gold, 0.45f), 0, Ink());
+  }
+  f.Shine(0.4f, 0.52f, 0.05f, 0.08f);
+}
+
+// A fruit of two round lobes, one over the other or side by side.
+void TwoLobes(const FoodPen& f, P a, float ra, P b, float rb, Rgb fill) {
+  f.k.c.Shape(Union(Circle(f.X(a.x), f.Y(a.y), f.R(ra)), Circle(f.X(b.x), f.Y(b.y), f.R(rb))), fill,
+              f.lw, Ink());
+}
+
+// A fruit's stalk with a leaf near its top.
+void Stalk(const FoodPen& f, P from, P to, float leaf_angle, Rgb leaf) {
+  f.Stick(from.x, from.y, to.x, to.y, 0.024f, pal::brown);
+  f.Leaf(to.x, to.y + 0.04f, 0.2f, leaf_angle, leaf);
+}
+
+void Pear(const FoodPen& f) {
+  TwoLobes(f, {0.5f, 0.42f}, 0.15f, {0.5f, 0.68f}, 0.23f, pal::lime);
+  Stalk(f, {0.5f, 0.3f}, {0.54f, 0.18f}, -0.3f, pal::leaf);
+  f.Shine(0.42f, 0.6f, 0.05f, 0.09f);
+}
+
+void OrangeFruit(const FoodPen& f) {
+  f.Disc(0.5f, 0.62f, 0.27f, pal::orange);
+  for (int i = 0; i < 6; ++i)
+    f.Disc(0.38f + (i % 3) * 0.12f, 0.56f + (i / 3) * 0.14f, 0.012f, Darker(pal::orange, 0.2f), 0);
+  Stalk(f, {0.5f, 0.36f}, {0.5f, 0.3f}, -0.4f, pal::leaf);
+  f.Shine(0.4f, 0.52f, 0.07f, 0.05f);
+}
+
+void Melon(const FoodPen& f) {
+  // A slice: rind, flesh and seeds.
+  auto half = [&](float r) {
+    return Intersect(Circle(f.X(0.5f), f.Y(0.5f), f.R(r)),
+                     [y = f.Y(0.5f)](float, float py) { return y - py; });
+  };
+  f.k.c.Shape(half(0.4f), pal::green, f.lw, Ink());
+  f.k.c.Shape(half(0.33f), Hex(0xfbf8ef), 0, Ink());
+  f.k.c.Shape(half(0.3f), pal::red, 0, Ink());
+  for (int i = 0; i < 5; ++i) {
+    const float a = kPi * (0.2f + 0.15f * i);
+    f.Oval(0.5f + 0.18f * std::cos(a), 0.5f + 0.18f * std::sin(a), 0.018f, 0.03f, pal::ink, 0);
+  }
+}
+
+void Cherries(const FoodPen& f) {
+  f.Stick(0.34f, 0.66f, 0.52f, 0.24f, 0.018f, pal::leaf, 0.6f);
+  f.Stick(0.66f, 0.62f, 0.52f, 0.24f, 0.018f, pal::leaf, 0.6f);
+  f.Leaf(0.52f, 0.24f, 0.22f, -0.2f, pal::green);
+  f.Disc(0.34f, 0.72f, 0.16f, pal::crimson);
+  f.Disc(0.66f, 0.68f, 0.16f, pal::red);
+  f.Shine(0.3f, 0.67f, 0.04f, 0.03f);
+  f.Shine(0.62f, 0.63f, 0.04f, 0.03f);
+}
+
+void Bananas(const FoodPen& f) {
+  for (int i = 0; i < 3; ++i) {
+    const float dy = i * 0.09f;
+    Sdf moon = Subtract(Circle(f.X(0.5f), f.Y(0.3f + dy), f.R(0.4f)),
+                        Circle(f.X(0.5f), f.Y(0.12f + dy), f.R(0.42f)));
+    f.k.c.Shape(Intersect(moon, Circle(f.X(0.5f), f.Y(0.6f), f.R(0.4f))),
+                i == 1 ? Lighter(pal::yellow, 0.2f) : pal::yellow, f.lw, Ink());
+  }
+  f.Stick(0.14f, 0.5f, 0.1f, 0.44f, 0.03f, pal::brown);
+  f.Stick(0.86f, 0.5f, 0.9f, 0.44f, 0.03f, pal::brown);
+}
+
+void Apple(const FoodPen& f) {
+  TwoLobes(f, {0.39f, 0.6f}, 0.22f, {0.61f, 0.6f}, 0.22f, pal::red);
+  Stalk(f, {0.5f, 0.42f}, {0.54f, 0.26f}, -0.5f, pal::green);
+  f.Shine(0.34f, 0.52f, 0.05f, 0.08f);
+}
+
+// A round cake: sponge, cream on top, a topping.
+void RoundCake(const FoodPen& f, Rgb sponge, Rgb top, Rgb topping) {
+  f.Box(0.16f, 0.5f, 0.84f, 0.9f, 0.06f, sponge);
+  f.Box(0.16f, 0.64f, 0.84f, 0.7f, 0.0f, Lighter(sponge, 0.5f), 0);
+  f.Oval(0.5f, 0.5f, 0.34f, 0.1f, top);
+  for (int i = 0; i < 4; ++i) f.Oval(0.24f + i * 0.17f, 0.56f, 0.06f, 0.05f, top, 0);
+  f.Disc(0.5f, 0.42f, 0.08f, topping);
+  f.Shine(0.47f, 0.39f, 0.025f, 0.02f);
+}
+
+void CakeOrange(const FoodPen& f) {
+  RoundCake(f, pal::tan, pal::orange, pal::orange);
+  f.Leaf(0.5f, 0.36f, 0.14f, -0.6f, pal::leaf);
+}
+
+void Slice(const FoodPen& f) {
+  f.Poly({{0.14f, 0.56f}, {0.86f, 0.4f}, {0.86f, 0.88f}, {0.14f, 0.88f}}, pal::tan);
+  f.Poly({{0.14f, 0.66f}, {0.86f, 0.56f}, {0.86f, 0.62f}, {0.14f, 0.72f}}, pal::pink, 0);
+  f.Poly({{0.14f, 0.56f}, {0.86f, 0.4f}, {0.86f, 0.47f}, {0.14f, 0.63f}}, pal::cream, 0);
+  f.Disc(0.72f, 0.36f, 0.07f, pal::red);
+}
+
+void CupCake(const FoodPen& f) {
+  f.Poly({{0.24f, 0.6f}, {0.76f, 0.6f}, {0.68f, 0.9f}, {0.32f, 0.9f}}, pal::sky);
+  for (int i = 0; i < 4; ++i)
+    f.Stick(0.32f + i * 0.12f, 0.64f, 0.35f + i * 0.1f, 0.86f, 0.01f, Darker(pal::sky, 0.3f), 0);
+  f.Oval(0.5f, 0.56f, 0.3f, 0.1f, pal::pink);
+  f.Oval(0.5f, 0.46f, 0.22f, 0.09f, pal::pink);
+  f.Oval(0.5f, 0.38f, 0.13f, 0.07f, pal::pink);
+  f.Disc(0.5f, 0.28f, 0.07f, pal::red);
+  f.Shine(0.42f, 0.44f, 0.05f, 0.02f);
+}
+
+void Donut(const FoodPen& f) {
+  f.k.c.Shape(Subtract(Ellipse(f.X(0.5f), f.Y(0.66f), f.R(0.36f), f.R(0.24f)),
+                       Ellipse(f.X(0.5f), f.Y(0.64f), f.R(0.1f), f.R(0.06f))),
+              pal::tan, f.lw, Ink());
+  f.k.c.Shape(Subtract(Ellipse(f.X(0.5f), f.Y(0.62f), f.R(0.32f), f.R(0.19f)),
+                       Ellipse(f.X(0.5f), f.Y(0.64f), f.R(0.13f), f.R(0.08f))),
+              pal::brown, f.lw * 0.6f, Ink());
+  const Rgb bits[] = {pal::pink, pal::yellow, pal::sky, pal::white};
+  for (int i = 0; i < 8; ++i) {
+    const float a = i * kPi / 4 + 0.3f;
+    const float u = 0.5f + 0.23f * std::cos(a), v = 0.62f + 0.13f * std::sin(a);
+    f.Stick(u - 0.02f, v, u + 0.02f, v - 0.015f, 0.012f, bits[i % 4], 0);
+  }
+}
+
+void Cheesecake(const FoodPen& f) {
+  f.Poly({{0.14f, 0.8f}, {0.86f, 0.8f}, {0.86f, 0.9f}, {0.14f, 0.9f}}, pal::brown);
+  f.Poly({{0.14f, 0.52f}, {0.86f, 0.44f}, {0.86f, 0.8f}, {0.14f, 0.8f}}, pal::cream);
+  f.Poly({{0.14f, 0.52f}, {0.86f, 0.44f}, {0.86f, 0.52f}, {0.14f, 0.6f}}, pal::red, 0);
+  f.Disc(0.4f, 0.44f, 0.06f, pal::crimson);
+  f.Disc(0.62f, 0.42f, 0.06f, pal::red);
+}
+
+void Blueberry(const FoodPen& f) {
+  RoundCake(f, pal::cream, pal::violet, pal::blue);
+  for (int i = 0; i < 3; ++i) f.Disc(0.32f + i * 0.18f, 0.5f, 0.045f, pal::blue, 0.5f);
+}
+
+void Knickerbocker(const FoodPen& f) {
+  f.Poly({{0.22f, 0.3f}, {0.78f, 0.3f}, {0.62f, 0.76f}, {0.38f, 0.76f}}, pal::glass);
+  f.Poly({{0.27f, 0.44f}, {0.73f, 0.44f}, {0.68f, 0.58f}, {0.32f, 0.58f}}, pal::pink, 0);
+  f.Poly({{0.32f, 0.58f}, {0.68f, 0.58f}, {0.64f, 0.7f}, {0.36f, 0.7f}}, pal::brown, 0);
+  f.Stick(0.5f, 0.76f, 0.5f, 0.86f, 0.03f, pal::glass);
+  f.Box(0.34f, 0.84f, 0.66f, 0.9f, 0.02f, pal::glass);
+  f.Oval(0.5f, 0.28f, 0.26f, 0.1f, pal::cream);
+  f.Oval(0.5f, 0.2f, 0.16f, 0.08f, pal::cream);
+  f.Stick(0.62f, 0.22f, 0.74f, 0.06f, 0.03f, pal::sand);
+  f.Disc(0.46f, 0.12f, 0.06f, pal::red);
+}
+
+void IceCream(const FoodPen& f) {
+  f.Poly({{0.3f, 0.5f}, {0.7f, 0.5f}, {0.5f, 0.92f}}, pal::tan);
+  for (int i = 0; i < 3; ++i) {
+    f.k.c.Shape(
+        Intersect(
+            Polygon({{f.X(0.3f), f.Y(0.5f)}, {f.X(0.7f), f.Y(0.5f)}, {f.X(0.5f), f.Y(0.92f)}}),
+            Capsule({f.X(0.2f + i * 0.15f), f.Y(0.5f)}, {f.X(0.5f + i * 0.15f), f.Y(0.95f)},
+                    f.R(0.006f))),
+        Darker(pal::tan, 0.4f), 0, Ink());
+  }
+  f.Disc(0.5f, 0.44f, 0.2f, pal::cream);
+  f.Disc(0.5f, 0.28f, 0.16f, pal::pink);
+  f.Disc(0.52f, 0.14f, 0.05f, pal::red);
+  f.Shine(0.44f, 0.24f, 0.04f, 0.03f);
+}
+
+void Food(Ctx& k) {
+  struct Row {
+    const char* name;
+    void (*draw)(const FoodPen&);
+  };
+  static constexpr Row kFoods[] = {
+      {"strawberry", Strawberry}, {"pineapple", Pineapple}, {"pear", Pear},
+      {"orange", OrangeFruit},    {"melon", Melon},         {"cherries", Cherries},
+      {"bananas", Bananas},       {"apple", Apple},         {"cakeorange", CakeOrange},
+      {"slice", Slice},           {"cupcake", CupCake},     {"donut", Donut},
+      {"cheesecake", Cheesecake}, {"blueberry", Blueberry}, {"knickerbocker", Knickerbocker},
+      {"icecream", IceCream},
+  };
+  const std::string extra = Extra(k);
+  const FoodPen pen{k};
+  for (const Row& r : kFoods)
+    if (extra == r.name) return r.draw(pen);
+  pen.Disc(0.5f, 0.6f, 0.3f, k.C(0));  // an unknown food: a plain round one
+}
+
+// A glowing ball of plasma with arcs that crawl round it over the frames.
+void Plasma(Ctx& k) {
+  const float w = k.w, h = k.h, cx = w / 2, cy = h / 2;
+  const float r = std::min(w, h) * 0.4f;
+  const Rgb c = k.C(0);
+  k.c.Glow(cx, cy, std::min(w, h) / 2, c, 0.7f);
+  k.c.Shape(Circle(cx, cy, r), Darker(c, 0.15f), k.ow, Ink());
+  k.c.Shape(Circle(cx, cy, r * 0.62f), Lighter(c, 0.35f), 0, Ink());
+  for (int arc = 0; arc < 3; ++arc) {
+    const float a0 = k.t * 2 * kPi + arc * 2 * kPi / 3;
+    P prev{cx, cy};
+    for (int s = 1; s <= 4; ++s) {
+      const float a = a0 + (s % 2 ? 0.35f : -0.2f);
+      const P next{cx + std::cos(a) * r * 0.24f * s, cy + std::sin(a) * r * 0.24f * s};
+      k.c.Shape(Capsule(prev, next, k.ow * 0.35f), Hex(0xffffff), 0, Ink(), 0.9f);
+      prev = next;
+    }
+  }
+  k.c.Shape(Circle(cx, cy, r * 0.22f), Hex(0xffffff), 0, Ink());
+  k.c.Shape(Ellipse(cx - r * 0.4f, cy - r * 0.45f, r * 0.2f, r * 0.12f), Hex(0xffffff), 0, Ink(),
+            0.7f);
+}
+
+// A treasure chest: frame 0 shut, frame 1 with its lid thrown back over gold.
+void Chest(Ctx& k) {
+  const float w = k.w, h = k.h, o = k.ow;
+  const Rgb wood = k.C(0), band = k.C(1);
+  const bool open = k.frame == 1;
+  const float lid_top = 0.16f * h, body_top = 0.45f * h, bottom = h - o / 2;
+  if (open) {
+    // The lid stands up behind, gold shines out of the box.
+    k.c.Shape(RoundBox(0.14f * w, 0.02f * h, 0.86f * w, body_top, o), Darker(wood, 0.3f), o, Ink());
+    k.c.Glow(w / 2, body_top, 0.45f * w, pal::yellow, 0.9f);
+    for (int i = 0; i < 5; ++i)
+      k.c.Shape(Circle((0.22f + i * 0.14f) * w, body_top - 0.02f * h * (i % 2), 0.09f * w), band,
+                o * 0.7f, Ink());
+  } else {
+    k.c.Shape(Intersect(RoundBox(0.08f * w, lid_top, 0.92f * w, body_top + o, 0.2f * w),
+                        [y = body_top + o](float, float py) { return py - y; }),
+              Lighter(wood, 0.1f), o, Ink());
+    k.c.Shape(RoundBox(0.44f * w, lid_top, 0.56f * w, body_top, 0), band, o * 0.7f, Ink());
+  }
+  k.c.Shape(RoundBox(0.08f * w, body_top, 0.92f * w, bottom, o * 0.8f), wood, o, Ink());
+  k.c.Shape(RoundBox(0.08f * w, body_top, 0.92f * w, body_top + 0.12f * h, 0), band, o * 0.7f,
+            Ink());
+  k.c.Shape(RoundBox(0.2f * w, body_top, 0.28f * w, bottom, 0), band, o * 0.6f, Ink());
+  k.c.Shape(RoundBox(0.72f * w, body_top, 0.8f * w, bottom, 0), band, o * 0.6f, Ink());
+  k.c.Shape(RoundBox(0.43f * w, body_top + 0.06f * h, 0.57f * w, body_top + 0.3f * h, o * 0.5f),
+            Lighter(band, 0.3f), o * 0.7f, Ink());
+}
+
+// A coin spinning about its upright axis, the origin at its foot: its rim
+// shows beside the face, the front bears a star and the back a ring.
+void Spinner(Ctx& k) {
+  const float w = k.w, o = k.ow;
+  const Rgb c = k.C(0);
+  const float turn = std::cos(k.t * 2 * kPi), side = std::sin(k.t * 2 * kPi);
+  const float ry = std::min(w / 2, static_cast<float>(k.s.yorigin) / 2) - o;
+  const float cx = w / 2, cy = k.s.yorigin - ry - o;
+  const float rx = std::max(0.1f, std::fabs(turn)) * (w / 2 - 2 * o);
+  const float rim =
+      (side >= 0 ? 1.f : -1.f) * std::max(o, (w / 2 - 2 * o) * 0.25f * std::fabs(side));
+  k.c.Shape(Union(Ellipse(cx + rim, cy, rx, ry),
+                  RoundBox(cx + std::min(0.f, rim), cy - ry, cx + std::max(0.f, rim), cy + ry, 0)),
+            Darker(c, 0.35f), o, Ink());
+  k.c.Shape(Ellipse(cx, cy, rx, ry), c, o, Ink());
+  k.c.Shape(Ellipse(cx, cy, rx * 0.72f, ry * 0.72f), Lighter(c, 0.25f), 0, Ink());
+  if (turn > 0.3f) {
+    const float r = std::min(rx, ry) * 0.5f;
+    k.c.Shape(Polygon(StarPoints(cx, cy, 5, r, r * 0.45f, -kPi / 2)), c, o * 0.6f, Darker(c, 0.5f));
+  } else if (turn < -0.3f) {
+    k.c.Shape(
+        Subtract(Ellipse(cx, cy, rx * 0.45f, ry * 0.45f), Ellipse(cx, cy, rx * 0.25f, ry * 0.25f)),
+        Darker(c, 0.2f), 0, Ink());
+  }
+  k.c.Shape(Ellipse(cx - rx * 0.35f, cy - ry * 0.45f, rx * 0.18f, ry * 0.1f), Hex(0xffffff), 0,
+            Ink(), 0.7f);
+}
+
+// The heart to pick up: it beats, and a glint runs over it once a cycle.
+void HeartPickup(Ctx& k) {
+  const float w = k.w, h = k.h;
+  const float beat = 0.9f + 0.08f * std::sin(k.t * 2 * kPi);
+  auto X = [&](float v) { return w / 2 + (v - 0.5f) * w * beat; };
+  auto Y = [&](float v) { return h / 2 + (v - 0.5f) * h * beat; };
+  const float r = 0.24f * w * beat;
+  Sdf heart = Union(Union(Circle(X(0.3f), Y(0.35f), r), Circle(X(0.7f), Y(0.35f), r)),
+                    Polygon({{X(0.08f), Y(0.45f)}, {X(0.92f), Y(0.45f)}, {X(0.5f), Y(0.92f)}}));
+  k.c.Shape(heart, k.C(0), k.ow, Ink());
+  k.c.Shape(Intersect(heart, Circle(X(0.62f), Y(0.62f), r * 1.2f)), Darker(k.C(0), 0.2f), 0, Ink(),
+            0.6f);
+  k.c.Shape(Ellipse(X(0.3f), Y(0.3f), r * 0.35f, r * 0.22f), Lighter(k.C(0), 0.6f), 0, Ink());
+  const float gx = X(0.15f + 0.7f * k.t), gy = Y(0.3f + 0.3f * k.t);
+  const float gs = r * 0.45f;
+  k.c.Shape(Intersect(heart, Polygon(StarPoints(gx, gy, 4, gs, gs * 0.3f, 0))), Hex(0xffffff), 0,
+            Ink());
+}
+
+constexpr StyleRow kRows[] = {
+    {"hourglass", Hourglass}, {"key", Key},         {"foodpickup", Food},        {"plasma", Plasma},
+    {"treasurechest", Chest}, {"spinner", Spinner}, {"heartpickup", HeartPickup}};
 
 }  // namespace
 
