@@ -40,7 +40,7 @@ const FontFace* FontCache::LoadFace(const std::string& file) {
       }
     }
     LogWarning("video: the font file " + file + " " + why +
-        (other ? "; its fonts are drawn with " + other_file : "; its fonts are not drawn"));
+               (other ? "; its fonts are drawn with " + other_file : "; its fonts are not drawn"));
     fallback_[file] = other;
   }
   return out;
