@@ -79,8 +79,7 @@ class KindGrid {
       int x0, y0, x1, y1;
       Cells(it.minx, it.miny, it.maxx, it.maxy, x0, y0, x1, y1);
       for (int cy = y0; cy <= y1; ++cy)
-        for (int cx = x0; cx <= x1; ++cx)
-          entries_[fill_[static_cast<size_t>(cy * nx_ + cx)]++] = it;
+        for (int cx = x0; cx <= x1; ++cx) entries_[fill_[static_cast<size_t>(cy * nx_ + cx)]++] = it;
     }
   }
 
@@ -423,15 +422,9 @@ void World::RunStep() {
       ForAll([&](Instance& i) {
         self_ = &i;
         switch (kind) {
-          case AsyncKind::Dialog:
-            i.AsyncDialog(event);
-            break;
-          case AsyncKind::Store:
-            i.AsyncStore(event);
-            break;
-          case AsyncKind::Social:
-            i.AsyncSocial(event);
-            break;
+          case AsyncKind::Dialog: i.AsyncDialog(event); break;
+          case AsyncKind::Store: i.AsyncStore(event); break;
+          case AsyncKind::Social: i.AsyncSocial(event); break;
         }
       });
       self_ = nullptr;
@@ -499,9 +492,8 @@ void World::RunCollisionPhase() {
           grid.built_step = step_count_;
         }
         grid.Query(abox, candidates);
-        if (candidates.size() > 1)
-          std::sort(candidates.begin(), candidates.end(),
-                    [](const Instance* p, const Instance* q) { return p->id < q->id; });
+        if (candidates.size() > 1) std::sort(candidates.begin(), candidates.end(),
+                  [](const Instance* p, const Instance* q) { return p->id < q->id; });
         candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
       }
 

@@ -76,25 +76,15 @@ class World {
   int InstanceCount() const;
 
   template <typename T>
-  bool Exists() const {
-    return Exists(KindOf<T>());
-  }
+  bool Exists() const { return Exists(KindOf<T>()); }
   template <typename T>
-  int Count() const {
-    return Count(KindOf<T>());
-  }
+  int Count() const { return Count(KindOf<T>()); }
   template <typename T>
-  T* First() const {
-    return static_cast<T*>(First(KindOf<T>()));
-  }
+  T* First() const { return static_cast<T*>(First(KindOf<T>())); }
   template <typename T>
-  T* Nth(int n) const {
-    return static_cast<T*>(Nth(KindOf<T>(), n));
-  }
+  T* Nth(int n) const { return static_cast<T*>(Nth(KindOf<T>(), n)); }
   template <typename T>
-  T* Nearest(double x, double y) const {
-    return static_cast<T*>(Nearest(KindOf<T>(), x, y));
-  }
+  T* Nearest(double x, double y) const { return static_cast<T*>(Nearest(KindOf<T>(), x, y)); }
   template <typename T, typename F>
   void ForEach(F&& f) const {
     ForEach(KindOf<T>(), [&](Instance& i) { f(static_cast<T&>(i)); });
@@ -161,7 +151,7 @@ class World {
   std::vector<Instance*>& KindList(KindId kind);
   const std::vector<Instance*>* KindListIf(KindId kind) const;
 
-  std::vector<Instance*> all_;                   // creation order; owned
+  std::vector<Instance*> all_;                 // creation order; owned
   std::vector<std::vector<Instance*>> by_kind_;  // creation order per kind
   std::unordered_map<InstanceId, Instance*> by_id_;
   InstanceId next_id_ = 100000;
