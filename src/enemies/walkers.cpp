@@ -1,44 +1,254 @@
 #include "enemies/walkers.h"
 
-#include "levelmap/level_fields.h"
+#include <algorithm>
+#include <cmath>
 
+#include "effects/labels.h"
+#include "effects/spawners.h"
+#include "levelmap/camera.h"
+#include "levelmap/level_fields.h"
+#include "levelmap/tile_queries.h"
+#include "runtime/core/world.h"
+#include "runtime/random.h"
+#include "runtime/real.h"
+#include "state/audio.h"
+
+namespace {
+
+constexpr double kAliveDepth = -2;
+constexpr double kDeadDepth = -100;  // the tumbling body in front of nearly everything
+constexpr double kSnakeProbe = 40;   // px ahead of the feet of the snake, ant and gnome
+constexpr double kSnakeEase = 0.025;
+
+bool IsFloor(int attr) { return attr == AttrSolid || attr == AttrPlatform; }
+
+}  // namespace
+
+// --- the shared frame ----------------------------------------------------------
+
+template <typename T>
+void GroundWalker<T>::Create() {
+  constexpr const WalkerRules& r = T::kRules;
+  this->sprite_index = r.sprite;
+  this->image_xscale = 1;
+  this->image_yscale = 1;
+  this->depth = kAliveDepth;
+  Dead = DeadTimer = DeadGrav = FrameTimer = 0;
+  Direction = 0;
+  WalkSpeed = TargetSpeed = r.speed;
+  this->y += r.y_adjust;
+  KeepStart(*this);
+}
+
+template <typename T>
+void GroundWalker<T>::Step() {
+  constexpr const WalkerRules& r = T::kRules;
+  // The animation runs alive and dead: the tumbling body keeps walking.
+  FrameTimer += std::fabs(WalkSpeed) / r.anim_share;
+  const int64_t units = rt::Whole(FrameTimer);
+  this->image_index = static_cast<double>(r.two_units_frame ? (units % 8) / 2 : units % 4);
+  if (rt::Eq(Dead, 1)) {
+    if (r.front_when_dead) this->depth = kDeadDepth;
+    if (WalkerDeadCycle(*this, *this, r.spiral_dy, r.spin_sign)) Returned();
+    return;
+  }
+  this->depth = kAliveDepth;
+  Move();
+}
+
+template <typename T>
+void GroundWalker<T>::Turn(double target) {
+  Direction = rt::Eq(Direction, 0) ? 1 : 0;
+  TargetSpeed = rt::Eq(Direction, 0) ? target : -target;
+  this->image_xscale = -this->image_xscale;
+}
+
+template <typename T>
+bool SnakeWalker<T>::FloorChangesAhead() const {
+  const double feet = this->y + 2;
+  return GetAttribAtTile(feet, this->x, AttrQueryRaw) !=
+         GetAttribAtTile(feet, this->Ahead(kSnakeProbe), AttrQueryRaw);
+}
+
+template <typename T>
+double SnakeWalker<T>::LegSpeed() {
+  return 0.5 + rt::random(10) / 12;
+}
+
+template <typename T>
+void SnakeWalker<T>::Move() {
+  if (FloorChangesAhead()) this->Turn(LegSpeed());
+  rt::EaseToward(this->WalkSpeed, this->TargetSpeed, kSnakeEase);
+  this->x += this->WalkSpeed;
+}
+
+// --- the mouse -----------------------------------------------------------------
+
+namespace {
+constexpr double kMouseProbe = 24;  // px ahead of its feet, on its floor row
+constexpr double kMouseEase = 0.05;
+}  // namespace
+
+void Enemy_Mouse::Move() {
+  // It never falls: it turns where its floor row ahead changes (a ledge, or a
+  // seam between solid and platform floor).
+  const double feet = y + 2;
+  if (GetAttribAtTile(feet, x, AttrQueryCollision) !=
+      GetAttribAtTile(feet, Ahead(kMouseProbe), AttrQueryCollision))
+    Turn(1);
+  rt::EaseToward(WalkSpeed, TargetSpeed, kMouseEase);
+  x += WalkSpeed;
+}
+
+template class GroundWalker<Enemy_Mouse>;
 RT_REGISTER_KIND(Enemy_Mouse);
-LEVEL_FIELD(Enemy_Mouse, Direction);
-LEVEL_FIELD(Enemy_Mouse, WalkSpeed);
-LEVEL_FIELD(Enemy_Mouse, TargetSpeed);
-LEVEL_FIELD(Enemy_Mouse, StartDirection);
-LEVEL_FIELD(Enemy_Mouse, StartWalkSpeed);
-LEVEL_FIELD(Enemy_Mouse, StartTargetSpeed);
-LEVEL_FIELD(Enemy_Mouse, Start_XScale);
-RT_REGISTER_KIND(Enemy_GreenSnake);
-LEVEL_FIELD(Enemy_GreenSnake, Direction);
-LEVEL_FIELD(Enemy_GreenSnake, WalkSpeed);
-LEVEL_FIELD(Enemy_GreenSnake, TargetSpeed);
-LEVEL_FIELD(Enemy_GreenSnake, StartDirection);
-LEVEL_FIELD(Enemy_GreenSnake, StartWalkSpeed);
-LEVEL_FIELD(Enemy_GreenSnake, StartTargetSpeed);
-LEVEL_FIELD(Enemy_GreenSnake, Start_XScale);
+
+// --- the walker ----------------------------------------------------------------
+
+namespace {
+constexpr double kWalkerGrav = 0.4;
+constexpr double kWalkerMaxFall = 6;
+constexpr double kWalkerThump = 3;   // a landing faster than this thumps
+constexpr double kWalkerProbe = 64;  // px ahead, at its body's height
+constexpr double kWalkerEase = 0.1;
+constexpr double kWalkerLife = 1000;       // TimeAlive, counted twice a step
+constexpr double kWalkerLifeSpread = 250;  // TimeAlive starts this far below 0 at most
+constexpr double kBelowTheLevel = 16384;   // out of sight and reach while it waits
+}  // namespace
+
+void Enemy_Walker::Create() {
+  GroundWalker::Create();
+  Grav = 0;
+  TimeAlive = -rt::random(kWalkerLifeSpread);
+}
+
+void Enemy_Walker::Move() {
+  if (!IsFloor(GetAttribAtTile(y + 2, x, AttrQueryCollision))) {
+    Grav = std::min(kWalkerMaxFall, Grav + kWalkerGrav);
+  } else {
+    // Landed: it steps back out of the floor by its last fall.
+    if (rt::Gt(Grav, kWalkerThump)) PlaySFXOnlyOnscreen(x, y, Sfx::GroundThump);
+    y -= Grav;
+    y -= 0.001;
+    Grav = 0;
+  }
+  y += Grav;
+
+  // Walls and anything solid at body height ahead turn it; ledges do not.
+  if (GetAttribAtTile(y - 4, Ahead(kWalkerProbe), AttrQueryCollision) != 0) Turn(1);
+  rt::EaseToward(WalkSpeed, TargetSpeed, kWalkerEase);
+  x += WalkSpeed;
+
+  // Its time runs out wherever it is: it vanishes in a star shower and waits
+  // out the dead cycle far below the level.
+  TimeAlive += 1;
+  if (rt::Gt(TimeAlive, kWalkerLife)) {
+    Dead = 1;
+    DeadGrav = -2;
+    DeadTimer = 0;
+    AddStarshowerEffect(x, y + 32);
+    AddFlash(x, y);
+    y = kBelowTheLevel;
+  } else {
+    TimeAlive += 1;
+  }
+}
+
+void Enemy_Walker::Returned() { TimeAlive = -rt::random(kWalkerLifeSpread); }
+
+template class GroundWalker<Enemy_Walker>;
 RT_REGISTER_KIND(Enemy_Walker);
-LEVEL_FIELD(Enemy_Walker, Direction);
-LEVEL_FIELD(Enemy_Walker, WalkSpeed);
-LEVEL_FIELD(Enemy_Walker, TargetSpeed);
-LEVEL_FIELD(Enemy_Walker, StartDirection);
-LEVEL_FIELD(Enemy_Walker, StartWalkSpeed);
-LEVEL_FIELD(Enemy_Walker, StartTargetSpeed);
-LEVEL_FIELD(Enemy_Walker, Start_XScale);
+
+// --- the snake -----------------------------------------------------------------
+
+void Enemy_GreenSnake::OnShot(ShotRecord& shot) {
+  if (ShotReaction(*this, HitPoints, BlowUp, shot, Mark::Always)) Destroy();
+}
+
+template class GroundWalker<Enemy_GreenSnake>;
+template class SnakeWalker<Enemy_GreenSnake>;
+RT_REGISTER_KIND(Enemy_GreenSnake);
+
+// --- the zombie ant ------------------------------------------------------------
+
+namespace {
+constexpr double kRushRange = 250;  // box gap to the hero
+constexpr double kRushHeight = 80;  // and the gap of the two y values
+constexpr double kRushSpeed = 3;
+}  // namespace
+
+void Enemy_Zombint::Move() {
+  if (FloorChangesAhead()) {
+    // A rush ends dead at the turn.
+    if (rt::Eq(Rushing, 1)) {
+      Rushing = 0;
+      WalkSpeed = 0;
+    }
+    Turn(LegSpeed());
+  }
+  // It charges at a hero ahead of it; the target holds until the next turn.
+  if (const Player* hero = Hero()) {
+    if (rt::Lt(rt::Gap(GetBox(), hero->GetBox()), kRushRange) &&
+        rt::Lt(std::fabs(hero->y - y), kRushHeight)) {
+      if (rt::Eq(Direction, 0) && hero->x > x) {
+        TargetSpeed = kRushSpeed;
+        Rushing = 1;
+      }
+      if (rt::Eq(Direction, 1) && hero->x < x) {
+        TargetSpeed = -kRushSpeed;
+        Rushing = 1;
+      }
+    }
+  }
+  rt::EaseToward(WalkSpeed, TargetSpeed, kSnakeEase);
+  x += WalkSpeed;
+}
+
+void Enemy_Zombint::OnShot(ShotRecord& shot) {
+  const bool burst = ShotReaction(*this, HitPoints, BlowUp, shot, Mark::Always);
+  AddScreenShake();
+  if (!burst) return;
+  ThrowBodyParts(x, y,
+                 {.head = spr::ZombieHead, .torso = spr::ZombieTorso, .leg = spr::ZombieLeg1});
+  rt::W().Create<Boom>(x, y);
+  Destroy();
+}
+
+template class GroundWalker<Enemy_Zombint>;
+template class SnakeWalker<Enemy_Zombint>;
 RT_REGISTER_KIND(Enemy_Zombint);
-LEVEL_FIELD(Enemy_Zombint, Direction);
-LEVEL_FIELD(Enemy_Zombint, WalkSpeed);
-LEVEL_FIELD(Enemy_Zombint, TargetSpeed);
-LEVEL_FIELD(Enemy_Zombint, StartDirection);
-LEVEL_FIELD(Enemy_Zombint, StartWalkSpeed);
-LEVEL_FIELD(Enemy_Zombint, StartTargetSpeed);
-LEVEL_FIELD(Enemy_Zombint, Start_XScale);
+
+// --- the zombie gnome ----------------------------------------------------------
+
+void Enemy_ZombGnome::OnShot(ShotRecord& shot) {
+  if (!ShotReaction(*this, HitPoints, BlowUp, shot, Mark::Always)) return;
+  ThrowBodyParts(x, y,
+                 {.arm_left = spr::GnomeArm,
+                  .arm_right = spr::GnomeArm,
+                  .head = spr::GnomeHead,
+                  .torso = spr::GnomeTorso,
+                  .leg = spr::GnomeLeg});
+  rt::W().Create<Boom>(x, y);
+  Destroy();
+}
+
+template class GroundWalker<Enemy_ZombGnome>;
+template class SnakeWalker<Enemy_ZombGnome>;
 RT_REGISTER_KIND(Enemy_ZombGnome);
-LEVEL_FIELD(Enemy_ZombGnome, Direction);
-LEVEL_FIELD(Enemy_ZombGnome, WalkSpeed);
-LEVEL_FIELD(Enemy_ZombGnome, TargetSpeed);
-LEVEL_FIELD(Enemy_ZombGnome, StartDirection);
-LEVEL_FIELD(Enemy_ZombGnome, StartWalkSpeed);
-LEVEL_FIELD(Enemy_ZombGnome, StartTargetSpeed);
-LEVEL_FIELD(Enemy_ZombGnome, Start_XScale);
+
+// The left-facing placement writes these after creation.
+#define WALKER_LEVEL_FIELDS(T)      \
+  LEVEL_FIELD(T, Direction);        \
+  LEVEL_FIELD(T, WalkSpeed);        \
+  LEVEL_FIELD(T, TargetSpeed);      \
+  LEVEL_FIELD(T, StartDirection);   \
+  LEVEL_FIELD(T, StartWalkSpeed);   \
+  LEVEL_FIELD(T, StartTargetSpeed); \
+  LEVEL_FIELD(T, Start_XScale)
+
+WALKER_LEVEL_FIELDS(Enemy_Mouse);
+WALKER_LEVEL_FIELDS(Enemy_Walker);
+WALKER_LEVEL_FIELDS(Enemy_GreenSnake);
+WALKER_LEVEL_FIELDS(Enemy_Zombint);
+WALKER_LEVEL_FIELDS(Enemy_ZombGnome);
+#undef WALKER_LEVEL_FIELDS

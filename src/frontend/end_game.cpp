@@ -2,6 +2,7 @@
 
 #include "frontend/room_scripts.h"
 #include "frontend/standin_screen.h"
+#include "frontend/title.h"
 #include "runtime/core/world.h"
 #include "state/global_state.h"
 #include "state/room_names.h"

@@ -3,9 +3,7 @@
 #include "runtime/input/input.h"
 #include "runtime/input/keys.h"
 #include "runtime/video/renderer.h"
-#include "state/global_state.h"
 #include "state/language.h"
-#include "state/level_goals.h"
 
 void Caption(const std::string& text) {
   FontMagic(0);
@@ -16,10 +14,4 @@ void Caption(const std::string& text) {
 bool ConfirmPressed() {
   const auto& in = rt::Input();
   return in.KeyPressed(rt::KeyReturn) || in.KeyPressed(rt::KeySpace);
-}
-
-void AddAreaStars() {
-  GlobalState& g = G();
-  for (int a = 0; a < 5; ++a)
-    for (int n = 10 * a + 1; n <= 10 * a + 10; ++n) g.TopStarCounts[a] += GetStarCount(n);
 }

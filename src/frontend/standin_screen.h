@@ -7,5 +7,3 @@
 void Caption(const std::string& text);
 // Return or Space pressed this step.
 bool ConfirmPressed();
-// Adds each area's star total to TopStarCounts.
-void AddAreaStars();

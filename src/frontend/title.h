@@ -1,10 +1,7 @@
 #pragma once
-// The title sequence: the maker's logo drops in while the options are read
-// and the handheld service signs in, then the main menu opens.
-//
-// Stand-in until the screen lands: it does what the rest of the game relies
-// on (options, sign-in, the front-end tune, the star totals, the room change) and draws only a
-// caption.
+// The title sequence: the maker's logo drops in and bounces over the title
+// backdrop while the options are read and the handheld service signs in; after
+// 300 steps the main menu opens. Nothing the player presses shortens it.
 #include "runtime/core/instance.h"
 
 class TitleScreens : public rt::Kind<TitleScreens> {
@@ -15,6 +12,11 @@ class TitleScreens : public rt::Kind<TitleScreens> {
   void Draw() override;
   void AsyncSocial(const rt::AsyncEvent& e) override;
 
- private:
-  int steps_ = 0;  // counted up at the start of every step
+  double FrameCount = 0;  // steps since creation, counted at the start of every step
+  double WibY = -200;     // height of the falling logo (room y)
+  double WibGrav = 0;     // its speed, px per step, positive downward
+  double aspect_ratio = 0;
 };
+
+// Adds each area's star total (levels 1-10, 11-20, ... 41-50) to TopStarCounts.
+void AddAreaStars();

@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "levelmap/hooks.h"
-#include "levelmap/level_fields.h"
-#include "levelmap/seam_kinds.h"
 #include "runtime/core/world.h"
 #include "runtime/random.h"
 #include "runtime/real.h"
@@ -19,24 +16,22 @@ constexpr double kRoomWidth = 16384, kRoomHeight = 4096;
 
 bool g_follow = true;
 
-// The player's horizontal speed: the hook's answer, else its XVel field (0
-// when the player kind has none).
-double PlayerXVel(rt::Instance& player) {
-  if (const auto& read = rt::Hooks<LevelmapHooks>().PlayerXVel) return read(player);
-  const FieldRef f = FindLevelField(player, "XVel");
-  return f.num ? *f.num : 0.0;
-}
-
 }  // namespace
 
+void CameraTracker::Follow(double hero_x, double hero_y, double hero_xvel) {
+  handed_ = true;
+  hero_x_ = hero_x;
+  hero_y_ = hero_y;
+  hero_xvel_ = hero_xvel;
+}
+
 void CameraTracker::Step() {
-  rt::Instance* player = rt::ByName(levelmap_seams::Player).First();
-  if (!player) return;
-  x = player->x;
-  y = player->y;
-  const double speed = PlayerXVel(*player);
-  if (rt::Ne(speed, 0))
-    LookAheadX = std::clamp(LookAheadX + speed, -kLookAheadLimit, kLookAheadLimit);
+  if (!handed_) return;
+  handed_ = false;
+  x = hero_x_;
+  y = hero_y_;
+  if (rt::Ne(hero_xvel_, 0))
+    LookAheadX = std::clamp(LookAheadX + hero_xvel_, -kLookAheadLimit, kLookAheadLimit);
   // Two draws every step, shaking or not, so the random sequence does not
   // depend on the shake.
   const double rx = rt::random_range(-kShakeRange, kShakeRange);

@@ -4,11 +4,19 @@
 // itself, and the parallax of the room's background layer.
 #include "runtime/core/instance.h"
 
+// The hero creates its target and hands it, every step before the target's
+// own step, its position and horizontal speed; a step without a hand-over (no
+// hero) leaves the target and the shake as they are.
 class CameraTracker : public rt::Kind<CameraTracker> {
  public:
   static constexpr const char* kName = "CameraTracker";
   void Step() override;
+  void Follow(double hero_x, double hero_y, double hero_xvel);
   double LookAheadX = 0;  // -150 to 150
+
+ private:
+  bool handed_ = false;
+  double hero_x_ = 0, hero_y_ = 0, hero_xvel_ = 0;
 };
 
 // Shakes the screen at full strength; the shake fades out in 20 steps.

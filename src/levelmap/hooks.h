@@ -22,7 +22,4 @@ struct LevelmapHooks {
   // The in-level display, drawn by the level controller as itself. Empty:
   // nothing is drawn.
   std::function<void(GeneralProcessObject&)> InGameGUI;
-  // The player's horizontal speed, which pushes the camera ahead. Empty: the
-  // player's XVel field (0 when its kind has none).
-  std::function<double(rt::Instance& player)> PlayerXVel;
 };

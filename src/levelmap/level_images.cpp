@@ -1,11 +1,11 @@
 #include "levelmap/level_images.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "runtime/log.h"
 #include "runtime/real.h"
 #include "runtime/video/image_slots.h"
+#include "state/checked_index.h"
 #include "state/game_data.h"
 #include "state/global_state.h"
 
@@ -34,13 +34,14 @@ LevelImageFiles LevelImagesFor(int level, bool football_set) {
 void mungeLoader_Background() {
   rt::Log(">>> LOADING BACKGROUND <<<");
   const auto& g = G();
-  const double level = std::floor(g.LevelToLoad);
-  // Written so a level number that is not a number is skipped too.
-  if (!(level >= 1 && level <= 50)) return;
-  const LevelImageFiles files = LevelImagesFor(static_cast<int>(level), rt::Eq(g.OXALUNE_DLC, 1));
+  // Levels 1 to 50 have images; any other number keeps the slots as they are.
+  const TableRow lev = LevelIndex(g.LevelNames);
+  if (!lev.in_table || lev.row < 1) return;
+  const int level = static_cast<int>(lev.row);
+  const LevelImageFiles files = LevelImagesFor(level, rt::Eq(g.OXALUNE_DLC, 1));
   rt::Images().ReplaceFromPng(TilesetImage, files.tileset);
   rt::Images().ReplaceFromPng(BackdropImage, files.backdrop);
-  rt::Log("Loading 'area" + std::to_string((static_cast<int>(level) - 1) / 10 + 1) + ".png");
+  rt::Log("Loading 'area" + std::to_string((level - 1) / 10 + 1) + ".png");
 }
 
 void EnsureAnimSheet() {

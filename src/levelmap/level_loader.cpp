@@ -17,6 +17,7 @@
 #include "runtime/log.h"
 #include "runtime/real.h"
 #include "state/audio.h"
+#include "state/checked_index.h"
 #include "state/global_state.h"
 #include "state/language.h"
 
@@ -30,11 +31,6 @@ std::unique_ptr<rt::ByteBuffer> g_buffer;
 const std::string kBanner = ">>>>>>>>>>>>>>>> <<<<<<<<<<<<<<";
 const std::string kHashes(41, '#');
 const std::string kHashBlank = "###" + std::string(35, ' ') + "###";
-
-// The level number the tables are indexed by: 0..50.
-int TableLevel() {
-  return static_cast<int>(std::clamp<int64_t>(rt::Whole(G().LevelToLoad), 0, 50));
-}
 
 // Reads the load's buffer one byte at a time, as Magic_Read does, without a
 // call per byte: the loop below makes 655,360 of them.
@@ -167,7 +163,7 @@ void ApplyRow(const PlacementRow& row, int code, int r, int c) {
     if (!s.kind) continue;
     const char* kind = s.kind;
     if (row.bombs_level_kind &&
-        static_cast<int>(G().LevelTypes[static_cast<size_t>(TableLevel())]) == BombsLevel)
+        static_cast<int>(G().LevelTypes[LevelIndex(G().LevelNames).row]) == BombsLevel)
       kind = row.bombs_level_kind;
     rt::Instance* inst = rt::ByName(kind).Create(x + s.dx, y + s.dy);
     if (!inst) continue;
@@ -197,9 +193,9 @@ void PlaceObjectCode(int code, int row, int col) {
 }
 
 void Get_MapConcatName() {
-  const double lev = G().LevelToLoad;
-  const int l = (lev >= 0 && lev <= 50) ? static_cast<int>(rt::Whole(lev)) : 1;
-  const levelnames::MainNameParts p = levelnames::MainSetNameParts(l);
+  // A level outside the main set reads level 1's name.
+  const auto level = static_cast<int>(LevelIndex(G().LevelNames).Or(1));
+  const levelnames::MainNameParts p = levelnames::MainSetNameParts(level);
   G().LevNameMaj = p.maj;
   G().LevNameMin = p.min;
 }
@@ -235,55 +231,62 @@ void Magic_Close() {
   G().FileVar = 0;
 }
 
-void LoadMungedData() {
-  auto& g = G();
-  auto& hooks = rt::Hooks<LevelmapHooks>();
-  using namespace levelfile;
+namespace {
 
-  // 1. Banner.
+// The cells of the attribute layer that are not stored in the grid.
+struct LoadFinds {
+  bool exit_found = false, mollusk_wanted = false;
+  double exit_x = 0, exit_y = 0;
+};
+
+// Logs the level being loaded; the name and time tables hold levels 0 to 50
+// and any other number reads the nearest of them, with a warning.
+void LogLevelBanner(const TableRow& lev) {
+  const auto& g = G();
   for (int i = 0; i < 3; ++i) Log(kBanner);
   Log(" Level to load - " + NumStr(g.LevelToLoad));
-  // The name and time tables hold levels 0 to 50; any other number reads the
-  // nearest of them.
-  const int lev = TableLevel();
-  if (lev != rt::Whole(g.LevelToLoad) || std::isnan(g.LevelToLoad))
+  if (!lev.in_table)
     rt::LogWarning("LEVEL TO LOAD out of range - " + NumStr(g.LevelToLoad) +
-                   " - tables read level " + NumStr(lev));
-  Log(g.LevelNames[static_cast<size_t>(lev)]);
+                   " - tables read level " + NumStr(double(lev.row)));
+  Log(g.LevelNames[lev.row]);
   for (int i = 0; i < 3; ++i) Log(kBanner);
+}
 
-  // 2. File name.
-  std::string name;
-  if (rt::Eq(g.OXALUNE_DLC, 1) && g.LevelToLoad >= 1 && g.LevelToLoad <= 20) {
-    name = g.OxaNames[static_cast<size_t>(rt::Whole(g.LevelToLoad))];
-  } else {
-    Get_MapConcatName();
-    name = "M" + g.LevNameMaj + g.LevNameMin + ".d";
-  }
+// The football set's own files hold its levels 1 to 20; every other level
+// reads the main set's file.
+std::string LevelFileName(const TableRow& lev) {
+  auto& g = G();
+  if (rt::Eq(g.OXALUNE_DLC, 1) && lev.in_table && lev.row >= 1 && lev.row <= 20)
+    return g.OxaNames[lev.row];
+  Get_MapConcatName();
+  return "M" + g.LevNameMaj + g.LevNameMin + ".d";
+}
 
-  // 3. Time limit.
-  g.LevelTimer = g.LevelStartTimer[static_cast<size_t>(lev)];
-
-  // 4. The byte buffer.
-  Magic_Allocate(kBufferBytes);
+void OpenLevelFile(const std::string& name) {
+  Magic_Allocate(levelfile::kBufferBytes);
   Log("--->>> MAGIC --->>" + name);
   Magic_Open(name);
-  CellReader in;
+}
 
-  // 5. Static tiles.
+// The tile layer; every light key starts unlit.
+void ReadStaticTiles(CellReader& in) {
+  auto& g = G();
   Log("Loading Blocks from MUNGE FILE");
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kCols; ++c) {
+  for (int r = 0; r < levelfile::kRows; ++r)
+    for (int c = 0; c < levelfile::kCols; ++c) {
       g.BlockArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = in.Cell();
       g.ColourArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = kNoLightKey;
     }
   Log("Blocks Loaded from MUNGE FILE");
+}
 
-  // 6. Attributes.
-  bool exit_found = false, mollusk_wanted = false;
-  double exit_x = 0, exit_y = 0;
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kCols; ++c) {
+// The attribute layer: the start, exit and giant-mollusk cells are recorded
+// (the start and exit cells store 0), every other code is stored.
+LoadFinds ReadAttributes(CellReader& in) {
+  auto& g = G();
+  LoadFinds found;
+  for (int r = 0; r < levelfile::kRows; ++r)
+    for (int c = 0; c < levelfile::kCols; ++c) {
       const int v = in.Cell();
       int stored = 0;
       if (v != 0) {
@@ -295,14 +298,14 @@ void LoadMungedData() {
           g.Player_start_found = 1;
         } else if (code == AttrExit) {
           Log("EXIT ATTRIBUTE for level found");
-          exit_found = true;
-          exit_x = 32.0 * c;
-          exit_y = 32.0 * r;
+          found.exit_found = true;
+          found.exit_x = 32.0 * c;
+          found.exit_y = 32.0 * r;
         } else if (code == AttrGiantMollusk) {
           Log("GIANT GOLDEN MOLLUSK FOUND");
           g.MExitPosX = 32.0 * c;
           g.MExitPosY = 32.0 * r;
-          mollusk_wanted = true;
+          found.mollusk_wanted = true;
           stored = code;
         } else {
           stored = code;
@@ -310,12 +313,16 @@ void LoadMungedData() {
       }
       g.AttrArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = stored;
     }
+  return found;
+}
 
-  // 7. Exit.
-  if (exit_found) {
+// The exit opens at its cell, or at the start cell in a level without one.
+void PlaceExit(const LoadFinds& found) {
+  auto& g = G();
+  if (found.exit_found) {
     Log("SETTING EXIT");
-    g.ExitPosX = exit_x;
-    g.ExitPosY = exit_y;
+    g.ExitPosX = found.exit_x;
+    g.ExitPosY = found.exit_y;
   } else {
     Log("EXIT - No exit in level data - using player start instead");
     g.ExitPosX = g.Player_start_x;
@@ -324,46 +331,50 @@ void LoadMungedData() {
   Log(" CONVERTED ATTRIBUTES ");
   Log("Attributes Loaded from MUNGE FILE");
   Log(" PLACING BLOCKS INTO WORLD ");
+}
 
-  // 8. The load clock; the tile count.
-  auto& clock = rt::GetClock();
-  const int64_t load_start = clock.Micros();
+// The number of tile cells, with the time the count took since `since`.
+int CountTiles(int64_t since) {
   int tiles = 0;
-  for (const auto& row : g.BlockArray)
+  for (const auto& row : G().BlockArray)
     for (int v : row) tiles += v != 0;
-  {
-    const int64_t us = clock.Micros() - load_start;
-    for (int i = 0; i < 3; ++i) Log(kHashes);
-    Log("### ATTR Processing time - " + NumStr(double(us)) + " - " + NumStr(us / 1e6));
-    for (int i = 0; i < 3; ++i) Log(kHashes);
-    Log(" BLOCK PLACING COMPLETE");
-  }
+  const int64_t us = rt::GetClock().Micros() - since;
+  for (int i = 0; i < 3; ++i) Log(kHashes);
+  Log("### ATTR Processing time - " + NumStr(double(us)) + " - " + NumStr(us / 1e6));
+  for (int i = 0; i < 3; ++i) Log(kHashes);
+  Log(" BLOCK PLACING COMPLETE");
+  return tiles;
+}
 
-  // 9. Pickups: a cell is empty when its low byte is 0.
+// The pickup layer (a cell is empty when its low byte is 0), then the object
+// layer, each placed in file order.
+void PlacePickupsAndObjects(CellReader& in) {
   Log("Loading Pickups - FROM MUNGEFILE");
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kCols; ++c) {
+  for (int r = 0; r < levelfile::kRows; ++r)
+    for (int c = 0; c < levelfile::kCols; ++c) {
       const int v = in.Cell();
       if ((v & 255) != 0) PlacePickupCode(CellCodeTransform(v), r, c);
     }
-
-  // 10. Objects.
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kCols; ++c) {
+  for (int r = 0; r < levelfile::kRows; ++r)
+    for (int c = 0; c < levelfile::kCols; ++c) {
       const int v = in.Cell();
       if (v != 0) PlaceObjectCode(CellCodeTransform(v), r, c);
     }
+}
 
-  // 11. Animated cells, their light keys and the anim list.
+// The anim layer: each animated cell lights the four corners of its cell
+// with its type's key and joins the anim list (up to its size).
+void ReadAnimatedCells(CellReader& in) {
+  auto& g = G();
   Log("ANIMS incoming from MUNGE FILE");
-  const int64_t anim_start = clock.Micros();
+  const int64_t anim_start = rt::GetClock().Micros();
   g.AnimBuffCount = 0;
   int listed = 0;
   auto key_corner = [&](int r, int c, int key) {
     g.ColourArray[static_cast<size_t>(r & 127)][static_cast<size_t>(c & 511)] = key;
   };
-  for (int r = 0; r < kRows; ++r)
-    for (int c = 0; c < kCols; ++c) {
+  for (int r = 0; r < levelfile::kRows; ++r)
+    for (int c = 0; c < levelfile::kCols; ++c) {
       const int v = in.Cell();
       if (v == 0) {
         g.AnimArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = 0;
@@ -377,7 +388,7 @@ void LoadMungedData() {
         key_corner(r + 1, c + 1, key);
       }
       g.AnimArray[static_cast<size_t>(r)][static_cast<size_t>(c)] = v;
-      if (listed < kMaxAnimCells) {
+      if (listed < levelfile::kMaxAnimCells) {
         g.AnimBuffX[static_cast<size_t>(listed)] = c;
         g.AnimBuffY[static_cast<size_t>(listed)] = r;
         g.AnimBuffType[static_cast<size_t>(listed)] = v;
@@ -385,39 +396,37 @@ void LoadMungedData() {
       }
     }
   g.AnimBuffCount = listed;
-  {
-    const int64_t us = clock.Micros() - anim_start;
-    Log(kHashes);
-    Log(kHashBlank);
-    Log(kHashBlank);
-    Log("### ANIM PRE_PROCESSING TIME - " + NumStr(double(us)) + " - " + NumStr(us / 1e6));
-    Log(kHashBlank);
-    Log("### Total Anim buff count - " + NumStr(g.AnimBuffCount));
-    Log(kHashBlank);
-    Log(kHashes);
-  }
+  const int64_t us = rt::GetClock().Micros() - anim_start;
+  Log(kHashes);
+  Log(kHashBlank);
+  Log(kHashBlank);
+  Log("### ANIM PRE_PROCESSING TIME - " + NumStr(double(us)) + " - " + NumStr(us / 1e6));
+  Log(kHashBlank);
+  Log("### Total Anim buff count - " + NumStr(g.AnimBuffCount));
+  Log(kHashBlank);
+  Log(kHashes);
+}
 
-  // 12. Tile buffers, baked while see-through solids still hold their own code.
-  // A hook set (tests) stands in for the bake.
-  if (hooks.MungeBuilder)
-    hooks.MungeBuilder();
+// The tile buffers are baked while see-through solids still hold their own
+// code; a hook set (tests) stands in for the bake.
+void BakeTileBuffers() {
+  if (const auto& bake = rt::Hooks<LevelmapHooks>().MungeBuilder)
+    bake();
   else
     MungeBuilder();
+}
 
-  // 13.
-  Magic_Close();
-
-  // 14. The level room has no runtime tile layers at depths -20 to -27 to hide.
-
-  // 15. See-through solids become plain solids.
+// After the bake, see-through solids collide as plain solids.
+void SolidifySeeThroughCells() {
   Log("Re_attr map");
-  for (auto& row : g.AttrArray)
+  for (auto& row : G().AttrArray)
     for (int& a : row)
       if (a == AttrSolidSeeThru) a = AttrSolid;
   Log("Re_attr map - complete.");
+}
 
-  // 16. Totals.
-  g.LevelIsComplete = 0;
+void LogTotals(int tiles) {
+  const auto& g = G();
   Log("Level Totals of items");
   Log("Red Gems - " + NumStr(g.TotalRedGems));
   Log("Green Gems - " + NumStr(g.TotalGreenGems));
@@ -426,12 +435,15 @@ void LoadMungedData() {
   Log("Bombs - " + NumStr(g.TotalBombs));
   Log("Coins - " + NumStr(g.TotalCoins));
   Log("Tiles - " + NumStr(tiles));
+}
 
-  // 17. The start message.
+// "Get ready" over the line that names the level's goal.
+void SetStartMessage(const TableRow& lev) {
+  auto& g = G();
   g.MessageTimer = 300;
   g.MessageString = GetTranslation(Txt::GetReady);
   g.MessageString2 = " ";
-  switch (static_cast<int>(g.LevelTypes[static_cast<size_t>(lev)])) {
+  switch (static_cast<int>(g.LevelTypes[lev.row])) {
     case GemsLevel:
       g.MessageString2 = GetTranslation(Txt::GoalGems);
       break;
@@ -450,20 +462,52 @@ void LoadMungedData() {
     default:
       break;
   }
+}
 
-  // 18. Positional sound channels: all ten to -1, stopping any loop a level
-  // left without a full stop (a restart from the pause menu).
-  ResetPositionalLoops();
-
-  // 19. The load lasts at least two seconds from step 8 (a busy wait; free on
-  // the virtual clock).
-  Log("LOAD PAUSING ENTERED -> " + NumStr((clock.Micros() - load_start) / 1e6));
-  clock.WaitUntil(load_start + 2'000'000);
-
-  // 20-22. Created last: the giant mollusk, the vortex sound, the ball.
-  if (mollusk_wanted)
+// Made once the level stands: the giant mollusk, the vortex sound, the ball.
+void CreateLastKinds(const LoadFinds& found) {
+  const auto& g = G();
+  if (found.mollusk_wanted)
     rt::ByName(levelmap_seams::GIANTENDGAMEMOLLUSK).Create(g.MExitPosX, g.MExitPosY + 32);
   PlaySFX(Sfx::VortexOpen);
   if (rt::Eq(g.OXALUNE_DLC, 1))
     rt::ByName(levelmap_seams::Obj_Football).Create(g.Player_start_x + 50, g.Player_start_y - 50);
+}
+
+}  // namespace
+
+void LoadMungedData() {
+  auto& g = G();
+  const TableRow lev = LevelIndex(g.LevelNames);
+  LogLevelBanner(lev);
+  const std::string name = LevelFileName(lev);
+  g.LevelTimer = g.LevelStartTimer[lev.row];
+
+  OpenLevelFile(name);
+  CellReader in;
+  ReadStaticTiles(in);
+  const LoadFinds found = ReadAttributes(in);
+  PlaceExit(found);
+
+  // The load lasts at least two seconds from here.
+  auto& clock = rt::GetClock();
+  const int64_t load_start = clock.Micros();
+  const int tiles = CountTiles(load_start);
+  PlacePickupsAndObjects(in);
+  ReadAnimatedCells(in);
+  BakeTileBuffers();
+  Magic_Close();
+  SolidifySeeThroughCells();
+
+  g.LevelIsComplete = 0;
+  LogTotals(tiles);
+  SetStartMessage(lev);
+  // Every positional channel to -1, stopping any loop a level left without a
+  // full stop (a restart from the pause menu).
+  ResetPositionalLoops();
+
+  // A busy wait; free on the virtual clock.
+  Log("LOAD PAUSING ENTERED -> " + NumStr((clock.Micros() - load_start) / 1e6));
+  clock.WaitUntil(load_start + 2'000'000);
+  CreateLastKinds(found);
 }

@@ -6,7 +6,6 @@
 #include "levelmap/controller.h"
 #include "levelmap/draw_layers.h"
 #include "levelmap/hooks.h"
-#include "levelmap/level_fields.h"
 #include "levelmap/level_images.h"
 #include "levelmap/level_loader.h"
 #include "levelmap/seam_kinds.h"
@@ -48,72 +47,65 @@ void ResetLevelCounters() {
   g.ray_angle = -20;
 }
 
-}  // namespace
-
-void CreateRoom() {
+// The star thresholds and the counters of one level start over.
+void ResetLevelState() {
   auto& g = G();
-  auto& hooks = rt::Hooks<LevelmapHooks>();
-  auto& world = rt::W();
-
-  // 1. Texture sampling from the smoothing option.
-  rt::GetRenderer().SetFiltering(rt::Eq(g.gPixelSmooth, 1));
-
-  // 2. The per-level reset.
   g.OneStar = 300;
   g.TwoStar = 320;
   g.ThreeStar = 340;
   g.OneZip = g.TwoZip = g.ThreeZip = 0;
   Log("---- Creating Room ----");
   ResetLevelCounters();
+}
 
-  // 3. The view as the room starts.
+// The view as the room starts, and the room's size, for the log.
+void RecordStartView() {
+  auto& g = G();
+  auto& world = rt::W();
   g.global_x_view = world.View0().x;
   g.global_y_view = world.View0().y;
   Log("GLOBAL VIEW - " + NumStr(g.global_x_view) + " " + NumStr(g.global_y_view));
-
-  // 4. The room has no runtime tile layer at depth -20 to hide.
-
-  // 5.
   const int width = world.CurrentRoom() ? world.CurrentRoom()->width : levelfile::kMapWidth;
   Log("Room Width " + NumStr(width) + " in tiles " + NumStr(std::floor(width / 32.0)));
+}
 
-  // 6. The level load (at least two seconds).
-  LoadMungedData();
-
-  // 7. The player to the start cell.
-  if (rt::Eq(g.Player_start_found, 1)) {
-    if (rt::Instance* p = rt::ByName(levelmap_seams::Player).First()) {
-      p->x = g.Player_start_x;
-      p->y = g.Player_start_y;
-      // Below every row of the map: the first fall into the level is no long fall.
-      if (const FieldRef f = FindLevelField(*p, "LastGround"); f.num) *f.num = 16384;
-    }
-  } else {
-    Log("MAP INFO - NO START POSITION FOUND FOR PLAYER in map");
-  }
-
-  // 8.
+// The level's tileset and backdrop; a hook set (tests) stands in.
+void LoadLevelImages() {
   Log(">>> LOADING BACKGROUND <<<");
-  if (hooks.mungeLoader_Background)
-    hooks.mungeLoader_Background();
+  if (const auto& load = rt::Hooks<LevelmapHooks>().mungeLoader_Background)
+    load();
   else
     mungeLoader_Background();
+}
 
-  // 9.
-  Log(world.CurrentRoomName());
-  Log("---- ROOM CREATED ---");
-
-  // 10. The start message, then the draw layers.
+// The start message, then the draw layers, back to front.
+void CreateStartMessageAndLayers() {
+  auto& world = rt::W();
   rt::ByName(levelmap_seams::Message_GetGoing).Create(0, 0);
   world.Create<VBTileBufferJustBackground>(0, 0);
   world.Create<VBTileBuffer>(0, 0);
   world.Create<VBTileBufferForeground>(0, 0);
   world.Create<VBAnimBuffer>(0, 0);
+}
 
-  // 11. The level tune.
+}  // namespace
+
+void CreateRoom() {
+  auto& g = G();
+  // Texture sampling follows the smoothing option from the level's first frame.
+  rt::GetRenderer().SetFiltering(rt::Eq(g.gPixelSmooth, 1));
+  ResetLevelState();
+  RecordStartView();
+  LoadMungedData();
+  // The hero places itself on its first step; without a start cell it stays
+  // where the room put it.
+  if (rt::Ne(g.Player_start_found, 1)) Log("MAP INFO - NO START POSITION FOUND FOR PLAYER in map");
+  LoadLevelImages();
+  Log(rt::W().CurrentRoomName());
+  Log("---- ROOM CREATED ---");
+  CreateStartMessageAndLayers();
   Audio_StartLevelMusic(0);
-
-  // 12. The full length of the time bar.
+  // The full length of the time bar.
   g.LevelStartTime = g.LevelTimer;
 }
 

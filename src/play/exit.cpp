@@ -14,6 +14,7 @@
 #include "runtime/video/renderer.h"
 #include "sprite_ids.h"
 #include "state/audio.h"
+#include "state/checked_index.h"
 
 // --- exit vortex ----------------------------------------------------------------
 
@@ -77,15 +78,13 @@ constexpr double kPictureAlpha = 0.75;
 double* FoundFlag() {
   GlobalState& g = G();
   const bool football = g.OXALUNE_DLC == 1;
-  const double level = g.LevelToLoad;
-  const size_t size = football ? g.OxaList.size() : g.MolluskList.size();
-  if (!(level >= 0 && level < static_cast<double>(size))) {
-    rt::LogWarning("Mollusk found on level " + rt::NumStr(level) +
+  const TableRow n = football ? LevelIndex(g.OxaList) : LevelIndex(g.MolluskList);
+  if (!n.in_table) {
+    rt::LogWarning("Mollusk found on level " + rt::NumStr(g.LevelToLoad) +
                    ", which has no entry in the mollusk list: not remembered");
     return nullptr;
   }
-  const auto n = static_cast<size_t>(level);
-  return football ? &g.OxaList[n] : &g.MolluskList[n];
+  return football ? &g.OxaList[n.row] : &g.MolluskList[n.row];
 }
 
 }  // namespace

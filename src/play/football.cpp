@@ -150,9 +150,9 @@ constexpr double kBounceBall = -4;
 
 void Obj_Football::HeaderTest(const Player& p) {
   const double ox = p.Facing == 0 ? kHeadOffsetFacingRight : kHeadOffsetFacingLeft;
-  RotateAroundPoint(ox, kHeadOffsetUp, p.MyRotation * kPi / 180);
-  HeaderBlobX = p.x + G().RotatedX;
-  HeaderBlobY = p.y + G().RotatedY;
+  const RotatedPoint head = RotateAroundPoint(ox, kHeadOffsetUp, p.MyRotation * kPi / 180);
+  HeaderBlobX = p.x + head.x;
+  HeaderBlobY = p.y + head.y;
   if (!(rt::GapToPoint(GetBox(), HeaderBlobX, HeaderBlobY) < kHeaderReach)) return;
   if (HeaderDetect == 0) {
     HeaderDetect = kHeaderPause;

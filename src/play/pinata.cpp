@@ -61,10 +61,10 @@ void Enemy_piniata::Step() {
   if (Collidable > 0) Collidable -= 1;
   const double r = RopeLength + std::min(Elastic, 1.0) * std::sin(ElasticSpeed) * kRopeStretch;
   const double a = Angle * kPi / 180;
-  RotateAroundPoint(0, r, -a);
-  x = CenterX + G().RotatedX;
-  y = CenterY + G().RotatedY;
-  CenterMass = G().RotatedX;
+  const RotatedPoint swing = RotateAroundPoint(0, r, -a);
+  x = CenterX + swing.x;
+  y = CenterY + swing.y;
+  CenterMass = swing.x;
 
   if (CenterMass > kSwingFar) {
     SwingSpeed -= kSwingPull;

@@ -55,11 +55,6 @@ void PlaceHero(const rt::Instance& self, const PlatformRecord& p, Player& hero) 
   g.PlayerXPush = p.DirectionX;
 }
 
-void EaseToward(double& speed, double target, double rate) {
-  if (rt::Lt(target, speed)) speed -= rate;
-  if (rt::Gt(target, speed)) speed += rate;
-}
-
 // --- truck ------------------------------------------------------------------
 
 namespace {
@@ -93,7 +88,7 @@ void MOVING_PLATFORM_Truck::Step() {
       AddPuffDust(x + kTruckDustDX, y + kTruckDustDY);
     }
   }
-  EaseToward(DirectionX, DirectionTargetSpeed, kEaseRate);
+  rt::EaseToward(DirectionX, DirectionTargetSpeed, kEaseRate);
   // One wheel frame per 4 px travelled.
   image_index = 3 - rt::BitAnd(rt::ShiftRight(AnimFrame, 2), 3);
 }
@@ -121,7 +116,7 @@ void MOVING_PLATFORM_LiftCog::Step() {
   y += DirectionY;
   const double probe = DirectionTargetSpeed < 0 ? y + kLiftLookUp : y + kLiftLookDown;
   if (RawAttr(probe, x + kLiftTrackDX) != AttrTrackV) DirectionTargetSpeed = -DirectionTargetSpeed;
-  EaseToward(DirectionY, DirectionTargetSpeed, kEaseRate);
+  rt::EaseToward(DirectionY, DirectionTargetSpeed, kEaseRate);
   image_index =
       std::fabs(DirectionY) < kLiftStillBelow ? 0 : rt::BitAnd(rt::ShiftRight(AnimFrame, 2), 3);
 }

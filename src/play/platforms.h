@@ -26,8 +26,6 @@ bool CarryCatches(const rt::Instance& self, const PlatformRecord& p, const Playe
 // The catch, in two halves: the raft sinks between them.
 void CatchHero(Player& hero);
 void PlaceHero(const rt::Instance& self, const PlatformRecord& p, Player& hero);
-// Eases a speed toward its target by `rate` per step.
-void EaseToward(double& speed, double target, double rate);
 
 // Base of the platform kinds: the record, the common Create and the carry
 // check. A kind may add Solid() (when the check may act), WhileCaught() (between

@@ -2,17 +2,12 @@
 #include "play/player.h"
 
 #include "levelmap/camera.h"
-#include "levelmap/level_fields.h"
 #include "runtime/audio/audio.h"
 #include "runtime/core/world.h"
 #include "sprite_ids.h"
 #include "state/audio.h"
 
 RT_REGISTER_KIND(Player);
-// Fields the level map reads or writes by name: the level room sets
-// LastGround on entering the level, the camera looks ahead by XVel.
-LEVEL_FIELD(Player, LastGround);
-LEVEL_FIELD(Player, XVel);
 
 void Player::Create() {
   CreatePlayer();
@@ -20,7 +15,7 @@ void Player::Create() {
   // Every body sprite and kit layer shares this box; the Draw may swap the
   // sprite without moving the box.
   mask_index = spr::Dino;
-  rt::W().Create<CameraTracker>(x, y);
+  camera_ = rt::W().Create<CameraTracker>(x, y)->id;
 }
 
 Player::~Player() {
@@ -30,4 +25,7 @@ Player::~Player() {
 void Player::Step() {
   ProcessPlayer();
   ProcessAudioPositional();
+  // The target steps after its creator: it follows this step's position.
+  if (rt::Instance* camera = rt::W().Find(camera_))
+    static_cast<CameraTracker*>(camera)->Follow(x, y, XVel);
 }

@@ -40,6 +40,8 @@ class Player : public rt::Kind<Player> {
   double LastGround = 0;
   double Player_Blink = 100;
   double WalkSound = -1;
+  // Where the last energy change found the hero; a death glides back from it.
+  double PlayerDeadPosX = 0, PlayerDeadPosY = 0;
 
  private:
   void LivingStep();
@@ -54,6 +56,8 @@ class Player : public rt::Kind<Player> {
   void DrawBodyAndKit(double xscale, double yscale);
 
   bool skid_ = false;  // right or left pressed against the run this step
+  // The camera target this hero made; it gets the hero's place every step.
+  rt::InstanceId camera_ = rt::kNoInstance;
 };
 
 // Every change of the hero's energy, damage included.

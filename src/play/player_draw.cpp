@@ -15,6 +15,7 @@
 #include "runtime/real.h"
 #include "runtime/video/renderer.h"
 #include "sprite_ids.h"
+#include "state/checked_index.h"
 #include "state/global_state.h"
 #include "state/language.h"
 #include "state/services.h"
@@ -31,12 +32,6 @@ constexpr double kPi = 3.14159265358979323846;
 
 // The immunity tint: halfway between white and pure green.
 const rt::Colour kImmuneTint = rt::MixColour(rt::kWhite, 65280, 0.5);
-
-// A table index from a number of the game's state: whole, within 0..last,
-// and 0 for a value that is not a number.
-size_t TableIndex(double v, int last) {
-  return static_cast<size_t>(std::clamp<int64_t>(rt::Whole(v), 0, last));
-}
 
 rt::Colour KitColour(double v) { return static_cast<rt::Colour>(static_cast<int64_t>(v)); }
 
@@ -55,7 +50,7 @@ void Player::DrawBodyAndKit(double xscale, double yscale) {
   r.DrawSprite(sprite_index, frame, x, y, xscale, yscale, image_angle, image_blend, image_alpha);
   const GlobalState& g = G();
   if (g.OXALUNE_DLC != 1) return;
-  const auto& kit = g.StripColours[TableIndex(g.StripNumber, kKitCount - 1)];
+  const auto& kit = g.StripColours[KitIndex().row];
   r.DrawSprite(spr::DinoShorts, frame, x, y, xscale, yscale, image_angle, KitColour(kit[1]),
                image_alpha);
   r.DrawSprite(spr::DinoShirt, frame, x, y, xscale, yscale, image_angle, KitColour(kit[0]),
@@ -90,7 +85,7 @@ void Player::Draw() {
       image_alpha = 1;
       r.SetAlphaTest(true, kAlphaCut);
     }
-    const int skin = static_cast<int>(TableIndex(g.PlayerSkin, 7));
+    const int skin = static_cast<int>(SkinIndex().row);
     sprite_index = kSkinSprites[skin];
     if (skin == SkinCorvane) SteamAwardAchievement(AchCorvane);
     if (g.OXALUNE_DLC == 1) sprite_index = spr::DinoFooty;
@@ -122,7 +117,7 @@ void Player::Draw() {
     if (target && rt::Gap(GetBox(), target->GetBox()) > 120)
       DrawArrow(target->x, target->y, rt::kWhite);
     const bool exit_open = rt::W().Exists<EXIT_LevelExit>();
-    const size_t level = TableIndex(g.LevelToLoad, 59);
+    const size_t level = LevelIndex(g.LevelTypes).row;
     if (g.PlayerSkin == static_cast<double>(SkinDino) && exit_open &&
         g.LevelTypes[level] != static_cast<double>(ExitLevel))
       DrawArrow(g.ExitPosX, g.ExitPosY, rt::kWhite);

@@ -30,8 +30,8 @@ void PlayerChangeEnergy(double change) {
   }
   g.PlayerEnergy += change;
   if (hero) {
-    g.PlayerDeadPosX = hero->x;
-    g.PlayerDeadPosY = hero->y;
+    hero->PlayerDeadPosX = hero->x;
+    hero->PlayerDeadPosY = hero->y;
   }
   if (g.PlayerEnergy < 0) {
     g.PlayerDead = DeathSteps;
@@ -72,8 +72,8 @@ void Player::DeathCountdown() {
   const double rx = g.PlayerRestartX + 16, ry = g.PlayerRestartY - 32;
   if (g.PlayerDead < GlideFrom + 1) {
     const double t = g.PlayerDead / GlideFrom;
-    x = rx + (g.PlayerDeadPosX - rx) * t;
-    y = ry + (g.PlayerDeadPosY - ry) * t;
+    x = rx + (PlayerDeadPosX - rx) * t;
+    y = ry + (PlayerDeadPosY - ry) * t;
     AddTwinkleEffect(x + rt::random(24) - 12, y + rt::random(56) - 20);
   }
   if (g.PlayerDead == SpiralAt) {

@@ -1,7 +1,5 @@
 // The hero's step: input, running, jumping, gravity, the probes against the
 // attribute grid, water, checkpoints, hazards and the animation frame.
-#include <SDL_scancode.h>
-
 #include <cmath>
 
 #include "effects/spawners.h"
@@ -12,6 +10,7 @@
 #include "runtime/audio/audio.h"
 #include "runtime/core/world.h"
 #include "runtime/input/input.h"
+#include "runtime/input/keys.h"
 #include "runtime/log.h"
 #include "runtime/random.h"
 #include "runtime/real.h"
@@ -30,6 +29,7 @@ constexpr double Gravity = 0.25;
 constexpr double FallMax = 8;
 constexpr double WaterFactor = 0.75;
 constexpr double CellSize = 32;
+constexpr double BelowTheMap = 16384;  // px: lower than any row of a level
 
 // Probe offsets from the hero's origin.
 constexpr double FeetDY = 32;
@@ -46,9 +46,9 @@ int Attr(double py, double px) { return GetAttribAtTile(py, px, AttrQueryRaw); }
 bool IsWall(int a) { return a == AttrSolid || a == AttrPlayerSolid; }
 bool IsFloor(int a) { return a == AttrSolid || a == AttrPlatform || a == AttrPlayerSolid; }
 
-bool RightHeld() { return rt::Input().KeyHeld(SDL_SCANCODE_RIGHT) || G().RightButton == 1; }
-bool LeftHeld() { return rt::Input().KeyHeld(SDL_SCANCODE_LEFT) || G().LeftButton == 1; }
-bool JumpHeld() { return rt::Input().KeyHeld(SDL_SCANCODE_SPACE) || G().JumpButton == 1; }
+bool RightHeld() { return rt::Input().KeyHeld(rt::KeyRight) || G().RightButton == 1; }
+bool LeftHeld() { return rt::Input().KeyHeld(rt::KeyLeft) || G().LeftButton == 1; }
+bool JumpHeld() { return rt::Input().KeyHeld(rt::KeySpace) || G().JumpButton == 1; }
 
 }  // namespace
 
@@ -103,9 +103,13 @@ void Player::ProcessPlayer() {
   }
   if (Hurt > 0) Hurt -= 1;
 
+  // The hero places itself once, on the first step after a load found the
+  // start cell: in the cell's middle column.
   if (g.Player_start_found == 1) {
     x = g.Player_start_x + 16;
     y = g.Player_start_y;
+    // Below every row of the map: the first fall into the level is no long fall.
+    LastGround = BelowTheMap;
     rt::Log(">>>>>> PLAYER SET<<<<<<<");
     g.Player_start_found = 0;
   }

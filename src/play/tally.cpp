@@ -17,6 +17,7 @@
 #include "runtime/video/renderer.h"
 #include "sprite_ids.h"
 #include "state/audio.h"
+#include "state/checked_index.h"
 #include "state/game_data.h"
 #include "state/global_state.h"
 #include "state/input_poll.h"
@@ -33,9 +34,9 @@ constexpr double kLastStage = 9;    // everything paid: waiting for the confirma
 
 GlobalState& g() { return G(); }
 bool FootballSet() { return G().OXALUNE_DLC == 1; }
-size_t LevelIndex() { return static_cast<size_t>(std::clamp(G().LevelToLoad, 0.0, 99.0)); }
 double& BestScore() {
-  return FootballSet() ? G().OxaHighScores[LevelIndex()] : G().LevelHighScores[LevelIndex()];
+  const size_t level = LevelIndex(G().LevelHighScores).row;
+  return FootballSet() ? G().OxaHighScores[level] : G().LevelHighScores[level];
 }
 double Mid() { return rt::W().View0().w / 2; }
 
@@ -301,7 +302,7 @@ int FoundHidden() {
 
 void LEVEL_COMPLETE_MASTER::DrawRings(double mid) {
   const GlobalState& s = G();
-  const int type = static_cast<int>(s.LevelTypes[LevelIndex()]);
+  const int type = CurrentLevelType();
   if (type != PlasmaLevel && type != ChestsLevel)
     CollectionRing(mid - 300, StarChestCount, s.TotalChests);
   if (type != PlasmaLevel && type != CoinsLevel)

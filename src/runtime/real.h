@@ -24,6 +24,13 @@ inline bool ReachedOrCrossed(double before, double after, double target) {
   return (before < target) != (after < target);
 }
 
+// Eases a speed toward its target by rate a step. Two separate tests: a
+// speed that overshoots is put back in the same step and stays steady.
+inline void EaseToward(double& speed, double target, double rate) {
+  if (Gt(speed, target)) speed -= rate;
+  if (Lt(speed, target)) speed += rate;
+}
+
 // Bit operations on reals: the value is made whole first (floor) and the
 // operation works in two's complement; a right shift keeps the sign.
 inline int64_t Whole(double v) {

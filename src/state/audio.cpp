@@ -10,6 +10,8 @@
 #include "runtime/core/world.h"
 #include "runtime/log.h"
 #include "runtime/random.h"
+#include "state/checked_index.h"
+#include "state/level_goals.h"
 #include "state/sound_table.h"
 
 namespace {
@@ -39,7 +41,7 @@ constexpr LevelTrack kLevelTracks[] = {
 constexpr int kOtherLevelTrack = 9;
 
 const char* ChooseSound(const SfxRow& row) {
-  if (row.female && static_cast<int>(G().PlayerSkin) == SkinDotty) return row.female;
+  if (row.female && SkinIndex().Or(SkinDino) == SkinDotty) return row.female;
   switch (row.pick) {
     case SfxPick::One:
       break;
@@ -74,9 +76,7 @@ rt::SoundId LoadSound(const std::string& file) { return rt::Audio().Load(file); 
 
 int LevelMusicTrack() {
   if (G().OXALUNE_DLC == 1) return kFootballTrack;
-  const double level = G().LevelToLoad;  // held to the table before the cast
-  if (!(level >= 0 && level < static_cast<double>(G().LevelTypes.size()))) return kOtherLevelTrack;
-  const int type = static_cast<int>(G().LevelTypes[static_cast<size_t>(level)]);
+  const int type = CurrentLevelType();  // -1 outside the goal table: no track of its own
   for (const LevelTrack& t : kLevelTracks)
     if (t.type == type) return t.track;
   return kOtherLevelTrack;
@@ -157,6 +157,16 @@ void wib_audio_pause_music() {
 void wib_audio_resume_music() {
   if (G().MyMusicChannel == -1) return;
   rt::Audio().ResumeSound(LoadSound(MusicTrackFile(static_cast<int>(G().MyMusicChannel))));
+}
+
+void StopLoopingEffects() {
+  for (const SfxRow& row : SfxTable()) {
+    if (!row.loop) continue;
+    for (const char* sound : row.sounds)
+      rt::Audio().StopSound(LoadSound(std::string(sound) + ".wav"));
+    if (row.female) rt::Audio().StopSound(LoadSound(std::string(row.female) + ".wav"));
+  }
+  ResetPositionalLoops();
 }
 
 void StopAllAudio() {

@@ -41,6 +41,11 @@ std::string MusicTrackFile(int track);
 // CurrentTune to -1 so the next request plays.
 void StopAllAudio();
 
+// Stops every playing instance of the looped effects (the ambient loops, the
+// footsteps, the exit vortex ...) and drops the ten loop handles; the music
+// and the one-shot effects are left alone. Leaving a level without a full
+// stop (the pause menu's Restart) calls it, so no loop outlives its level.
+void StopLoopingEffects();
 // Run by the player each step: keeps one loop per ambient kind and sets its
 // gain (and for some a jittering pitch) by the box gap from the player (the
 // instance running the step) to the nearest source.

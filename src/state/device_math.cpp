@@ -24,11 +24,9 @@ void GetOS_MapData() {
   if ((nv || nvt) && gles3) g.gEnhanced = g.SHIELD_MODE = 1;
 }
 
-void RotateAroundPoint(double ux, double uy, double theta) {
-  GlobalState& g = G();
+RotatedPoint RotateAroundPoint(double ux, double uy, double theta) {
   const double c = std::cos(theta), s = std::sin(theta);
-  g.RotatedX = ux * c - uy * s;
-  g.RotatedY = ux * s + uy * c;
+  return {ux * c - uy * s, ux * s + uy * c};
 }
 
 double DegreesToRadians(double degrees) { return degrees * 0.017453292519943295; }

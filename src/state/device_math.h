@@ -3,6 +3,9 @@
 
 // On Android: sets gEnhanced and SHIELD_MODE from the device information.
 void GetOS_MapData();
-// Turns (ux, uy) by theta radians; the result is left in RotatedX, RotatedY.
-void RotateAroundPoint(double ux, double uy, double theta);
+// An offset (ux, uy) turned by theta radians: ux cos - uy sin, ux sin + uy cos.
+struct RotatedPoint {
+  double x = 0, y = 0;
+};
+RotatedPoint RotateAroundPoint(double ux, double uy, double theta);
 double DegreesToRadians(double degrees);

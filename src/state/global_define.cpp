@@ -9,19 +9,20 @@
 #include "state/level_goals.h"
 #include "state/runtime_settings.h"
 
-void GlobalDefine() {
+namespace {
+
+// This edition plays the football set.
+void ChooseLevelSet() {
   GlobalState& g = G();
-  const auto platform = rt::Platform();
-
-  // 1. Every draw goes straight to the display.
-  SetApplicationSurface(false);
-
-  // 2. Level-set mode: this edition plays the football set.
   g.OXALUNE_DLC = 0;
   g.DMODE = 0;
   g.OXALUNE_DLC = 1;
+}
 
-  // Plain start values and tables (the record's own initial state).
+// The record's plain start values, the level tables and the star thresholds
+// (defaults everywhere, then the real levels' rows).
+void StoreStartValuesAndTables() {
+  GlobalState& g = G();
   g.LevelToLoad = 1;
   g.PlayedAs.fill(0);
   g.PlayedAs[0] = 1;
@@ -35,20 +36,24 @@ void GlobalDefine() {
   g.PlayerCoins = g.TotalFood = g.PlayerFood = g.TotalPlasmaBalls = g.PlayerPlasmaBalls = 0;
   g.LevelGemBonus = g.LevelChestBonus = g.LevelCoinBonus = g.LevelFoodBonus = 0;
   StoreMainLevelTypes(g);
-
-  // 3. Star thresholds: defaults everywhere, then the real levels' rows.
   StoreDefaultParRows(g);
   SetLevelPars();
+}
 
-  // 4. The light-ray table, then its slant.
+// The light-ray table, then its slant.
+void SetUpGodRays() {
   if (const auto& rays = rt::Hooks<StateHooks>().CreateGodRays) rays();
-  g.ray_angle = -20;
+  G().ray_angle = -20;
+}
 
-  // 5. Language.
-  g.GameLanguage = 0;
+void ChooseLanguage() {
+  G().GameLanguage = 0;
   ChooseStartLanguage();
+}
 
-  // 6. Window.
+// A 1280 x 720 window (windowed on Android); handhelds keep the screen awake
+// while the game runs.
+void SetUpWindow(rt::PlatformKind platform) {
   if (platform == rt::PlatformAndroid) {
     SetFullScreen(false);
     SetWindowSize(1280, 720);
@@ -58,21 +63,35 @@ void GlobalDefine() {
   rt::Log("GLOBAL DEFINE - SET SCREEN MODE");
   rt::Log("GLOBAL DEFINE - SET SIZE FORCED ");
   rt::Log("GLOBAL DEFINE ESTABLISHED");
-
-  // 7. Handhelds keep the screen awake while the game runs.
   if (platform == rt::PlatformAndroid || platform == rt::PlatformIOS ||
       platform == rt::PlatformWindowsPhone)
     SetPowerSaving(false);
+}
 
-  // 8. Sound mixing channels.
+// The sound mixing channels and the tile vertex format.
+void SetUpSoundAndTiles() {
+  GlobalState& g = G();
   SetSoundChannels(200);
-
-  // 9. Tile vertex format.
   g.TileVertexFormat = CreateTileVertexFormat();
   g.TilesAllocated = 0;
   rt::Log("Setting default global state");
+}
 
-  // 10-11. Gamepads.
-  g.JoypadSupport = 0;
+void FindGamepads() {
+  G().JoypadSupport = 0;
   DetectGamepads();
+}
+
+}  // namespace
+
+void GlobalDefine() {
+  // Every draw goes straight to the display.
+  SetApplicationSurface(false);
+  ChooseLevelSet();
+  StoreStartValuesAndTables();
+  SetUpGodRays();
+  ChooseLanguage();
+  SetUpWindow(rt::Platform());
+  SetUpSoundAndTiles();
+  FindGamepads();
 }

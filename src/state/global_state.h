@@ -4,7 +4,9 @@
 // How to reach it: call `G()` from anywhere in game code, e.g.
 //     G().LevelToLoad = 3;   if (G().OXALUNE_DLC == 1) ...
 // `G()` returns the single GlobalState of the run. Fields carry the game's own
-// names and are read and written directly; there are no accessors.
+// names and are read and written directly; there are no accessors, except
+// that a number picking a row of a table (the level, skin, kit or language)
+// is read through state/checked_index.h.
 //
 // Start values: the member initialisers below are the values GlobalDefine
 // stores for plain fields; GlobalDefine (state/global_define.h) fills the
@@ -56,6 +58,7 @@ enum SkinId : int {
   SkinVantorp = 6,
   SkinDrusset = 7,
 };
+inline constexpr int kSkinCount = 8;
 
 // Rows of Ach_Strings, passed to SteamAwardAchievement.
 enum AchievementNumber : int {
@@ -164,7 +167,6 @@ struct GlobalState {
   double PlayerHealthBonus = 0;
   double DoNotRegenerate = 0;
   double DNRTime = 0;
-  double PlayerDeadPosX = 0, PlayerDeadPosY = 0;
   double PlayerYelp = 1;
   double PlayerSkin = 0;
   std::array<double, 10> PlayedAs{1, 0, 0, 0, 0, 0, 0, 0, 0, 0};
@@ -275,7 +277,6 @@ struct GlobalState {
   std::array<double, kGodRaysMax> godrays_timestep{};
 
   // --- scratch results --------------------------------------------------------
-  double RotatedX = 0, RotatedY = 0;
   double reboundval = 0;
 
   // --- scores and achievements ----------------------------------------------

@@ -6,6 +6,7 @@
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 #include "runtime/os/platform.h"
+#include "state/checked_index.h"
 #include "state/services.h"
 
 namespace {
@@ -53,12 +54,6 @@ size_t Utf8Len(unsigned char b) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The row of kLanguages for a GameLanguage value; -1 unless it is a whole 0-8.
-int LanguageRow(double language) {
-  if (!(language >= 0 && language < kLanguageCount) || language != std::floor(language)) return -1;
-  return static_cast<int>(language);
-}
-
 }  // namespace
 
 const char* LanguageFileName(int language) {
@@ -92,9 +87,10 @@ void SetupLanguageText() {
   rt::Log(" --- CREATING LANAGUAGE BANK --- ");
   for (int n = 0; n < kLanguageTexts; ++n) g.Language_Text[n] = "Text " + std::to_string(n);
 
-  const int lang = LanguageRow(g.GameLanguage);
-  const char* file = kLanguages[lang < 0 ? 0 : lang].file;
-  if (lang >= 0) rt::Log(kLanguages[lang].loading_line);
+  // A language outside the nine reads the English file.
+  const TableRow lang = LanguageIndex();
+  const char* file = kLanguages[lang.Or(LangEnglish)].file;
+  if (lang.in_table) rt::Log(kLanguages[lang.row].loading_line);
 
   const auto path = rt::DataPath(file);
   const auto bytes = path ? rt::ReadFileBytes(*path, false) : std::nullopt;
@@ -142,9 +138,9 @@ std::string FontForSlot(int slot, int language) {
 }
 
 void FontMagic(double slot) {
-  const int lang = LanguageRow(G().GameLanguage);
-  if (lang < 0) return;
-  std::string font = FontForSlot(static_cast<int>(std::floor(slot)), lang);
+  const TableRow lang = LanguageIndex();
+  if (!lang.in_table) return;
+  std::string font = FontForSlot(static_cast<int>(std::floor(slot)), static_cast<int>(lang.row));
   if (!font.empty()) CurrentFontStore() = std::move(font);
 }
 

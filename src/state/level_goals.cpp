@@ -1,8 +1,7 @@
 #include "state/level_goals.h"
 
-#include <cmath>
-
 #include "runtime/log.h"
+#include "state/checked_index.h"
 
 namespace {
 
@@ -86,13 +85,12 @@ void SetLevelPars() {
 
 const std::array<double, 4>& ParRow(double level) {
   const GlobalState& g = G();
-  // Held to the grid before the cast: a level of NaN or beyond int is no row.
-  const size_t n = level >= 0 && level < 100 ? static_cast<size_t>(std::floor(level)) : 0;
+  const size_t n = TableIndex(level, g.RoomPars.size()).Or(0);
   return g.OXALUNE_DLC == 1 ? g.OxaPars[n] : g.RoomPars[n];
 }
 
 int StarsForScore(double score, double level) {
-  if (!(level >= 0 && level < 100)) return 0;
+  if (!TableIndex(level, G().RoomPars.size()).in_table) return 0;
   const auto& row = ParRow(level);
   if (score < row[1]) return 0;
   if (score < row[2]) return 1;
@@ -101,16 +99,16 @@ int StarsForScore(double score, double level) {
 }
 
 int GetStarCount(double level) {
-  if (!(level >= 1 && level <= 50)) return 0;  // NaN is no level either
   const GlobalState& g = G();
-  int n = static_cast<int>(std::floor(level));
-  double best = g.OXALUNE_DLC == 1 ? g.OxaHighScores[n] : g.LevelHighScores[n];
-  return StarsForScore(best, n);
+  // Levels 1 to 50: the level tables past the test level 0.
+  const TableRow n = TableIndex(level, g.LevelNames.size());
+  if (!n.in_table || n.row < 1) return 0;
+  const double best = g.OXALUNE_DLC == 1 ? g.OxaHighScores[n.row] : g.LevelHighScores[n.row];
+  return StarsForScore(best, static_cast<double>(n.row));
 }
 
 int CurrentLevelType() {
   const GlobalState& g = G();
-  const double level = g.LevelToLoad;
-  if (!(level >= 0 && level < static_cast<double>(g.LevelTypes.size()))) return -1;
-  return static_cast<int>(g.LevelTypes[static_cast<size_t>(level)]);
+  const TableRow level = LevelIndex(g.LevelTypes);
+  return level.in_table ? static_cast<int>(g.LevelTypes[level.row]) : -1;
 }

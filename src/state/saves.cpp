@@ -1,6 +1,5 @@
 #include "state/saves.h"
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -9,6 +8,7 @@
 #include "runtime/files/files.h"
 #include "runtime/files/ini.h"
 #include "runtime/log.h"
+#include "state/checked_index.h"
 #include "state/global_state.h"
 #include "state/runtime_settings.h"
 #include "state/services.h"
@@ -20,8 +20,6 @@ constexpr const char* kMollusks = "Mollusks.ini";
 constexpr const char* kBalls = "Balls.ini";
 constexpr const char* kOptions = "Options.ini";
 constexpr const char* kOxaData = "OxaData2.ini";
-
-constexpr int kMaxKit = kKitCount - 1;
 
 std::string Key(const char* prefix, int n) { return prefix + std::to_string(n); }
 
@@ -277,7 +275,7 @@ void READ_OPTIONS_FILE() {
     g.aSFX = f.ReadReal("Audio", "SFX", 1);
     g.DMODE = f.ReadReal("Other", "Oxm", 0);
     // The kit is a row of a 32-row table: whole and within it.
-    g.StripNumber = std::clamp(std::floor(f.ReadReal("Other", "Strip", 0)), 0.0, double(kMaxKit));
+    g.StripNumber = static_cast<double>(TableIndex(f.ReadReal("Other", "Strip", 0), kKitCount).row);
   }
   SetFullScreen(g.gFullScreen != 0);
   g.OXALUNE_DLC = g.DMODE;

@@ -9,6 +9,7 @@
 #include "frontend/title.h"
 #include "game/game.h"
 #include "harness/harness.h"
+#include "runtime/input/keys.h"
 #include "runtime/os/platform.h"
 #include "runtime/services/analytics.h"
 #include "state/global_state.h"
@@ -62,11 +63,14 @@ TEST(BootTest, LogOrderFromBootToTheMainMenu) {
     EXPECT_GE(i, at) << "out of order: " << line;
     at = i;
   }
-  // The boot script's lines are the last of the boot; only the title's start
-  // of the menu music follows them.
-  ASSERT_GE(log.size(), 2u);
-  EXPECT_EQ(log[log.size() - 2], "----------------------------");
-  EXPECT_EQ(log.back(), "Music start - 4");
+  // The boot script's lines are the last of the boot; only the title's
+  // (its backdrop, missing from the test data, the menu music and its star
+  // totals) follow them.
+  ASSERT_GE(log.size(), 8u);
+  EXPECT_EQ(log[log.size() - 8], "----------------------------");
+  const std::vector<std::string> tail(log.end() - 6, log.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{"Music start - 4", "TSC 1 - 0", "TSC 2 - 0",
+                                            "TSC 3 - 0", "TSC 4 - 0", "TSC 5 - 0"}));
 
   // The title waits 300 steps, then the main menu's creation script runs.
   h.Run(300);
@@ -144,15 +148,22 @@ TEST(BootTest, FirstRunShowsAnEmptyProgressAndWritesTheFiles) {
   EXPECT_EQ(G().StripNumber, 14);
 }
 
-TEST(BootTest, RoomFlowThroughTheStandInScreens) {
+TEST(BootTest, RoomFlowFromTheBootIntoALevel) {
   Harness h;
   Boot(h);
   h.Run(301);
   ASSERT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MenuScreen);
-  rt::InputSnapshot enter;
-  enter.Press(40);  // Return: play
-  h.Run(1, enter);
+  // The menu takes input from its 30th step; Play acts 29 steps later.
+  rt::InputSnapshot space;
+  space.Press(rt::KeySpace);
+  h.Run(29, {});
+  h.Run(1, space);
+  h.Run(28, {});
+  EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MenuScreen);
+  h.Run(1, {});
   EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MapScreen);
+  rt::InputSnapshot enter;
+  enter.Press(rt::KeyReturn);
   h.Run(1, enter);  // start the level
   EXPECT_EQ(h.world().CurrentRoomName(), Rooms::LevelLoad);
   EXPECT_TRUE(h.Logged(std::string(rt::kAnalyticsPrefix) + "Start Level->1"));

@@ -128,40 +128,46 @@ TEST_F(ControllerTest, ParallaxFollowsTheView) {
   EXPECT_EQ(G().global_y_view, 600);
 }
 
+// A hero that stands still at a speed the test sets: like the real one it
+// makes the camera target and hands it its place and speed every step.
+class StillHero : public rt::Kind<StillHero> {
+ public:
+  static constexpr const char* kName = "StillHero";
+  void Create() override { camera = rt::W().Create<CameraTracker>(x, y); }
+  void Step() override { camera->Follow(x, y, XVel); }
+  CameraTracker* camera = nullptr;
+  double XVel = 0;
+};
+
 class CameraTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    rt::Hooks<LevelmapHooks>().PlayerXVel = [this](rt::Instance&) { return xvel_; };
-    player_ = h_.world().CreateByName("Player", 4000, 2000);
-    ASSERT_NE(player_, nullptr);
-    // The hero creates its own camera target.
-    cam_ = h_.world().First<CameraTracker>();
-    if (!cam_) cam_ = h_.world().Create<CameraTracker>(4000, 2000);
+    hero_ = h_.world().Create<StillHero>(4000, 2000);
+    cam_ = hero_->camera;
   }
   testing_support::Harness h_;
-  rt::Instance* player_ = nullptr;
+  StillHero* hero_ = nullptr;
   CameraTracker* cam_ = nullptr;
-  double xvel_ = 0;
 };
 
 TEST_F(CameraTest, LookAheadBuildsUpAndStays) {
-  xvel_ = 4;
+  hero_->XVel = 4;
   h_.Run(37);
   EXPECT_EQ(cam_->LookAheadX, 148);
   h_.Run(1);
   EXPECT_EQ(cam_->LookAheadX, 150);
   h_.Run(2);
   EXPECT_EQ(cam_->LookAheadX, 150);
-  xvel_ = 0;
+  hero_->XVel = 0;
   h_.Run(5);
   EXPECT_EQ(cam_->LookAheadX, 150);
   // Without shake the target is the player plus the look-ahead.
-  EXPECT_EQ(cam_->x, player_->x + 150);
-  EXPECT_EQ(cam_->y, player_->y);
+  EXPECT_EQ(cam_->x, hero_->x + 150);
+  EXPECT_EQ(cam_->y, hero_->y);
   // The view keeps the target in its middle.
   const rt::View& v = h_.world().View0();
   EXPECT_DOUBLE_EQ(v.x + v.w / 2, cam_->x);
-  xvel_ = -6;
+  hero_->XVel = -6;
   h_.Run(50);
   EXPECT_EQ(cam_->LookAheadX, -150);
 }
@@ -172,7 +178,7 @@ TEST_F(CameraTest, ASpeedWithinRoundingOfZeroLeavesTheLookAhead) {
   for (int i = 0; i < 3; ++i) v = std::min(v + 0.17, 3.3);
   for (int i = 0; i < 3; ++i) v = std::max(v - 0.17, -3.3);
   ASSERT_NE(v, 0);
-  xvel_ = v;
+  hero_->XVel = v;
   h_.Run(5);
   EXPECT_EQ(cam_->LookAheadX, 0);
 }
@@ -181,7 +187,7 @@ TEST_F(CameraTest, ShakeFadesInTwentyStepsAndRestarts) {
   AddScreenShake();
   h_.Run(10);
   EXPECT_NEAR(G().ScreenShakeTimer, 0.5, 1e-9);
-  EXPECT_LE(std::fabs(cam_->x - player_->x), 8 * 0.55);
+  EXPECT_LE(std::fabs(cam_->x - hero_->x), 8 * 0.55);
   AddScreenShake();
   EXPECT_EQ(G().ScreenShakeTimer, 1);
   h_.Run(19);
@@ -189,12 +195,12 @@ TEST_F(CameraTest, ShakeFadesInTwentyStepsAndRestarts) {
   h_.Run(1);
   EXPECT_NEAR(G().ScreenShakeTimer, 0, 1e-9);
   h_.Run(1);
-  EXPECT_EQ(cam_->x, player_->x);
-  EXPECT_EQ(cam_->y, player_->y);
+  EXPECT_EQ(cam_->x, hero_->x);
+  EXPECT_EQ(cam_->y, hero_->y);
 }
 
 TEST_F(CameraTest, WithoutAPlayerTheTargetStays) {
-  player_->Destroy();
+  hero_->Destroy();
   h_.Run(1);
   AddScreenShake();
   cam_->x = 123;

@@ -63,8 +63,10 @@ TEST(LevelArt, EveryLevelPictureExists) {
     SCOPED_TRACE(f);
     ASSERT_TRUE(rt::LoadPng(Data(f), w, h, rgba));
     if (f.find("_tiles") != std::string::npos) continue;
-    EXPECT_EQ(w, 1280);
-    EXPECT_EQ(h, 720);
+    // The title shows its backdrop scaled 1.25 x 1.4, so it is painted smaller.
+    const bool title = f == "QVT_BACKDROP.png";
+    EXPECT_EQ(w, title ? 1024 : 1280);
+    EXPECT_EQ(h, title ? 686 : 720);
     EXPECT_EQ(rgba[3], 255);
     EXPECT_EQ(rgba[rgba.size() - 1], 255);
   }

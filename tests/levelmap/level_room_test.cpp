@@ -1,5 +1,5 @@
-// The level room: the per-level reset, the player moved to the start, the
-// objects created after the load, and the same totals on a second entry.
+// The level room: the per-level reset, the hero placing itself at the start,
+// the objects created after the load, and the same totals on a second entry.
 #include "levelmap/level_room.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +10,6 @@
 #include "harness/harness.h"
 #include "level_fixture.h"
 #include "levelmap/hooks.h"
-#include "levelmap/level_fields.h"
 #include "runtime/core/world.h"
 #include "runtime/log.h"
 #include "state/global_state.h"
@@ -87,11 +86,6 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
   EXPECT_EQ(cmds.front().op, "filtering");
   EXPECT_EQ(cmds.front().args, std::vector<double>{0});
 
-  rt::Instance* player = h.world().First(K("Player"));
-  ASSERT_TRUE(player);
-  EXPECT_EQ(player->x, 32);
-  EXPECT_EQ(player->y, 2 * 32);
-  EXPECT_EQ(*FindLevelField(*player, "LastGround").num, 16384);
   // The start message removes itself at once.
   EXPECT_EQ(h.world().Count(K("Message_GetGoing")), 0);
   EXPECT_TRUE(h.Logged("Room Width 16384 in tiles 512"));
@@ -103,6 +97,21 @@ TEST_F(LevelRoomTest, ResetLoadAndStartObjects) {
   EXPECT_LT(at("Tiles - 8"), at(">>> LOADING BACKGROUND <<<"));
   EXPECT_LT(at(">>> LOADING BACKGROUND <<<"), at("MainGame"));
   EXPECT_LT(at("MainGame"), at("---- ROOM CREATED ---"));
+
+  // The hero stays where the room put it until its first step, which places
+  // it once, in the start cell's middle column, and moves its camera there.
+  rt::Instance* player = h.world().First(K("Player"));
+  ASSERT_TRUE(player);
+  EXPECT_EQ(player->x, 64);
+  EXPECT_EQ(player->y, 64);
+  h.Run(1);
+  EXPECT_EQ(player->x, 32 + 16);
+  EXPECT_EQ(G().Player_start_found, 0);
+  const auto stepped = h.Log();
+  EXPECT_EQ(std::count(stepped.begin(), stepped.end(), ">>>>>> PLAYER SET<<<<<<<"), 1);
+  const rt::Instance* camera = h.world().First(K("CameraTracker"));
+  ASSERT_TRUE(camera);
+  EXPECT_EQ(camera->x, player->x);
 }
 
 TEST_F(LevelRoomTest, SecondEntryCountsOnlyTheNewLevel) {

@@ -52,7 +52,6 @@ TEST(Placement, EveryKindAndFieldTheTablesNameResolves) {
        {kUnknownCodeKind, "Player", "Obj_Football", "GIANTENDGAMEMOLLUSK", "Message_GetGoing"})
     EXPECT_NE(K(kind), rt::kNoKind) << kind;
   EXPECT_TRUE(LevelFieldKnown(kUnknownCodeKind, "strn"));
-  EXPECT_TRUE(LevelFieldKnown("Player", "LastGround"));
 }
 
 // Two files defining one kind name would make the loader create whichever

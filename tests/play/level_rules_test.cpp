@@ -297,7 +297,8 @@ TEST(LevelRules, APauseMenuOverTheTallyWakesOnlyWhatItFroze) {
   ASSERT_TRUE(w.h.world().Exists<NEW_PAUSEMENU>());
   EXPECT_FALSE(w.ctl->Active());
   w.h.Run(25, rt::InputSnapshot{});
-  w.h.Run(1, esc);  // Continue
+  w.h.Run(1, esc);  // Continue, once the menu has faded out
+  w.h.Run(19, rt::InputSnapshot{});
   EXPECT_FALSE(w.h.world().Exists<NEW_PAUSEMENU>());
   EXPECT_TRUE(w.ctl->Active());
   EXPECT_TRUE(w.h.world().Exists<LEVEL_COMPLETE_MASTER>());
@@ -314,6 +315,7 @@ TEST(LevelRules, EitherPauseScreenStopsTheTimer) {
   w.h.Run(100, rt::InputSnapshot{});
   EXPECT_EQ(G().LevelTimer, t);
   w.h.Run(1, esc);
+  w.h.Run(19, rt::InputSnapshot{});
   ASSERT_FALSE(w.h.world().Exists<NEW_PAUSEMENU>());
 
   rt::InputSnapshot suspend;

@@ -44,7 +44,7 @@ TEST(PlayerEnergy, LossesHealthBonusAndDeath) {
     EXPECT_EQ(G().PlayerDead, c.dead);
     EXPECT_EQ(G().PlayerHealthBonus, c.bonus);
     EXPECT_EQ(p->Hurt, 20);
-    EXPECT_EQ(G().PlayerDeadPosX, 100);
+    EXPECT_EQ(p->PlayerDeadPosX, 100);
   }
 }
 

@@ -3,8 +3,6 @@
 //   #  solid          P  player-only solid   =  platform
 //   C  checkpoint     H  hazard              ~  water body   w  water surface
 // Row 0 of the picture lands on map row `row0`, column 0 on map column 0.
-#include <SDL_scancode.h>
-
 #include <string>
 #include <vector>
 
@@ -12,6 +10,7 @@
 #include "levelmap/attr_codes.h"
 #include "play/player.h"
 #include "runtime/input/input.h"
+#include "runtime/input/keys.h"
 #include "state/global_state.h"
 
 namespace hero_test {
@@ -68,8 +67,8 @@ inline rt::InputSnapshot Keys(std::initializer_list<int> held) {
   return in;
 }
 inline const rt::InputSnapshot kNone{};
-inline rt::InputSnapshot Right() { return Keys({SDL_SCANCODE_RIGHT}); }
-inline rt::InputSnapshot Left() { return Keys({SDL_SCANCODE_LEFT}); }
-inline rt::InputSnapshot Jump() { return Keys({SDL_SCANCODE_SPACE}); }
+inline rt::InputSnapshot Right() { return Keys({rt::KeyRight}); }
+inline rt::InputSnapshot Left() { return Keys({rt::KeyLeft}); }
+inline rt::InputSnapshot Jump() { return Keys({rt::KeySpace}); }
 
 }  // namespace hero_test

@@ -47,7 +47,7 @@ TEST_P(PlayerLevel, RunsFromTheStartToTheLastCheckpointUnhurt) {
     const bool in_water = anim != 0 && AnimTypeWater((anim - 1) & 255);
     wet = wet || in_water;
     if ((ahead || in_water) && p->Landed == 1 && hold == 0) hold = 12;
-    h.Run(1, hold > 0 ? Keys({SDL_SCANCODE_RIGHT, SDL_SCANCODE_SPACE}) : Right());
+    h.Run(1, hold > 0 ? Keys({rt::KeyRight, rt::KeySpace}) : Right());
     if (hold > 0) --hold;
     min_energy = std::min(min_energy, G().PlayerEnergy);
     ASSERT_EQ(G().PlayerDead, 0) << "died at x " << p->x;

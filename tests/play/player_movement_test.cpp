@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "levelmap/camera.h"
-#include "levelmap/level_fields.h"
 #include "play/player_fixture.h"
 #include "runtime/audio/audio.h"
 #include "runtime/core/world.h"
@@ -125,7 +124,7 @@ TEST(PlayerRun, LeftWinsOverRightAndRunFramesCycle) {
   PaintLevel(kFlat);
   Player* p = PlaceHero(h, 1000, StandingY(kFloorTop));
   const double x0 = p->x;
-  h.Run(30, Keys({SDL_SCANCODE_LEFT, SDL_SCANCODE_RIGHT}));
+  h.Run(30, Keys({rt::KeyLeft, rt::KeyRight}));
   EXPECT_LT(p->x, x0);
   EXPECT_EQ(p->Facing, 1);
   EXPECT_EQ(p->image_xscale, -1);
@@ -328,6 +327,8 @@ TEST(PlayerStep, StartPlacementAndExitDrift) {
   h.Run(1, kNone);
   EXPECT_EQ(G().Player_start_found, 0);
   EXPECT_TRUE(h.Logged(">>>>>> PLAYER SET<<<<<<<"));
+  EXPECT_EQ(p->x, 320 + 16);
+  EXPECT_EQ(p->LastGround, 16384);  // the first fall into the level is no long fall
   G().LevelIsComplete = 1;
   G().ExitPosX = p->x + 3;
   G().ExitPosY = std::floor(p->y) - 5;
@@ -347,8 +348,12 @@ TEST(PlayerStep, CreatesItsCameraAndShowsItsSpeedToIt) {
   EXPECT_TRUE(h.Logged("--- PLAYER CREATING ----"));
   EXPECT_TRUE(h.Logged("--- Player CREATED ----"));
   h.Run(10, Right());
-  EXPECT_EQ(*FindLevelField(*p, "XVel").num, p->XVel);  // what the camera reads
-  EXPECT_GT(h.world().First<CameraTracker>()->LookAheadX, 0);
+  // The hero hands its place and speed to its target: no shake, so the target
+  // is the hero pushed ahead by the look-ahead its run built up.
+  const CameraTracker* cam = h.world().First<CameraTracker>();
+  EXPECT_GT(cam->LookAheadX, 0);
+  EXPECT_EQ(cam->x, p->x + cam->LookAheadX);
+  EXPECT_EQ(cam->y, p->y);
 }
 
 TEST(PlayerFootsteps, PauseHoldsTheLoopAndItEndsWithItsHero) {
@@ -378,6 +383,7 @@ TEST(PlayerFootsteps, PauseHoldsTheLoopAndItEndsWithItsHero) {
   rt::InputSnapshot esc;
   esc.Press(rt::KeyEscape);
   h.Run(1, esc);
+  h.Run(19, kNone);  // Continue runs once the menu has faded out
   EXPECT_FALSE(h.world().Exists(rt::KindRegistry::Get().Find("NEW_PAUSEMENU")));
   EXPECT_GT(loudest(), 0.01f);
   EXPECT_EQ(p->WalkSound, double(steps));

@@ -221,8 +221,9 @@ TEST_F(Tally, ContinueFromAPauseMenuOverTheTallyLeavesTheLevelFrozen) {
   Steps(h, 10);
   EXPECT_FALSE(h.world().Exists<LEVEL_COMPLETE_MASTER>());  // frozen with the rest
   rt::InputSnapshot go;
-  go.Press(rt::KeyReturn);
-  for (int i = 0; i < 20 && h.world().Exists<NEW_PAUSEMENU>(); ++i) Steps(h, 1, go);
+  go.Press(rt::KeyEscape);  // Continue, which runs once the menu has faded out
+  Steps(h, 1, go);
+  for (int i = 0; i < 20 && h.world().Exists<NEW_PAUSEMENU>(); ++i) Steps(h, 1);
   ASSERT_FALSE(h.world().Exists<NEW_PAUSEMENU>());
   EXPECT_EQ(t->BonusScore, score);  // it stood still meanwhile
   EXPECT_TRUE(h.world().Exists<LEVEL_COMPLETE_MASTER>());

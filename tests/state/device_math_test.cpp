@@ -23,9 +23,9 @@ TEST(DeviceMathTest, RotateAroundPoint) {
       {3, 4, kPi, -3, -4},   {0, 200, -kPi / 2, 200, 0},
   };
   for (const Case& c : cases) {
-    RotateAroundPoint(c.ux, c.uy, c.theta);
-    EXPECT_NEAR(G().RotatedX, c.x, 1e-9);
-    EXPECT_NEAR(G().RotatedY, c.y, 1e-9);
+    const RotatedPoint r = RotateAroundPoint(c.ux, c.uy, c.theta);
+    EXPECT_NEAR(r.x, c.x, 1e-9);
+    EXPECT_NEAR(r.y, c.y, 1e-9);
   }
   EXPECT_DOUBLE_EQ(DegreesToRadians(180), kPi);
   EXPECT_DOUBLE_EQ(DegreesToRadians(-90), -kPi / 2);

@@ -1,7 +1,8 @@
 // Development launcher: starts the game window directly in MainGame.
 //
 //   velmora_devlaunch [--set football|main] [--level N] [--time S] [--hero X,Y]
-//                     [--frames N --shot FILE]
+//                     [--room NAME] [--display WxH] [--frames N --shot FILE]
+//                     [--effects STEP]
 //
 // --hero puts the hero (and so the camera) at a room pixel point once the
 // level is loaded, for looking at a part of a level away from its start.
@@ -13,32 +14,52 @@
 // SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
 // the window is closed.
 //
-// --hold KEY FROM TO holds left, right, jump or space from step FROM to TO
-// (repeatable); --tally-at N freezes the level at step N and shows the
-// level-complete tally, as the end of a level does.
-#include <SDL_scancode.h>
-
+// --hold KEY FROM TO holds left, right, up, down, jump or space, escape,
+// backspace or return from step FROM to TO (pressed in FROM; repeatable);
+// --tally-at N freezes the level at step N and shows the level-complete
+// tally, as the end of a level does. Steps count from 0.
+//
+// For the front end: --room starts in another room of the room table
+// (FrontEnd runs everything from the title, NEW_MenuScreen opens the main
+// menu); --mouse X,Y puts the pointer at a window point, --click X,Y@STEP
+// presses the left mouse button there for one step (repeatable); --display
+// gives the size the game reads as the display's (the screens lay out for
+// its shape).
+//
+// --effects lays out every effect over the view STEP steps into the run, for
+// looking at them (with --frames, a shot a few steps later shows them in
+// flight).
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "effects/labels.h"
+#include "effects/particles.h"
+#include "effects/spawners.h"
+#include "effects/timed_effects.h"
 #include "game/startup.h"
-#include "levelmap/camera.h"
 #include "levelmap/controller.h"
 #include "levelmap/level_room.h"
 #include "play/player.h"
 #include "play/tally.h"
 #include "runtime/input/input.h"
+#include "runtime/input/keys.h"
+#include "runtime/os/platform.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
 #include "state/level_goals.h"
+#include "state/room_names.h"
 
 namespace {
 
 struct Hold {
   int key, from, to;
+};
+
+struct ClickAt {
+  int x, y, step;
 };
 
 struct Options {
@@ -51,13 +72,45 @@ struct Options {
   double hero_x = 0, hero_y = 0;
   std::vector<Hold> holds;
   int tally_at = -1;
+  std::string room = Rooms::MainGame;
+  std::vector<ClickAt> clicks;
+  bool mouse = false;
+  int mouse_x = 0, mouse_y = 0;
+  int display_w = 0, display_h = 0;
+  int effects = -1;  // the step that lays out the effects; -1 none
 };
 
 int KeyNamed(const std::string& name) {
-  if (name == "left") return SDL_SCANCODE_LEFT;
-  if (name == "right") return SDL_SCANCODE_RIGHT;
-  if (name == "jump" || name == "space") return SDL_SCANCODE_SPACE;
+  if (name == "left") return rt::KeyLeft;
+  if (name == "right") return rt::KeyRight;
+  if (name == "up") return rt::KeyUp;
+  if (name == "down") return rt::KeyDown;
+  if (name == "jump" || name == "space") return rt::KeySpace;
+  if (name == "escape") return rt::KeyEscape;
+  if (name == "backspace") return rt::KeyBackspace;
+  if (name == "return") return rt::KeyReturn;
   return -1;
+}
+
+// The scripted keys and pointer of this step laid over its input.
+void ScriptInput(const Options& o, int step) {
+  rt::InputSnapshot in = rt::Input();
+  for (const Hold& h : o.holds)
+    if (step == h.from)
+      in.Press(h.key);
+    else if (step > h.from && step <= h.to)
+      in.Hold(h.key);
+  if (o.mouse) {
+    in.mouse_x = o.mouse_x;
+    in.mouse_y = o.mouse_y;
+  }
+  for (const ClickAt& c : o.clicks)
+    if (step == c.step) {
+      in.mouse_x = c.x;
+      in.mouse_y = c.y;
+      in.mouse_held[0] = in.mouse_pressed[0] = true;
+    }
+  rt::SetInput(in);
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -87,6 +140,21 @@ bool Parse(int argc, char** argv, Options& o) {
       o.holds.push_back({key, from, to});
     } else if (a == "--tally-at" && has_value) {
       o.tally_at = std::atoi(argv[++i]);
+    } else if (a == "--room" && has_value) {
+      o.room = argv[++i];
+    } else if (a == "--mouse" && has_value) {
+      if (std::sscanf(argv[++i], "%d,%d", &o.mouse_x, &o.mouse_y) != 2) return false;
+      o.mouse = true;
+    } else if (a == "--click" && has_value) {
+      ClickAt c{};
+      if (std::sscanf(argv[++i], "%d,%d@%d", &c.x, &c.y, &c.step) != 3) return false;
+      o.clicks.push_back(c);
+    } else if (a == "--display" && has_value) {
+      if (std::sscanf(argv[++i], "%dx%d", &o.display_w, &o.display_h) != 2 || o.display_w <= 0 ||
+          o.display_h <= 0)
+        return false;
+    } else if (a == "--effects" && has_value) {
+      o.effects = std::atoi(argv[++i]);
     } else {
       return false;
     }
@@ -95,15 +163,100 @@ bool Parse(int argc, char** argv, Options& o) {
   return o.level >= 1 && o.level <= top && o.frames >= 0;
 }
 
+// Every spawner and the self-timed kinds, one to a cell of a grid over the
+// view.
+void LayOutEffects(rt::World& w) {
+  using Make = void (*)(rt::World&, double, double);
+  const Make makes[] = {
+      [](rt::World&, double x, double y) { AddStarburstEffect(x, y); },
+      [](rt::World&, double x, double y) { AddStarburstEffectQuick(x, y); },
+      [](rt::World&, double x, double y) { AddPuffDust(x, y); },
+      [](rt::World&, double x, double y) { AddPowFlash(x, y); },
+      [](rt::World&, double x, double y) { AddFlash(x, y); },
+      [](rt::World&, double x, double y) { AddTwinkleEffect(x, y); },
+      [](rt::World&, double x, double y) { AddStarshowerEffect(x, y); },
+      [](rt::World&, double x, double y) { AddFloatyPointsBurst(x, y); },
+      [](rt::World&, double x, double y) {
+        G().TouchFloor = 4;
+        AddFloatyPointsBurst(x, y);
+        G().TouchFloor = 0;
+      },
+      [](rt::World&, double x, double y) { AddSpiralShowerEffect(x, y); },
+      [](rt::World&, double x, double y) { AddBlueCoinShower(x, y); },
+      [](rt::World&, double x, double y) { AddRedDripSplash(x, y); },
+      [](rt::World&, double x, double y) { AddWaterSplash(x, y); },
+      [](rt::World&, double x, double y) { AddPlayerDeathEffect(x, y); },
+      [](rt::World&, double x, double y) { AddFireworkBurst(x, y); },
+      [](rt::World&, double x, double y) { AddSuperStarburstBonus(x, y); },
+      [](rt::World&, double x, double y) { AddBigBoom(x, y); },
+      [](rt::World&, double x, double y) { AddBigBoomGravity(x, y); },
+      [](rt::World& w, double x, double y) { w.Create<PX_SpiralLarge>(x, y); },
+      [](rt::World& w, double x, double y) {
+        auto* s = w.Create<Obj_ExitStar>(x, y);
+        s->x_delt = 0.5;
+      },
+      [](rt::World& w, double x, double y) {
+        auto* z = w.Create<ZapTo>(x, y);
+        z->StartX = x - w.View0().x;
+        z->StartY = y - w.View0().y;
+        z->TargetX = 400;
+        z->TargetY = 40;
+      },
+      [](rt::World& w, double x, double y) {
+        for (int i = 0; i < 4; ++i) w.Create<PX_Bubble>(x - 30 + 20 * i, y + 10 * i);
+      },
+      [](rt::World& w, double x, double y) { w.Create<Rocket>(x, y + 60)->Grav = -4; },
+      [](rt::World& w, double x, double y) {
+        auto* l = w.Create<Pinata_bit>(x - 32, y);
+        l->XVel = -1;
+        auto* r = w.Create<Pinata_bit>(x + 32, y);
+        r->Type = 1;
+        r->XVel = 1;
+      },
+      [](rt::World& w, double x, double y) {
+        for (int i = 0; i < 3; ++i)
+          w.Create<Particle_Poof>(x - 30 + 30 * i, y)->FrameCounter = -4 * i;
+      },
+      [](rt::World& w, double x, double y) {
+        for (int i = 0; i < 5; ++i) {
+          auto* d = w.Create<Particle_BloodDrop>(x, y);
+          d->XVel = -2 + i;
+        }
+      },
+      [](rt::World& w, double x, double y) { w.Create<FloatyPoints100>(x, y); },
+      [](rt::World& w, double x, double y) { w.Create<FloatyBonus>(x, y); },
+      [](rt::World& w, double x, double y) {
+        auto* b = w.Create<ZombieBit>(x, y);
+        b->Grav = -4;
+        b->RotationSpeed = 6;
+      },
+      [](rt::World& w, double x, double y) {
+        for (int i = 0; i < 6; ++i) w.Create<FloatyBit>(x - 10 + 4 * i, y)->FrameCounter = -3 * i;
+      },
+      [](rt::World& w, double x, double y) { w.Create<Boom>(x, y); },
+      [](rt::World& w, double x, double y) { w.Create<PX_Explode>(x, y)->Px_Timer = 100; },
+  };
+  const rt::View& v = w.View0();
+  const int cols = 8;
+  const double dx = v.w / cols, dy = v.h / 4;
+  int i = 0;
+  for (const Make make : makes) {
+    make(w, v.x + dx * (i % cols + 0.5), v.y + dy * (i / cols + 0.5));
+    ++i;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
-    std::fprintf(stderr,
-                 "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold left|right|jump FROM TO]... "
-                 "[--tally-at N]\n  football levels 1-20, main levels 1-50\n");
+    std::fprintf(
+        stderr,
+        "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
+        "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
+        "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
+        "[--click X,Y@STEP]... [--display WxH]\n  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -122,7 +275,13 @@ int main(int argc, char** argv) {
   G().LevelToLoad = opt.level;
   SetupLevelTypes();  // the goal table of the set, as the loading screen fills it
 
-  game->Begin(Rooms::MainGame);
+  if (!world.FindRoom(opt.room)) {
+    std::fprintf(stderr, "devlaunch: no room %s\n", opt.room.c_str());
+    ShutdownGame(std::move(game));
+    return 2;
+  }
+  if (opt.display_w > 0) rt::SetDisplay({opt.display_w, opt.display_h});
+  game->Begin(opt.room);
   if (opt.time >= 0) G().LevelTimer = opt.time;
   if (opt.place_hero) {
     // The hero moves to its start cell in its first step: move it after that.
@@ -133,26 +292,14 @@ int main(int argc, char** argv) {
       p->y = opt.hero_y;
     }
   }
-  // The player makes the camera target; a stand-in player does not, so the
-  // launcher puts one on it to show the level around the start.
-  if (!world.Exists<CameraTracker>())
-    if (const Player* p = world.First<Player>()) world.Create<CameraTracker>(p->x, p->y);
-
   int status = 0;
   if (opt.frames > 0) {
     // The held keys go over each step's input, after the runtime has read it.
     int step = 0;
-    if (!opt.holds.empty())
-      world.AddStepHook([&opt, &step] {
-        rt::InputSnapshot in = rt::Input();
-        for (const Hold& h : opt.holds)
-          if (step == h.from)
-            in.Press(h.key);
-          else if (step > h.from && step <= h.to)
-            in.Hold(h.key);
-        rt::SetInput(in);
-      });
+    if (!opt.holds.empty() || !opt.clicks.empty() || opt.mouse)
+      world.AddStepHook([&opt, &step] { ScriptInput(opt, step); });
     for (int i = 0; i < opt.frames; ++i, ++step) {
+      if (i == opt.effects) LayOutEffects(world);
       game->Poll();
       if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {
         world.DeactivateAllExcept({world.First<GeneralProcessObject>()});
@@ -164,6 +311,7 @@ int main(int argc, char** argv) {
     std::printf("devlaunch: %d steps, %d draw calls in the last frame\n", opt.frames,
                 game->renderer->DrawCalls());
   } else {
+    if (opt.effects >= 0) LayOutEffects(world);
     game->RunRealtime();
   }
   ShutdownGame(std::move(game));

@@ -89,7 +89,7 @@ std::vector<Job> Jobs() {
     jobs.push_back({"RORAD/oxa_areaload" + std::to_string(k + 1) + ".png", kSceneW, kSceneH,
                     [k] { return PaintScene(Scene::LoadMap, WorldTheme(5 + k), k); }});
   // Front-end backgrounds.
-  jobs.push_back({"QVT_BACKDROP.png", kSceneW, kSceneH,
+  jobs.push_back({"QVT_BACKDROP.png", kTitleW, kTitleH,
                   [] { return PaintScene(Scene::Title, WorldTheme(0), 0); }});
   jobs.push_back(
       {"__XJMENU.png", kSceneW, kSceneH, [] { return PaintScene(Scene::Menu, WorldTheme(0), 1); }});

@@ -291,15 +291,36 @@ void LoadMap(Canvas& c, const Theme& t, int variant, bool football) {
   });
 }
 
+// The title: a sunburst behind the studio's logo (which rests on room y 360
+// at x 760, so here at 608, 221) over a glossy floor that takes its
+// reflection.
 void Title(Canvas& c) {
+  const float cx = 608, cy = 221, floor_y = 318;
   c.Paint([&](int x, int y, Rgb& o, float& a) {
-    const float dx = x - W / 2.f, dy = y - H / 2.f;
-    const float ang = std::atan2(dy, dx);
-    const float ray = std::sin(ang * 12) > 0 ? 0.06f : 0.f;
-    const float r = std::hypot(dx, dy) / 800;
-    o = Mix(Lighter(pal::sky, 0.4f + ray), pal::blue, std::clamp(r, 0.f, 1.f));
     a = 1;
+    if (y < floor_y) {
+      const float dx = x - cx, dy = y - cy;
+      const float ang = std::atan2(dy, dx);
+      const float ray = std::sin(ang * 12) > 0 ? 0.07f : 0.f;
+      const float r = std::hypot(dx, dy) / 700;
+      o = Mix(Lighter(pal::sky, 0.45f + ray), pal::blue, std::clamp(r, 0.f, 1.f));
+      return;
+    }
+    // The floor: deep blue, lighter towards the horizon, with tiles that run
+    // towards the middle.
+    const float d = (y - floor_y) / static_cast<float>(c.H() - floor_y);
+    const float u = (x - cx) / (0.25f + d) / 90.f;
+    const float v = std::log(1 + d * 12) * 3.f;
+    const bool tile = (static_cast<int>(std::floor(u)) + static_cast<int>(std::floor(v))) % 2 == 0;
+    o = Mix(Lighter(pal::sky, 0.2f), Darker(pal::blue, 0.35f), std::min(1.f, d * 1.4f));
+    if (tile) o = Lighter(o, 0.06f);
+    const float line = std::min(std::fabs(u - std::round(u)), std::fabs(v - std::round(v)));
+    if (line < 0.03f) o = Lighter(o, 0.18f);
   });
+  // The horizon's glow and a line of light along it.
+  c.Rect(0, static_cast<int>(floor_y) - 1, c.W(), static_cast<int>(floor_y) + 2,
+         Lighter(pal::sky, 0.7f), 0.9f);
+  c.Glow(cx, floor_y, 420, Lighter(pal::sky, 0.6f), 0.45f);
 }
 
 void Funky(Canvas& c, bool second) {
@@ -352,7 +373,8 @@ void Confetti(Canvas& c, int seed) {
 }  // namespace
 
 std::vector<uint8_t> PaintScene(Scene s, const Theme& t, int variant) {
-  Canvas c(W, H);
+  const bool title = s == Scene::Title;
+  Canvas c(title ? kTitleW : W, title ? kTitleH : H);
   switch (s) {
     case Scene::Backdrop:
       Landscape(c, t, variant);

@@ -36,6 +36,9 @@ std::vector<uint8_t> PaintTileset(const Theme& t, int seed);  // 1024 x 1024
 std::vector<uint8_t> PaintAnimSheet();                        // 512 x 512
 
 constexpr int kSceneW = 1280, kSceneH = 720;
+// The title room shows its backdrop scaled 1.25 across and 1.4 down: painted
+// at this size it covers the 1280 x 960 view of a tall display.
+constexpr int kTitleW = 1024, kTitleH = 686;
 enum class Scene { Backdrop, Stadium, LoadMap, Title, Menu, Funky, FunkyBack, Celebration };
 // variant picks the time of day or colours inside a family.
 std::vector<uint8_t> PaintScene(Scene s, const Theme& t, int variant);

@@ -19,7 +19,9 @@
 
 namespace {
 
-constexpr int kPage = 2048;
+// Wide enough that the game's sprites share one page (so they batch together);
+// a page keeps only the rows it fills.
+constexpr int kPage = 4096;
 constexpr int kPad = 2;
 
 struct Frame {
@@ -45,20 +47,22 @@ std::vector<uint8_t> Vignette(int w, int h) {
   return px;
 }
 
-// The panel behind the info screens and the pause menu: a deep blue field with
-// a soft diamond lattice, opaque.
+// The panel behind the info screens and the pause menu, drawn stretched over
+// a 16:9 view (and tiled by the suspend screen): a mid blue field, lighter at
+// the top, with a soft diamond lattice; opaque. White credits and the black
+// goal help both read on it.
 std::vector<uint8_t> Panel(int w, int h) {
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const float u =
-          std::fabs(std::fmod(x + y, 64.f) - 32) + std::fabs(std::fmod(x - y + 4096.f, 64.f) - 32);
-      const float line = std::clamp(1.f - std::fabs(u - 32) / 2.f, 0.f, 1.f);
-      const float shade = 0.85f + 0.15f * (1 - static_cast<float>(y) / h);
+          std::fabs(std::fmod(x + y, 48.f) - 24) + std::fabs(std::fmod(x - y + 4800.f, 48.f) - 24);
+      const float line = std::clamp(1.f - std::fabs(u - 24) / 1.5f, 0.f, 1.f);
+      const float fall = static_cast<float>(y) / h;
       uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
-      p[0] = static_cast<uint8_t>((28 + 30 * line) * shade);
-      p[1] = static_cast<uint8_t>((36 + 40 * line) * shade);
-      p[2] = static_cast<uint8_t>((82 + 60 * line) * shade);
+      p[0] = static_cast<uint8_t>(std::lround(92 - 34 * fall + 40 * line));
+      p[1] = static_cast<uint8_t>(std::lround(150 - 46 * fall + 40 * line));
+      p[2] = static_cast<uint8_t>(std::lround(222 - 40 * fall + 28 * line));
       p[3] = 255;
     }
   return px;
@@ -183,7 +187,7 @@ int main(int argc, char** argv) {
 
   if (!painter::WritePng(out / "images" / "darken_overlay.png", 640, 360, Vignette(640, 360),
                          "painter") ||
-      !painter::WritePng(out / "images" / "panel.png", 512, 512, Panel(512, 512), "painter") ||
+      !painter::WritePng(out / "images" / "panel.png", 640, 360, Panel(640, 360), "painter") ||
       !painter::WritePng(out / "images" / "tally_pattern.png", 128, 128, Stripes(128), "painter"))
     return 1;
 

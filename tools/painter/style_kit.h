@@ -3,6 +3,7 @@
 // styles lives in styles_<family>.cpp with a table of its own rows; the
 // painter's style table (styles.cpp) lists the family tables.
 #include <span>
+#include <string>
 #include <vector>
 
 #include "canvas.h"
@@ -45,5 +46,14 @@ std::span<const StyleRow> BridgeStyles();
 std::span<const StyleRow> SpringStyles();
 std::span<const StyleRow> GoalDoorStyles();
 std::span<const StyleRow> PropStyles();
+std::span<const StyleRow> FrontEndStyles();
+std::span<const StyleRow> EffectStyles();
+std::span<const StyleRow> WalkerStyles();
+std::span<const StyleRow> HopperStyles();
+std::span<const StyleRow> LavaStyles();
+
+// Coverage of the text in the label font, fitted into w x h and centred (row
+// by row, 0..1).
+std::vector<float> TextMask(const std::string& text, int w, int h);
 
 }  // namespace painter

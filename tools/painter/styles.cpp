@@ -15,6 +15,8 @@ constexpr std::span<const StyleRow> (*kFamilies[])() = {
     DebugStyles,  UiStyles,      HudStyles,  PickupStyles, LevelStyles,    HeroStyles,
     SampleStyles, MessageStyles, BombStyles, ExitStyles,   FootballStyles, TallyStyles,
     PlatformStyles, BridgeStyles, SpringStyles, GoalDoorStyles, PropStyles,
+    EffectStyles,
+    FrontEndStyles, WalkerStyles, HopperStyles, LavaStyles,
 };
 // clang-format on
 

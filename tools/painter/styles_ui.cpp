@@ -17,7 +17,10 @@ std::vector<unsigned char> g_font_bytes;
 stbtt_fontinfo g_font;
 bool g_font_ok = false;
 
-// Coverage mask of the text fitted into w x h (centred).
+}  // namespace
+
+// Coverage mask of the text fitted into w x h (centred); other styles letter
+// with it too.
 std::vector<float> TextMask(const std::string& text, int w, int h) {
   std::vector<float> m(static_cast<size_t>(w) * h, 0.f);
   if (!g_font_ok || text.empty()) return m;
@@ -61,6 +64,8 @@ std::vector<float> TextMask(const std::string& text, int w, int h) {
   }
   return m;
 }
+
+namespace {
 
 void Text(Ctx& k) {
   const int w = k.c.W(), h = k.c.H();
