@@ -5,14 +5,13 @@
 //   velmora_random_play [--steps N] [--seed S] [--room-steps N]
 //                       [--max-instances N] [--max-loops N] [--data DIR]
 //
-// It knows no screen: the rooms come from the room table, and whenever the
-// room it is in has had --room-steps steps, it asks for the room of the table
-// it has played least, so every room is played however the menus are laid
-// out. A quit the game asks for ends the session; play restarts from boot.
-// Checked after every step: the instance count, the looping sounds and the
-// live vertex buffers stay under their bounds, and the instance count does
-// not keep climbing within one visit of a room. Run it under the sanitizers
-// (a VELMORA_SANITIZE build) to catch memory faults as well.
+// It knows no screen: the rooms come from the room table, and every
+// --room-steps steps it asks for the room of the table it has played least,
+// so every room is played however the menus are laid out. A quit the game asks for ends the
+// session; play restarts from boot. Checked after every step: the instance count, the looping
+// sounds and the live vertex buffers stay under their bounds, and the instance count does not keep
+// climbing within one visit of a room. Run it under the sanitizers (a VELMORA_SANITIZE build) to
+// catch memory faults as well.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -199,8 +198,9 @@ int main(int argc, char** argv) {
   ++played[StartRoomName()].entries;
   std::string room = world.CurrentRoomName();
   ++played[room].entries;
-  std::string asked;  // the room the driver asked for in the last step
-  int64_t visit_steps = 0;
+  std::string asked;        // the room the driver asked for in the last step
+  int64_t visit_steps = 0;  // steps since the room last changed
+  int64_t since_pick = 0;   // steps since the driver last picked a room
   int visit_start = world.InstanceCount(), visit_high = visit_start, climbs = 0;
 
   for (int64_t step = 0; step < opt.steps; ++step) {
@@ -225,6 +225,7 @@ int main(int argc, char** argv) {
     }
     ++played[room].steps;
     ++visit_steps;
+    ++since_pick;
 
     const int instances = world.InstanceCount();
     const int loops = audio.LoopingCount();
@@ -248,8 +249,9 @@ int main(int argc, char** argv) {
                         std::to_string(instances) + ")");
     }
 
-    // Long enough here: on to the room of the table played least.
-    if (visit_steps >= opt.room_steps && !world.RoomChangePending()) {
+    // Every so often, whatever rooms the input found: on to the room of the
+    // table played least.
+    if (since_pick >= opt.room_steps && !world.RoomChangePending()) {
       std::string next = room;
       for (const auto& [name, p] : played)
         if (p < played[next]) next = name;
@@ -257,7 +259,7 @@ int main(int argc, char** argv) {
         world.GotoRoom(next);
         asked = next;
       }
-      visit_steps = 0;
+      since_pick = 0;
     }
   }
 
