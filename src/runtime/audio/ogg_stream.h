@@ -69,6 +69,7 @@ class OggStream {
   int channels_ = 0, rate_ = 0;
   int64_t frames_ = 0, loop_start_ = 0, loop_end_ = 0, pos_ = 0;
   bool bad_loop_ = false, damaged_ = false, cut_short_ = false;
+  bool whole_ = false;  // complete pages only: the decoder's own seek is safe
 };
 
 }  // namespace rt
