@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "harness/harness.h"
 #include "levelmap/draw_layers.h"
 #include "levelmap/tile_buffers.h"
@@ -50,25 +51,11 @@ void FillDenseLevel() {
   }
 }
 
-std::unique_ptr<rt::GlRenderer> MakeGl() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-  rt::GlOptions o;
-  o.hidden = true;
-  o.vsync = false;
-  if (char* base = SDL_GetBasePath()) {
-    o.assets_dir = std::string(base) + "data";
-    rt::SetDataDir(o.assets_dir);
-    SDL_free(base);
-  }
-  return rt::GlRenderer::Create(o);
-}
-
 void BM_MungeBuilder_FullLevel(benchmark::State& state) {
   testing_support::Harness h;
   std::unique_ptr<rt::GlRenderer> gl;
   if (state.range(0) == 1) {
-    gl = MakeGl();
+    gl = benchsupport::OpenHiddenGl();
     if (!gl) {
       state.SkipWithError("no OpenGL context");
       return;
@@ -90,12 +77,8 @@ BENCHMARK(BM_MungeBuilder_FullLevel)->Arg(0)->Arg(1)->Unit(benchmark::kMilliseco
 
 void BM_LevelFrame_GL(benchmark::State& state) {
   testing_support::Harness h;
-  auto gl = MakeGl();
-  if (!gl) {
-    state.SkipWithError("no OpenGL context");
-    return;
-  }
-  rt::SetRenderer(gl.get());
+  auto gl = benchsupport::StartGlCase(state);
+  if (!gl) return;
   FillDenseLevel();
   MungeBuilder();
   rt::Images().ReplaceFromPng(TilesetImage, "world1_tiles.png");

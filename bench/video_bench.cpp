@@ -13,26 +13,13 @@
 #include <memory>
 #include <string>
 
+#include "bench_support.h"
 #include "runtime/log.h"
 #include "runtime/video/gl_renderer.h"
 #include "sprite_ids.h"
 #include "state/game_data.h"
 
 namespace {
-
-std::unique_ptr<rt::GlRenderer> MakeRenderer() {
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-  RegisterGameData();
-  rt::GlOptions o;
-  o.hidden = true;
-  o.vsync = false;
-  if (char* base = SDL_GetBasePath()) {
-    o.assets_dir = std::string(base) + "data";
-    SDL_free(base);
-  }
-  return rt::GlRenderer::Create(o);
-}
 
 void Sprites(rt::GlRenderer& gl, int change_every) {
   constexpr int kSprites = 10000;
@@ -46,7 +33,7 @@ void Sprites(rt::GlRenderer& gl, int change_every) {
 }
 
 void Run(benchmark::State& state, int change_every, bool whole_frame) {
-  auto gl = MakeRenderer();
+  auto gl = benchsupport::OpenHiddenGl();
   if (!gl) {
     state.SkipWithError("no OpenGL context");
     return;

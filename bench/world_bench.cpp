@@ -1,9 +1,17 @@
-// One headless step of a world of 2,000 instances of 10 kinds that collide
-// with each other, with realistic overlap. Reports time per step and the
-// number of box tests the collision phase made.
+// One headless step of a world of instances that collide with each other.
+//
+// WorldStep2000: 2,000 instances of 10 kinds with realistic overlap (the
+// mixed case; target at most 0.25 ms a step).
+// WorldStepMovingHandlers: 2,000, 8,000 and 32,000 instances whose handlers
+// push both parties apart, at the same density, so the broad phase must take
+// in moves as they happen (target: 32,000 at most 12 ms a step; box tests
+// per instance stay flat as the count grows).
+//
+// Both report the box tests and handlers of the collision phase per step.
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 
 #include "harness/harness.h"
 #include "runtime/core/world.h"
@@ -26,6 +34,23 @@ rt::SpriteId BenchSprite() {
 
 int64_t g_hits = 0;
 
+// What both test kinds do: a wanderer with a random speed that bounces off
+// the edges of its area.
+struct Wander {
+  double vx = 0, vy = 0;
+  void Start(rt::Instance& self, double speed) {
+    self.sprite_index = BenchSprite();
+    vx = rt::random_range(-speed, speed);
+    vy = rt::random_range(-speed, speed);
+  }
+  void Move(rt::Instance& self, double width, double height) {
+    self.x += vx;
+    self.y += vy;
+    if (self.x < 0 || self.x > width) vx = -vx;
+    if (self.y < 0 || self.y > height) vy = -vy;
+  }
+};
+
 // Ten kinds; kind N collides with kinds N+1 and N+2 (mod 10) and wanders.
 template <int N>
 class Mover : public rt::Kind<Mover<N>> {
@@ -40,18 +65,9 @@ class Mover : public rt::Kind<Mover<N>> {
                                        : N == 7 ? "BenchMover7"
                                        : N == 8 ? "BenchMover8"
                                                 : "BenchMover9";
-  double vx = 0, vy = 0;
-  void Create() override {
-    this->sprite_index = BenchSprite();
-    vx = rt::random_range(-2, 2);
-    vy = rt::random_range(-2, 2);
-  }
-  void Step() override {
-    this->x += vx;
-    this->y += vy;
-    if (this->x < 0 || this->x > 4000) vx = -vx;
-    if (this->y < 0 || this->y > 2000) vy = -vy;
-  }
+  Wander wander;
+  void Create() override { wander.Start(*this, 2); }
+  void Step() override { wander.Move(*this, 4000, 2000); }
   void Draw() override {}
   template <typename P>
   void Hit(P&) {
@@ -85,6 +101,68 @@ void BM_WorldStep2000(benchmark::State& state) {
 }
 BENCHMARK(BM_WorldStep2000)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+// Four kinds; kind N collides with kind N+1 (mod 4). Each handler steps both
+// parties one pixel apart, so most handlers move their own instance.
+template <int N>
+class Shover : public rt::Kind<Shover<N>> {
+ public:
+  static constexpr const char* kName = N == 0   ? "BenchShover0"
+                                       : N == 1 ? "BenchShover1"
+                                       : N == 2 ? "BenchShover2"
+                                                : "BenchShover3";
+  static inline double width = 4000, height = 2000;
+  Wander wander;
+  void Create() override { wander.Start(*this, 1.5); }
+  void Step() override { wander.Move(*this, width, height); }
+  void Draw() override {}
+  void Shove(Shover<(N + 1) % 4>& other) {
+    ++g_hits;
+    const double dx = this->x < other.x ? -1 : 1, dy = this->y < other.y ? -1 : 1;
+    this->x += dx;
+    this->y += dy;
+    other.x -= dx;
+    other.y -= dy;
+  }
+  static void Collisions(rt::CollisionList<Shover<N>>& c) {
+    c.template With<Shover<(N + 1) % 4>>(&Shover<N>::Shove);
+  }
+};
 
-BENCHMARK_MAIN();
+template <int N>
+void SpawnShovers(rt::World& w, int count, double width, double height) {
+  Shover<N>::width = width;
+  Shover<N>::height = height;
+  for (int i = 0; i < count; ++i)
+    w.Create<Shover<N>>(rt::random_range(0, width), rt::random_range(0, height));
+}
+
+void BM_WorldStepMovingHandlers(benchmark::State& state) {
+  testing_support::Harness h;
+  rt::World& w = h.world();
+  const int total = static_cast<int>(state.range(0));
+  // The density of the mixed case: 2,000 in 4,000 x 2,000 pixels.
+  const double side = std::sqrt(total / 2000.0);
+  const double width = 4000 * side, height = 2000 * side;
+  [&]<int... N>(std::integer_sequence<int, N...>) {
+    (SpawnShovers<N>(w, total / 4, width, height), ...);
+  }
+  (std::make_integer_sequence<int, 4>{});
+  w.RunStep();  // settle the first overlaps
+  int64_t tests = 0, handlers = 0;
+  for (auto _ : state) {
+    w.RunStep();
+    tests += w.LastCollisionStats().box_tests;
+    handlers += w.LastCollisionStats().handlers;
+  }
+  const double steps = double(state.iterations());
+  state.counters["box_tests_per_step"] = double(tests) / steps;
+  state.counters["box_tests_per_instance"] = double(tests) / steps / total;
+  state.counters["handlers_per_step"] = double(handlers) / steps;
+}
+BENCHMARK(BM_WorldStepMovingHandlers)
+    ->Arg(2000)
+    ->Arg(8000)
+    ->Arg(32000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace

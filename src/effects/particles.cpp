@@ -160,7 +160,9 @@ void CoinTurnAndBounce(rt::Instance& self, ParticleRecord& p, bool upright) {
   self.image_index = std::fmod(std::floor(p.Px_Timer / 2), kTurnFrames);
   if (self.image_index < 0) self.image_index += kTurnFrames;
   if (upright) self.image_angle = 0;
-  if (p.Grav > 0) {
+  // The speed is a sum of steps of 0.4: at the top of a climb it is 0 and
+  // after fifteen steps from -7 it is -1, within rounding.
+  if (rt::Gt(p.Grav, 0)) {
     if (!Stops(self.y, self.x)) return;
     p.Grav = -p.Grav / 2;
     if (p.Grav > kSlowestBounce) p.Grav = kSlowestBounce;
@@ -169,7 +171,7 @@ void CoinTurnAndBounce(rt::Instance& self, ParticleRecord& p, bool upright) {
   } else if (Stops(self.y - kCeilingProbe, self.x)) {
     p.Grav = -p.Grav;
     self.y = std::floor(self.y / kCell) * kCell + kCell;
-    if (std::fabs(p.Grav) < kSlowestTurn) self.Destroy();
+    if (rt::Lt(std::fabs(p.Grav), kSlowestTurn)) self.Destroy();
   }
 }
 

@@ -301,6 +301,8 @@ PX_Spark* AddDriftingSpark(double x, double y) {
   s->Px_FadeAt = kFadeAt;
   s->Px_FadeBy = kFadeBy;
   s->image_alpha = kAlpha;
-  s->image_xscale = s->image_yscale = kScale + rt::random(10) / 40;
+  // The two scales are drawn apart: the spark may be slightly stretched.
+  s->image_xscale = kScale + rt::random(10) / 40;
+  s->image_yscale = kScale + rt::random(10) / 40;
   return s;
 }

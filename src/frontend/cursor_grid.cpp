@@ -87,6 +87,15 @@ void DrawDarkenOverlay() {
   r.SetBlendMode(rt::BlendMode::Normal);
 }
 
+void DrawOutlinedText(const char* font, double x, double y, const std::string& text) {
+  rt::Renderer& r = rt::GetRenderer();
+  constexpr double kOffsets[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+  for (const auto& d : kOffsets)
+    r.DrawText(font, x + d[0], y + d[1], text, rt::kBlack, 1, 1, rt::HAlign::Centre,
+               rt::VAlign::Middle);
+  r.DrawText(font, x, y, text, rt::kWhite, 1, 1, rt::HAlign::Centre, rt::VAlign::Middle);
+}
+
 namespace {
 
 constexpr double kSparkScale = 0.25;    // plus up to 0.25

@@ -53,6 +53,7 @@
 // DrawMenuFadeOut(). Screens draw their fades and the pointer in PostDraw, so
 // the sparks made in their Draw lie under both.
 #include <span>
+#include <string>
 
 #include "runtime/core/instance.h"
 #include "runtime/video/sprite.h"
@@ -83,6 +84,10 @@ void DrawPointerImage(rt::SpriteId sprite);
 
 // The darkening vignette over the whole view, in subtractive blending.
 void DrawDarkenOverlay();
+
+// A text centred on (x, y) with a black outline: four black copies a pixel
+// left, right, above and below, then the white text over them.
+void DrawOutlinedText(const char* font, double x, double y, const std::string& text);
 
 // The menu glitter spark: a small fading PX_Spark at (x, y).
 void MenuSpark(double x, double y);

@@ -24,26 +24,107 @@ constexpr double kDebounce = 20;
 constexpr double kScrollDelay = 100;
 constexpr double kScrollSpeed = 0.5;  // px a step
 constexpr int kLinePixels = 32;
-constexpr int kShownLines = 14;
 constexpr double kCreditsTop = 146;
 constexpr int kAchievementLine = 63;  // the last line at the top asks for the credits award
+constexpr double kViewWidth = 1280, kViewHeight = 720;
 
 // Rows: a row's line lies at y 100 + offset; a click strictly between it and
 // 25 px lower hits the row. Clicks right of x 800 never reach a row.
 constexpr double kRowsTop = 100;
 constexpr double kRowBand = 25;
 constexpr double kRowClickRight = 800;
-// Where the rows are drawn: labels from the left, values right-aligned, both
-// left of the credits column.
-constexpr double kLabelX = 60;
-constexpr double kValueRight = 400;
 
 constexpr double kBackDx = 300, kBackDy = 100;  // from (half width, two thirds of the height)
+
+constexpr rt::Colour kShadowColour = rt::MakeColour(35, 28, 52);
+constexpr const char* kFont = "CrapHighscoreFont";
+
+}  // namespace
+
+void InfoPanel::PanelText(double x, double y, const std::string& text, rt::Colour colour,
+                          double alpha, rt::HAlign align, bool shadow) {
+  rt::Renderer& r = rt::GetRenderer();
+  if (shadow)
+    r.DrawText(kFont, x + 2, y + 2, text, kShadowColour, alpha * 0.6, 1, align, rt::VAlign::Top);
+  r.DrawText(kFont, x, y, text, colour, alpha, 1, align, rt::VAlign::Top);
+}
+
+// --- the panel -----------------------------------------------------------------
+
+void InfoPanel::OpenPanel(const CreditText& credits) {
+  ApplyDisplayShape();
+  HideSystemPointer();
+  FrameCounter = 0;
+  debounce = kDebounce;
+  what_to_do = -1;
+  ScrollingTextPtr = 0;
+  ScrollDelay = kScrollDelay;
+  ScrollSpeed = 0;
+  for (int i = 0; i < kCreditLines; ++i)
+    ScrollingText[static_cast<size_t>(i)] = credits[static_cast<size_t>(i)];
+  frozen_ = rt::W().DeactivateAllExcept({this});
+}
+
+void InfoPanel::BeginStep() {
+  JoypadUpdate();
+  if (ScrollDelay > 0)
+    ScrollDelay -= 1;
+  else
+    ScrollSpeed = kScrollSpeed;
+  ScrollingTextPtr = std::fmod(ScrollingTextPtr + ScrollSpeed, kLinePixels * kCreditLines);
+  const int p = static_cast<int>(std::floor(ScrollingTextPtr));
+  if ((p / kLinePixels) % kCreditLines == kAchievementLine) SteamAwardAchievement(AchViewCredits);
+  if (rt::Eq(debounce, 0)) what_to_do = -1;
+}
+
+void InfoPanel::DrawCredits(int lines, double centre_x, rt::Colour colour, bool shadow) const {
+  const rt::View& v = rt::W().View0();
+  const int p = static_cast<int>(std::floor(ScrollingTextPtr));
+  const int o = p % kLinePixels;
+  const int f = (p / kLinePixels) % kCreditLines;
+  for (int k = 0; k < lines; ++k) {
+    double alpha = 1;
+    if (k == 0) alpha = (31.0 - o) / kLinePixels;
+    if (k == lines - 1) alpha = static_cast<double>(o) / kLinePixels;
+    const std::string& line = ScrollingText[static_cast<size_t>((f + k) % kCreditLines)];
+    PanelText(centre_x, v.y + kCreditsTop - o + kLinePixels * k, line, colour, alpha,
+              rt::HAlign::Centre, shadow);
+  }
+}
+
+void InfoPanel::DrawPanel() const {
+  const rt::View& v = rt::W().View0();
+  rt::GetRenderer().DrawImageStretched(PanelImage, v.x, v.y, v.w, v.h, rt::kWhite, 1);
+}
+
+void InfoPanel::ClosePanel(const char* backdrop) {
+  rt::View& v = rt::W().View0();
+  v.w = kViewWidth;
+  v.h = kViewHeight;
+  v.port_w = static_cast<int>(kViewWidth);
+  v.port_h = static_cast<int>(kViewHeight);
+  if (backdrop) rt::Images().ReplaceFromPng(BackdropImage, backdrop);
+  ApplyDisplayShape();
+  rt::W().Reactivate(frozen_);
+  Destroy();
+}
+
+void InfoPanel::PostDraw() { DrawPointerImage(spr::PanelPointerSprite); }
+
+// --- the overlay's rows and credits ------------------------------------------------
+
+namespace {
+
+// Where the overlay draws its rows: labels from the left, values
+// right-aligned, both left of the credits column.
+constexpr double kLabelX = 60;
+constexpr double kValueRight = 400;
+constexpr int kShownLines = 14;
 
 // The credits: 64 lines, blank lines between the groups and a gap of blank
 // lines where the scroll wraps.
 // clang-format off
-constexpr const char* kCredits[NEW_INFO_HANDHELD::kCreditLines] = {
+constexpr InfoPanel::CreditText kCredits = {
     " ",
     "VELMORA",
     " ",
@@ -117,48 +198,33 @@ constexpr RowSpec kClassic{"- Quollop Classic", 2, "    Off", "    On", 6, 25};
 constexpr RowSpec kOxalune{"- Oxalune ", 2, "Off", "On", 7, 25};
 constexpr RowSpec kEnd{"END", 0, " ", " ", 0, 0};
 
-// Row colours: group headings in gold, the other rows in white with an on
-// value in lime and an off value in grey.
+// Row colours of the overlay: group headings in gold, the other rows in white
+// with an on value in lime and an off value in grey.
 constexpr rt::Colour kCaptionColour = rt::MakeColour(242, 165, 22);
 constexpr rt::Colour kOnColour = rt::MakeColour(155, 227, 74);
 constexpr rt::Colour kOffColour = rt::MakeColour(244, 227, 181);
-constexpr rt::Colour kShadowColour = rt::MakeColour(35, 28, 52);
-constexpr const char* kFont = "CrapHighscoreFont";
 
-// Text with a soft dark shadow, so it reads on the panel's lattice.
-void ShadowText(double x, double y, const std::string& text, rt::Colour colour, double alpha,
-                rt::HAlign align) {
-  rt::Renderer& r = rt::GetRenderer();
-  r.DrawText(kFont, x + 2, y + 2, text, kShadowColour, alpha * 0.6, 1, align, rt::VAlign::Top);
-  r.DrawText(kFont, x, y, text, colour, alpha, 1, align, rt::VAlign::Top);
-}
-
-bool SmoothPlatformOverlay() {
+// The screens with rows darken the panel everywhere but on the phone and
+// store systems.
+bool DarkensPanel() {
   const rt::PlatformKind p = rt::Platform();
   return p != rt::PlatformWindowsPhone && p != rt::PlatformWindowsStore;
 }
 
 }  // namespace
 
-void NEW_INFO_HANDHELD::Create() {
-  ApplyDisplayShape();
-  HideSystemPointer();
+// --- the screens with option rows ---------------------------------------------------
+
+void InfoOptionsScreen::Create() {
   const rt::InputSnapshot& in = rt::Input();
   gpad_available = 0;
   for (int i = 0; i < in.pad_slots && i < rt::kMaxPads; ++i)
     if (in.pads[static_cast<size_t>(i)].connected) gpad_available = 1;
   BuildOptionList();
-  FrameCounter = 0;
-  debounce = kDebounce;
-  what_to_do = -1;
-  ScrollingTextPtr = 0;
-  ScrollDelay = kScrollDelay;
-  ScrollSpeed = 0;
-  for (int i = 0; i < kCreditLines; ++i) ScrollingText[static_cast<size_t>(i)] = kCredits[i];
-  frozen_ = rt::W().DeactivateAllExcept({this});
+  OpenPanel(Credits());
 }
 
-void NEW_INFO_HANDHELD::BuildOptionList() {
+void InfoOptionsScreen::BuildOptionList() {
   for (int i = 0; i < kRows; ++i) {
     const auto r = static_cast<size_t>(i);
     OptionText[r] = "";
@@ -200,26 +266,20 @@ void NEW_INFO_HANDHELD::BuildOptionList() {
   add(kEnd);
 }
 
-void NEW_INFO_HANDHELD::BackCommand() {
+double InfoOptionsScreen::RowLine(int row) const {
+  return kRowsTop + OptionPosition[static_cast<size_t>(row)];
+}
+
+void InfoOptionsScreen::BackCommand() {
   what_to_do = 2;
   debounce = kDebounce;
   rt::GetRenderer().SetFiltering(true);
 }
 
-void NEW_INFO_HANDHELD::Step() {
-  JoypadUpdate();
+void InfoOptionsScreen::Step() {
+  BeginStep();
   const GlobalState& g = G();
   const rt::InputSnapshot& in = rt::Input();
-
-  if (ScrollDelay > 0)
-    ScrollDelay -= 1;
-  else
-    ScrollSpeed = kScrollSpeed;
-  ScrollingTextPtr = std::fmod(ScrollingTextPtr + ScrollSpeed, kLinePixels * kCreditLines);
-  const int p = static_cast<int>(std::floor(ScrollingTextPtr));
-  if ((p / kLinePixels) % kCreditLines == kAchievementLine) SteamAwardAchievement(AchViewCredits);
-
-  if (rt::Eq(debounce, 0)) what_to_do = -1;
   if (BackKeyPressed()) BackCommand();
   if (rt::Eq(debounce, 0)) {
     // The arrows select nothing here; they only hold the other inputs off.
@@ -239,7 +299,7 @@ void NEW_INFO_HANDHELD::Step() {
   if (clicked && cx > v.w / 2) BackCommand();
 
   if (what_to_do == 2 && rt::Eq(debounce, 0)) {
-    Close();
+    ClosePanel(G().OXALUNE_DLC == 0 ? "__XJMENU.png" : FootballBackdrop());
     return;
   }
   FrameCounter += 1;
@@ -251,14 +311,14 @@ void NEW_INFO_HANDHELD::Step() {
     const auto r = static_cast<size_t>(i);
     if (OptionTextType[r] == RowEnd) break;
     if (OptionTextType[r] != RowToggle) continue;
-    const double line = kRowsTop + OptionPosition[r];
+    const double line = RowLine(i);
     if (!(line < cy && cy < line + kRowBand)) continue;
     PlaySFX(Sfx::LevelNumberClick);
     RunRoutine(static_cast<int>(OptionFunc[r]));
   }
 }
 
-void NEW_INFO_HANDHELD::RunRoutine(int routine) {
+void InfoOptionsScreen::RunRoutine(int routine) {
   GlobalState& g = G();
   const auto flip = [](double& v) { v = rt::BitXor(v, 1); };
   switch (routine) {
@@ -279,8 +339,9 @@ void NEW_INFO_HANDHELD::RunRoutine(int routine) {
       flip(g.aSFX);
       break;
     case 6:
+      ClassicRoutine();
+      break;
     case 7:
-      // Both package rows choose the football set.
       g.OXALUNE_DLC = 1;
       g.PlayerSkin = 0;
       break;
@@ -299,7 +360,7 @@ void NEW_INFO_HANDHELD::RunRoutine(int routine) {
   }
 }
 
-double NEW_INFO_HANDHELD::OptionValue(int routine) {
+double InfoOptionsScreen::OptionValue(int routine) {
   const GlobalState& g = G();
   switch (routine) {
     case 1:
@@ -313,68 +374,55 @@ double NEW_INFO_HANDHELD::OptionValue(int routine) {
     case 5:
       return g.aSFX;
     case 6:
-      return g.OXALUNE_DLC == 0 ? 1 : 0;  // the classic set is the one in force
+      return g.OXALUNE_DLC == 1 ? 0 : 1;  // the classic set is the one in force
     case 7:
-      return g.OXALUNE_DLC;
+      return g.OXALUNE_DLC == 1 ? 1 : 0;
   }
   return -1;
 }
 
-void NEW_INFO_HANDHELD::Close() {
-  rt::View& v = rt::W().View0();
-  v.w = 1280;
-  v.h = 720;
-  v.port_w = 1280;
-  v.port_h = 720;
-  rt::Images().ReplaceFromPng(BackdropImage,
-                              G().OXALUNE_DLC == 0 ? "__XJMENU.png" : "RORAD\\OxaBackdrop.png");
-  ApplyDisplayShape();
-  rt::W().Reactivate(frozen_);
-  Destroy();
+void InfoOptionsScreen::DrawBackButton() const {
+  const rt::View& v = rt::W().View0();
+  const double pulse = 0.9 + 0.1 * std::cos(FrameCounter / 10);
+  rt::GetRenderer().DrawSprite(spr::NFE_BackLevel_SPAZ, 0, v.x + v.w / 2 + kBackDx,
+                               v.y + v.h * 2 / 3 + kBackDy, pulse, pulse, 0, rt::kWhite, 1);
+}
+
+void InfoOptionsScreen::DrawDarkening() const {
+  if (DarkensPanel()) DrawDarkenOverlay();
+}
+
+// --- the overlay -------------------------------------------------------------------
+
+const InfoPanel::CreditText& NEW_INFO_HANDHELD::Credits() const { return kCredits; }
+
+// Both package rows choose the football set.
+void NEW_INFO_HANDHELD::ClassicRoutine() {
+  G().OXALUNE_DLC = 1;
+  G().PlayerSkin = 0;
 }
 
 void NEW_INFO_HANDHELD::Draw() {
-  rt::Renderer& r = rt::GetRenderer();
   const rt::View& v = rt::W().View0();
-  r.DrawImageStretched(PanelImage, v.x, v.y, v.w, v.h, rt::kWhite, 1);
-
-  const double pulse = 0.9 + 0.1 * std::cos(FrameCounter / 10);
-  r.DrawSprite(spr::NFE_BackLevel_SPAZ, 0, v.x + v.w / 2 + kBackDx, v.y + v.h * 2 / 3 + kBackDy,
-               pulse, pulse, 0, rt::kWhite, 1);
-
-  // The credits: 14 lines moving up one pixel every two steps, the top line
-  // fading out and the bottom one fading in.
-  const int p = static_cast<int>(std::floor(ScrollingTextPtr));
-  const int o = p % kLinePixels;
-  const int f = (p / kLinePixels) % kCreditLines;
-  for (int k = 0; k < kShownLines; ++k) {
-    double alpha = 1;
-    if (k == 0) alpha = (31.0 - o) / kLinePixels;
-    if (k == kShownLines - 1) alpha = static_cast<double>(o) / kLinePixels;
-    const std::string& line = ScrollingText[static_cast<size_t>((f + k) % kCreditLines)];
-    ShadowText(v.x + v.w / 2, v.y + kCreditsTop - o + kLinePixels * k, line, rt::kWhite, alpha,
-               rt::HAlign::Centre);
-  }
+  DrawPanel();
+  DrawBackButton();
+  // The credits: 14 lines in the middle.
+  DrawCredits(kShownLines, v.x + v.w / 2, rt::kWhite, /*shadow=*/true);
 
   // The option rows, drawn on the lines where they take clicks.
   for (int i = 0; i < kRows; ++i) {
     const auto row = static_cast<size_t>(i);
     if (OptionTextType[row] == RowEnd) break;
-    const double y = v.y + kRowsTop + OptionPosition[row] + 1;
+    const double y = v.y + RowLine(i) + 1;
     const bool caption = OptionTextType[row] == RowCaption;
     const bool heading = caption && OptionText1[row] == " ";
-    ShadowText(v.x + kLabelX, y, OptionText[row], heading ? kCaptionColour : rt::kWhite, 1,
-               rt::HAlign::Left);
+    PanelText(v.x + kLabelX, y, OptionText[row], heading ? kCaptionColour : rt::kWhite, 1,
+              rt::HAlign::Left, true);
     const double value = OptionValue(static_cast<int>(OptionFunc[row]));
     const std::string& text = value == 1 ? OptionText2[row] : OptionText1[row];
     const rt::Colour colour = caption ? rt::kWhite : (value == 1 ? kOnColour : kOffColour);
-    ShadowText(v.x + kValueRight, y, text, colour, 1, rt::HAlign::Right);
+    PanelText(v.x + kValueRight, y, text, colour, 1, rt::HAlign::Right, true);
   }
-
-  if (SmoothPlatformOverlay()) {
-    DrawDarkenOverlay();
-  }
+  DrawDarkening();
 }
-
-void NEW_INFO_HANDHELD::PostDraw() { DrawPointerImage(spr::PanelPointerSprite); }
 RT_REGISTER_KIND(NEW_INFO_HANDHELD);

@@ -22,8 +22,29 @@
 
 void AddAreaStars() {
   GlobalState& g = G();
-  for (int n = 0; n < 10; ++n)
-    for (int a = 0; a < 5; ++a) g.TopStarCounts[a] += GetStarCount(10 * a + 1 + n);
+  for (int a = 0; a < 5; ++a) g.TopStarCounts[a] += AreaStars(a + 1);
+}
+
+int AreaStars(int area) {
+  int stars = 0;
+  for (int n = 1; n <= 10; ++n) stars += GetStarCount(10 * (area - 1) + n);
+  return stars;
+}
+
+int TotalStars() {
+  int stars = 0;
+  for (int a = 1; a <= 5; ++a) stars += AreaStars(a);
+  return stars;
+}
+
+double BestScoreTotal() {
+  const GlobalState& g = G();
+  double total = 0;
+  if (g.OXALUNE_DLC == 1)
+    for (int n = 1; n <= 20; ++n) total += g.OxaHighScores[n];
+  else
+    for (int n = 1; n <= 50; ++n) total += g.LevelHighScores[n];
+  return total;
 }
 
 namespace {

@@ -20,3 +20,12 @@ class TitleScreens : public rt::Kind<TitleScreens> {
 
 // Adds each area's star total (levels 1-10, 11-20, ... 41-50) to TopStarCounts.
 void AddAreaStars();
+
+// The stars of area a (1-5, levels 10(a-1)+1 to 10a) in the current set.
+int AreaStars(int area);
+// The stars of levels 1-50 in the current set (0-150).
+int TotalStars();
+// The total of best scores of every level of the current set: levels 1-50 of
+// the main set, 1-20 of the football set. The map's leaderboard upload, the
+// loading screen and the podium show this one total.
+double BestScoreTotal();

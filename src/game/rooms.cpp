@@ -1,5 +1,6 @@
 // The room table: every room the game enters, its placed instances and its
 // creation script.
+#include "frontend/area_map.h"
 #include "frontend/loading_screen.h"
 #include "frontend/room_scripts.h"
 #include "game/game.h"
@@ -35,6 +36,11 @@ void InstallGame(rt::World& world) {
   rt::RoomDef loading = Room(Rooms::LevelLoad, nullptr);
   loading.placed.push_back({Obj_Loading::kName, 0, 0, nullptr});
   world.AddRoom(std::move(loading));
+
+  // The boot pages' one-row area map: its controller stands in the room.
+  rt::RoomDef area_map = Room(Rooms::MapScreen, nullptr);
+  area_map.placed.push_back({obj_MAPSCREEN::kName, 0, 0, nullptr});
+  world.AddRoom(std::move(area_map));
 
   // The level room: placed player and controller, CreateRoom as its script.
   world.AddRoom(MainGameRoom());

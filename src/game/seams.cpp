@@ -1,5 +1,6 @@
 #include "game/seams.h"
 
+#include "frontend/paged_front_end.h"
 #include "levelmap/god_rays.h"
 #include "levelmap/hooks.h"
 #include "play/hud.h"
@@ -10,6 +11,8 @@
 void InstallSeams() {
   ResetSeams();
   rt::Hooks<StateHooks>().CreateGodRays = CreateGodRays;
+  rt::Hooks<StateHooks>().FrontEndPagesStep = FrontEndPagesStep;
+  rt::Hooks<StateHooks>().FrontEndPagesDraw = FrontEndPagesDraw;
   rt::Hooks<LevelmapHooks>().ProcessLevelTimer = ProcessLevelTimer;
   rt::Hooks<LevelmapHooks>().InGameGUI = InGameGUI;
 }

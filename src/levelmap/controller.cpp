@@ -63,7 +63,7 @@ void GeneralProcessObject::Step() {
   // from the next step on: the rest of this step still runs.
   ParallaxScroll();
   CheckForQuit();
-  if (rt::ByName(levelmap_seams::PauseMenu).Exists()) return;
+  if (rt::ByNameOnce<levelmap_seams::PauseMenu>().Exists()) return;
 
   // 4-5. Counters.
   FrameCounter += 1;

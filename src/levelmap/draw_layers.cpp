@@ -159,7 +159,7 @@ size_t g_immediate_triangles = 0;
 }
 
 void TileAnimator(double frame_counter) {
-  if (rt::ByName(levelmap_seams::PauseMenu).Exists()) return;
+  if (rt::ByNameOnce<levelmap_seams::PauseMenu>().Exists()) return;
   const int fc = static_cast<int>(std::floor(frame_counter));
   const int one = ((fc - 1) >> 1) & 7, two = (fc >> 1) & 7;
   // The level room keeps no runtime tile layers at depths -20 to -27, so the

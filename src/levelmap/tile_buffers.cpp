@@ -43,7 +43,10 @@ void Quad(std::vector<rt::Vertex>& out, int r, int c, const int col[4], double u
   const rt::Vertex tr = rt::MakeVertex(x1, y0, static_cast<rt::Colour>(col[1]), 1, u1, v0);
   const rt::Vertex bl = rt::MakeVertex(x0, y1, static_cast<rt::Colour>(col[2]), 1, u0, v1);
   const rt::Vertex br = rt::MakeVertex(x1, y1, static_cast<rt::Colour>(col[3]), 1, u1, v1);
-  out.insert(out.end(), {tl, tr, bl, tr, br, bl});
+  const size_t n = out.size();
+  out.resize(n + 6);
+  rt::Vertex* q = &out[n];
+  q[0] = tl, q[1] = tr, q[2] = bl, q[3] = tr, q[4] = br, q[5] = bl;
 }
 
 // Texture rectangle of tileset tile t (32 x 32 tiles, half-texel inset).
@@ -68,7 +71,7 @@ int64_t Keep(const std::vector<rt::Vertex>& verts, double& count) {
   rt::Renderer& r = rt::GetRenderer();
   const rt::VertexBufferId id = r.CreateVertexBuffer();
   r.BeginVertexBuffer(id);
-  for (const rt::Vertex& v : verts) r.AppendVertex(id, v);
+  r.AppendVertices(id, verts.data(), verts.size());
   r.EndVertexBuffer(id);
   r.FreezeVertexBuffer(id);
   return static_cast<int64_t>(id) + 1;
@@ -89,11 +92,22 @@ std::vector<rt::Vertex>& Scratch() {
   return v;
 }
 
+// The tint of a light key (GetMapCol without the bounds).
+int TintOfKey(int key);
+
+// GetMapCol on a record already at hand.
+int MapCol(const GlobalState& g, int row, int column) {
+  if (row < 0 || row >= kMapRows || column < 0 || column >= kMapCols) return -1;
+  return TintOfKey(g.ColourArray[U(row)][U(column)]);
+}
+
 }  // namespace
 
-int GetMapCol(int row, int column) {
-  if (row < 0 || row >= kMapRows || column < 0 || column >= kMapCols) return -1;
-  switch (G().ColourArray[U(row)][U(column)]) {
+int GetMapCol(int row, int column) { return MapCol(G(), row, column); }
+
+namespace {
+int TintOfKey(int key) {
+  switch (key) {
     case 65535:
       return 65535;  // yellow stays yellow
     case 16777215:
@@ -108,6 +122,7 @@ int GetMapCol(int row, int column) {
       return -1;
   }
 }
+}  // namespace
 
 void SetMapCol(int row, int column, int key) {
   G().ColourArray[U(row & 127)][U(column & 511)] = key;
@@ -126,8 +141,26 @@ void FillTileVBs(int by, int bx) {
     for (int c = bx * kBlockCells; c < (bx + 1) * kBlockCells; ++c) {
       const int v = g.BlockArray[U(r)][U(c)];
       const int a = g.AttrArray[U(r)][U(c)];
+      if (v == 0) ++zero;
+      // The counts first: they take every cell, tile or not.
+      bool in_foreground = false;
+      if (Foreground(a)) {
+        in_foreground = true;
+        ++fore;
+      } else if (a == AttrPlatform) {
+        if (PlatformSeeThru(r, c)) ++sixteen;
+      } else if (SeeThru(a)) {
+        in_foreground = true;
+        ++sixteen;
+      }
+      if (v == 0 || in_foreground) continue;
+      // The corners of a quad that goes into this family.
       int col[4] = {kSilver, kSilver, kSilver, kSilver};
-      if (v != 0) {
+      if (a == AttrPlatform) {
+        // Neither shadow nor light.
+      } else if (a == AttrFullBright) {
+        for (int& k : col) k = kWhiteCorner;
+      } else {
         // A corner where any of its four cells casts a shadow is shaded.
         if (open(r - 1, c - 1) + open(r - 1, c) + open(r, c - 1) + open(r, c) != 4)
           col[0] = kDarkGrey;
@@ -137,27 +170,12 @@ void FillTileVBs(int by, int bx) {
           col[2] = kDarkGrey;
         if (open(r, c) + open(r, c + 1) + open(r + 1, c) + open(r + 1, c + 1) != 4)
           col[3] = kDarkGrey;
-      } else {
-        ++zero;
+        const int tint[4] = {MapCol(g, r, c), MapCol(g, r, c + 1), MapCol(g, r + 1, c),
+                             MapCol(g, r + 1, c + 1)};
+        for (int k = 0; k < 4; ++k)
+          if (tint[k] != -1) col[k] = tint[k];
       }
-      const int tint[4] = {GetMapCol(r, c), GetMapCol(r, c + 1), GetMapCol(r + 1, c),
-                           GetMapCol(r + 1, c + 1)};
-      for (int k = 0; k < 4; ++k)
-        if (tint[k] != -1) col[k] = tint[k];
-      bool in_foreground = false;
-      if (Foreground(a)) {
-        in_foreground = true;
-        ++fore;
-      } else if (a == AttrPlatform) {
-        for (int& k : col) k = kSilver;
-        if (PlatformSeeThru(r, c)) ++sixteen;
-      } else if (SeeThru(a)) {
-        in_foreground = true;
-        ++sixteen;
-      } else if (a == AttrFullBright) {
-        for (int& k : col) k = kWhiteCorner;
-      }
-      if (v != 0 && !in_foreground) TileQuad(verts, r, c, v, col);
+      TileQuad(verts, r, c, v, col);
     }
   g.TotalZeroTiles[U(by)][U(bx)] = zero;
   g.TotalForeTiles[U(by)][U(bx)] = fore;

@@ -355,6 +355,12 @@ constexpr double kCoinPullGap = 72;       // px between the boxes
 constexpr double kCoinPullShare = 0.075;  // of the way to the hero per step
 constexpr double kCoinSpin = 0.35;        // frames per drawn frame
 
+// The reach is measured between bounding rectangles: a turned hero reaches to
+// the corners of its rectangle.
+rt::Box Bounds(const rt::Box& b) {
+  return b.empty ? b : rt::MakeAabb(b.minx, b.miny, b.maxx, b.maxy);
+}
+
 }  // namespace
 
 const PickupRow Obj_FloatyCoin::kRow{spr::Spr_GoldSpinner,
@@ -373,7 +379,7 @@ void Obj_FloatyCoin::OwnCreate() {
 void Obj_FloatyCoin::OwnStep() {
   if (G().PlayerSkin != static_cast<double>(SkinAfro)) return;
   Player* hero = rt::W().First<Player>();
-  if (!hero || !(rt::Gap(GetBox(), hero->GetBox()) < kCoinPullGap)) return;
+  if (!hero || !(rt::Gap(Bounds(GetBox()), Bounds(hero->GetBox())) < kCoinPullGap)) return;
   x += (hero->x - x) * kCoinPullShare;
   y += (hero->y - y) * kCoinPullShare;
   if (y > BounceStartY) BounceStartY = y;  // a coin pulled down rests at its new height

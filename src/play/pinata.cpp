@@ -71,8 +71,11 @@ void Enemy_piniata::Step() {
   } else if (CenterMass < -kSwingFar) {
     SwingSpeed += kSwingPull;
   } else if (CenterMass >= -kSwingNear && CenterMass <= kSwingNear) {
-    if (SwingSpeed > 0) SwingSpeed -= kSwingDamp;
-    if (SwingSpeed < 0) SwingSpeed += kSwingDamp;
+    // One step toward 0, which may pass it.
+    if (SwingSpeed > 0)
+      SwingSpeed -= kSwingDamp;
+    else if (SwingSpeed < 0)
+      SwingSpeed += kSwingDamp;
   }
   SwingSpeed = std::clamp(SwingSpeed, -kSwingMax, kSwingMax);
   Angle += SwingSpeed;
@@ -290,7 +293,8 @@ void LockedDoor::Step() {
     d->Px_FadeAt = 10;
     d->Px_FadeBy = 0.1;
     d->image_alpha = 0.7;
-    d->image_xscale = d->image_yscale = 2 - rt::random(10) / 20;
+    d->image_xscale = 2 - rt::random(10) / 20;  // drawn apart: the puff is stretched
+    d->image_yscale = 2 - rt::random(10) / 20;
     d->Px_ScaleRate = 0.01;
     d->Px_Type = 1;
     AddScreenShake();

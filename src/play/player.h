@@ -4,6 +4,7 @@
 // (movement, probes, death countdown) and the drawing are split over
 // player_movement.cpp, player_energy.cpp and player_draw.cpp.
 #include "runtime/core/instance.h"
+#include "runtime/video/sprite.h"
 
 class Player : public rt::Kind<Player> {
  public:
@@ -62,3 +63,7 @@ class Player : public rt::Kind<Player> {
 
 // Every change of the hero's energy, damage included.
 void PlayerChangeEnergy(double change);
+
+// The character sprite of a skin (SkinId); the first skin's for a number
+// outside the eight. The front end's character cards and podium show it too.
+rt::SpriteId SkinSprite(double skin);

@@ -37,6 +37,10 @@ rt::Colour KitColour(double v) { return static_cast<rt::Colour>(static_cast<int6
 
 }  // namespace
 
+rt::SpriteId SkinSprite(double skin) {
+  return kSkinSprites[TableIndex(skin, std::size(kSkinSprites)).Or(0)];
+}
+
 void Player::DrawArrow(double tx, double ty, rt::Colour colour) {
   const double a = rt::PointDirection(x, y, tx, ty);
   const double r = a * kPi / 180;
@@ -86,7 +90,7 @@ void Player::Draw() {
       r.SetAlphaTest(true, kAlphaCut);
     }
     const int skin = static_cast<int>(SkinIndex().row);
-    sprite_index = kSkinSprites[skin];
+    sprite_index = SkinSprite(skin);
     if (skin == SkinCorvane) SteamAwardAchievement(AchCorvane);
     if (g.OXALUNE_DLC == 1) sprite_index = spr::DinoFooty;
     image_yscale = 1;

@@ -378,12 +378,12 @@ void LEVEL_COMPLETE_MASTER::Draw() {
   for (int i = 0; i < segments; ++i)
     RingStar(mid, kRowY, kMedallionRadius, rotater + 360.0 * i / segments, -(18 * i + rotater),
              kDim, kRingDimAlpha);
+  // More than the ring holds goes on round it, over the lit ones, each star
+  // turned by its own number.
   const int found = FoundHidden();
-  for (int i = 0; i < found; ++i) {
-    const int k = i % segments;  // more than the ring holds wraps over the lit ones
-    RingStar(mid, kRowY, kMedallionRadius, rotater + 360.0 * k / segments, -(18 * k + rotater),
+  for (int i = 0; i < found; ++i)
+    RingStar(mid, kRowY, kMedallionRadius, rotater + 360.0 * i / segments, -(18 * i + rotater),
              rt::kWhite, 1);
-  }
 
   if (BonusToShow >= kLastStage && rt::BitAnd(FrameCounter, 63) < 31) {
     const rt::PlatformKind p = rt::Platform();

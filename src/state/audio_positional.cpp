@@ -46,9 +46,16 @@ constexpr size_t kLoopCount = std::size(kLoops);
 // player's position, over the loop's kinds; on equal gaps the kind listed
 // first wins. Infinite when none exists.
 double NearestGap(const rt::Instance& player, const rt::Box& mine, size_t loop) {
+  // The followed kinds by id, looked up once a run: the loops run every step.
+  static const auto kIds = [] {
+    std::array<std::array<rt::KindId, 3>, kLoopCount> ids{};
+    for (size_t l = 0; l < kLoopCount; ++l)
+      for (size_t k = 0; k < 3; ++k)
+        ids[l][k] = kLoops[l].kinds[k] ? rt::ByName(*kLoops[l].kinds[k]).Id() : rt::kNoKind;
+    return ids;
+  }();
   double best = std::numeric_limits<double>::infinity();
-  for (size_t k = 0; k < 3 && kLoops[loop].kinds[k]; ++k) {
-    const rt::KindId kind = rt::ByName(*kLoops[loop].kinds[k]).Id();
+  for (const rt::KindId kind : kIds[loop]) {
     if (kind == rt::kNoKind) continue;
     const rt::Instance* near = rt::W().Nearest(kind, player.x, player.y);
     if (!near) continue;
@@ -81,7 +88,7 @@ void ResetPositionalLoops() {
 void ProcessAudioPositional() {
   const rt::Instance* player = rt::W().Self();
   if (!player) {
-    player = rt::ByName(state_seams::Player).First();
+    player = rt::ByNameOnce<state_seams::Player>().First();
   }
   if (player) {
     ProcessAudioPositional(*player);

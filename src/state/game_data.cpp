@@ -14,8 +14,8 @@ constexpr rt::ImageSlotDef kGameImages[] = {
     {"BackdropImage", ""},
     {"AnimSheetImage", ""},
     {"LoadingImage", ""},
-    {"PackBackdropImage", ""},
-    {"PackBackgroundImage", ""},
+    {"PackBackdropImage", "__XJMENU.png"},  // the main set's map and character backdrops
+    {"PackBackgroundImage", "area1b.png"},
     {"DarkenOverlayImage", "images/darken_overlay.png"},
     {"PanelImage", "images/panel.png"},
     {"TallyPatternImage", "images/tally_pattern.png"},

@@ -8,9 +8,15 @@
 #include "runtime/core/hooks.h"
 #include "state/global_state.h"
 
+class Obj_FrontEnd;
+
 struct StateHooks {
   // Fills the light-ray table (start-up's global define).
   std::function<void()> CreateGodRays;
+  // The boot object's paged front end: its step and its drawing. Empty, the
+  // boot object does nothing in either.
+  std::function<void(Obj_FrontEnd&)> FrontEndPagesStep;
+  std::function<void(Obj_FrontEnd&)> FrontEndPagesDraw;
 
   // The runtime settings, after the renderer has its say.
   std::function<void(int, int)> set_window_size;

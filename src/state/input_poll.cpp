@@ -89,13 +89,15 @@ void CheckForQuit() {
   // Both tests may hold in one step, and another caller may have opened a
   // menu already: one pause menu at a time.
   const int64_t step = rt::W().StepCount();
-  if (g.PauseMenuOpenedStep == step || rt::ByName(state_seams::NEW_PAUSEMENU).Exists()) return;
+  if (g.PauseMenuOpenedStep == step || rt::ByNameOnce<state_seams::NEW_PAUSEMENU>().Exists())
+    return;
   g.PauseMenuOpenedStep = step;
   rt::ByName(state_seams::NEW_PAUSEMENU).Create(0, 0);
 }
 
 void CheckForPause() {
-  if (!rt::Input().suspended || rt::ByName(state_seams::LEVEL_COMPLETE_MASTER).Exists()) return;
+  if (!rt::Input().suspended || rt::ByNameOnce<state_seams::LEVEL_COMPLETE_MASTER>().Exists())
+    return;
   for (int i = 0; i < 4; ++i) rt::Log(">>> PAUSE <<<<");
   std::vector<const rt::Instance*> keep;
   if (const rt::Instance* self = rt::W().Self()) keep.push_back(self);

@@ -11,5 +11,6 @@ inline constexpr const char* NEW_CharacterSelect = "NEW_CharacterSelect";
 inline constexpr const char* NEW_EndGame = "NEW_EndGame";
 inline constexpr const char* LevelLoad = "LevelLoad";  // the loading screen
 inline constexpr const char* MainGame = "MainGame";    // the level
+inline constexpr const char* MapScreen = "MapScreen";  // the boot pages' one-row area map
 
 }  // namespace Rooms

@@ -130,6 +130,9 @@ void WriteOptions() {
   auto f = Open(kOptions);
   PutOptions(f, {g.gFullScreen, g.gPixelSmooth, g.gEnhanced, g.aMusic, g.aSFX,
                  g.OXALUNE_DLC == 1 ? 1.0 : 0.0});
+  // The kit chosen on the map goes out with the options, so it outlives the
+  // next read of them.
+  f.WriteReal("Other", "Strip", g.StripNumber);
   Save(f, kOptions);
 }
 
@@ -143,13 +146,14 @@ void WriteOxaData() {
 
 // The write of a new installation: only files that are missing get start
 // values, so a partly deleted installation keeps the progress it still has.
-// The options were just read (or written as defaults), so the options file is
-// refreshed too unless it was found broken.
+// The options file is refreshed from memory only once the options were read
+// from it in this run (and it was not found broken): before that the record
+// holds start values, which would go over the player's choices.
 void WriteNewInstallation() {
   if (Missing(kGameData)) WriteGameData();
   if (Missing(kMollusks)) WriteMollusks();
   if (Missing(kBalls)) WriteBalls();
-  if (!G().OptionsFileBroken) WriteOptions();
+  if (Missing(kOptions) || (G().OptionsRead && !G().OptionsFileBroken)) WriteOptions();
   if (G().OXALUNE_DLC == 1 && Missing(kOxaData)) WriteOxaData();
 }
 
@@ -255,6 +259,7 @@ void ReadINIFile() {
 void READ_OPTIONS_FILE() {
   GlobalState& g = G();
   auto f = Open(kOptions);
+  g.OptionsRead = true;
   if (!f.Existed()) {
     WRITE_DEFAULT_OPTIONS_FILE();
     g.gFullScreen = g.gPixelSmooth = g.gEnhanced = g.aMusic = g.aSFX = 1;

@@ -142,6 +142,39 @@ TEST(Particles, CoinsAndTokensBounceOnSolidAndPlatformCellsOnly) {
   }
 }
 
+// The speed a coin meets a ceiling with is what its steps of 0.4 add up to:
+// thrown up at 7 it is at 1 px per step on its 15th step (not below 1: it
+// turns back); thrown up at 10 it is at rest on its 25th (it ends).
+TEST(Particles, ACoinMeetsACeilingAtTheSpeedItsStepsAddUpTo) {
+  struct Case {
+    const char* name;
+    double y, grav;
+    int steps;  // until its top (10 px above it) first enters the ceiling row
+    bool gone;
+  };
+  const Case cases[] = {
+      {"at 1 px per step it turns back", 264.3, -7, 15, false},
+      {"at rest at the top of its climb it ends", 331.8, -10, 25, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h;
+    hero_test::PaintLevel({"##"}, 5);  // the ceiling: y 160..191
+    auto* coin = h.world().Create<PX_BlueCoin>(48, c.y);
+    coin->Grav = c.grav;
+    coin->Px_Timer = 100;
+    const rt::InstanceId id = coin->id;
+    h.Run(c.steps - 1);
+    ASSERT_TRUE(h.world().Exists(id));
+    EXPECT_LT(coin->Grav, 0) << "still rising below the ceiling";
+    h.Run(1);
+    EXPECT_EQ(!h.world().Exists(id), c.gone);
+    if (!h.world().Exists(id)) continue;
+    EXPECT_NEAR(coin->Grav, 1, 1e-9);
+    EXPECT_EQ(coin->y, 224);  // the bottom edge of the cell that holds it
+  }
+}
+
 TEST(Particles, ABounceChimesAndAFloorBounceNeverEndsACoin) {
   Harness h;
   fx_test::Sounds sounds(h);

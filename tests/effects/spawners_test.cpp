@@ -231,6 +231,30 @@ TEST(Spawners, APuffIsStretchedOneWayOrTheOther) {
   EXPECT_GT(stretched, 15);
 }
 
+// The glitter of the exit's giant mollusk, the tally's pointer and the menus:
+// it sinks slowly, fades over its last 25 steps, and its two scales are drawn
+// apart, each within [0.25, 0.5).
+TEST(Spawners, ADriftingSparkSinksFadesAndIsStretchedOneWayOrTheOther) {
+  Harness h;
+  int stretched = 0;
+  for (int i = 0; i < 20; ++i) {
+    const PX_Spark* s = AddDriftingSpark(kX, kY);
+    EXPECT_EQ(s->XVel, 0);
+    EXPECT_EQ(s->Grav, 0);
+    EXPECT_EQ(s->RateOfGrav, 0.1);
+    EXPECT_GT(s->Px_Timer, 15);
+    EXPECT_LE(s->Px_Timer, 30);
+    EXPECT_EQ(s->Px_FadeAt, 25);
+    EXPECT_EQ(s->image_alpha, 0.5);
+    for (double scale : {s->image_xscale, s->image_yscale}) {
+      EXPECT_GE(scale, 0.25);
+      EXPECT_LT(scale, 0.5);
+    }
+    stretched += s->image_xscale != s->image_yscale;
+  }
+  EXPECT_GT(stretched, 15);
+}
+
 TEST(Spawners, TheTokenKindFollowsTheStompChain) {
   struct Case {
     double touch_floor;

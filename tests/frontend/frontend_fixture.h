@@ -1,6 +1,7 @@
 #pragma once
 // What the front-end tests share: the game's room table in a test world,
 // input snapshots and readings of the recorded frame.
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,8 +12,19 @@
 #include "runtime/input/keys.h"
 #include "runtime/video/recording_renderer.h"
 #include "runtime/video/sprite.h"
+#include "state/level_goals.h"
 
 namespace frontend_test {
+
+// A best score worth this many stars (0-3) on a level of the set in force:
+// the lowest score that reaches them (a row whose three-star threshold lies
+// below its two-star one takes the higher).
+inline double ScoreForStars(int level, int stars) {
+  const auto& row = ParRow(level);
+  double score = 0;
+  for (int s = 1; s <= stars; ++s) score = std::max(score, row[static_cast<size_t>(s)]);
+  return score;
+}
 
 // A test world with every room of the game.
 struct GameRooms {

@@ -144,13 +144,21 @@ TEST(FrontEndRooms, EveryTransitionLandsInItsRoomWithItsController) {
          h.Run(29, {});
        },
        Rooms::NEW_MapScreen, Has<FrontEnd_MapScreen>},
-      {Rooms::NEW_MapScreen, [](auto& h) { h.Run(1, frontend_test::Press(rt::KeyReturn)); },
+      {Rooms::NEW_MapScreen,
+       [&](auto& h) {
+         space(h);  // level 1, the cursor's button, acts a step later
+         h.Run(1, {});
+       },
        Rooms::LevelLoad, Has<Obj_Loading>},
-      {Rooms::NEW_MapScreen, [](auto& h) { h.Run(1, frontend_test::Press(rt::KeyEscape)); },
+      {Rooms::NEW_MapScreen,
+       [](auto& h) {
+         h.Run(1, frontend_test::Press(rt::KeyEscape));
+         h.Run(1, {});
+       },
        Rooms::NEW_MenuScreen, Has<FrontEnd_MainMenu>},
       {Rooms::NEW_CharacterSelect, [](auto& h) { h.Run(1, frontend_test::Press(rt::KeyEscape)); },
        Rooms::NEW_MapScreen, Has<FrontEnd_MapScreen>},
-      {Rooms::LevelLoad, [](auto& h) { h.Run(20, {}); }, Rooms::MainGame,
+      {Rooms::LevelLoad, [](auto& h) { h.Run(21, {}); }, Rooms::MainGame,
        [] { return rt::W().Exists<GeneralProcessObject>() && rt::W().Exists<Player>(); }},
       {Rooms::MainGame, pause_choice(rt::KeyLeft), Rooms::LevelLoad, Has<Obj_Loading>},
       {Rooms::MainGame, pause_choice(rt::KeyRight), Rooms::NEW_MapScreen, Has<FrontEnd_MapScreen>},
@@ -187,6 +195,7 @@ TEST(FrontEndRooms, EveryEntryToTheMainMenuReadsTheSavedFilesAgain) {
   w.h.world().GotoRoom(Rooms::NEW_MapScreen);
   w.h.Run(1, {});
   w.h.Run(1, frontend_test::Press(rt::KeyEscape));
+  w.h.Run(1, {});
   ASSERT_EQ(w.h.world().CurrentRoomName(), Rooms::NEW_MenuScreen);
   EXPECT_EQ(G().PlayedAs[3], 2);
   EXPECT_NE(G().StripNumber, 5);

@@ -162,13 +162,14 @@ TEST(BootTest, RoomFlowFromTheBootIntoALevel) {
   EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MenuScreen);
   h.Run(1, {});
   EXPECT_EQ(h.world().CurrentRoomName(), Rooms::NEW_MapScreen);
-  rt::InputSnapshot enter;
-  enter.Press(rt::KeyReturn);
-  h.Run(1, enter);  // start the level
+  // The map takes input from its 30th step; level 1 acts one step after it.
+  h.Run(29, {});
+  h.Run(1, space);
+  h.Run(1, {});
   EXPECT_EQ(h.world().CurrentRoomName(), Rooms::LevelLoad);
   EXPECT_TRUE(h.Logged(std::string(rt::kAnalyticsPrefix) + "Start Level->1"));
   EXPECT_EQ(G().LevelTypes[0], ExitLevel);  // the loading screen set the football table
-  h.Run(20);
+  h.Run(21);
   EXPECT_EQ(h.world().CurrentRoomName(), Rooms::MainGame);
   EXPECT_TRUE(h.Logged("---- Creating Room ----"));
 }

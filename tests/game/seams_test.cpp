@@ -89,6 +89,8 @@ TEST(Seams, InstallWiresTheHooksAndResetEmptiesThem) {
 
   InstallSeams();
   EXPECT_TRUE(rt::Hooks<StateHooks>().CreateGodRays);
+  EXPECT_TRUE(rt::Hooks<StateHooks>().FrontEndPagesStep);
+  EXPECT_TRUE(rt::Hooks<StateHooks>().FrontEndPagesDraw);
   EXPECT_TRUE(rt::Hooks<LevelmapHooks>().ProcessLevelTimer);
   h.Run(1);
   EXPECT_GT(G().ray_angle, angle);
@@ -102,6 +104,7 @@ TEST(Seams, InstallWiresTheHooksAndResetEmptiesThem) {
   EXPECT_FALSE(rt::Hooks<LevelmapHooks>().InGameGUI);
   EXPECT_FALSE(rt::Hooks<LevelmapHooks>().ProcessLevelTimer);
   EXPECT_FALSE(rt::Hooks<StateHooks>().CreateGodRays);
+  EXPECT_FALSE(rt::Hooks<StateHooks>().FrontEndPagesStep);
 }
 
 // Kinds that name each other as collision partners must all be registered

@@ -41,6 +41,8 @@ Harness::Harness() : root_(MakeTempRoot()) {
   rt::SetInput({});
   rt::Rng().Seed(12345);
   rt::ClearQuit();
+  rt::SetUrlRecording(true);  // no test opens a browser
+  rt::ClearOpenedUrls();
   rt::LogToStderr(false);
   rt::LogCaptureStart();
   rt::SetSystemLanguage("en");

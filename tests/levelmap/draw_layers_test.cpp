@@ -80,7 +80,7 @@ TEST_F(DrawLayersTest, ForegroundBlendsOffForOpaqueAndOnForSeeThrough) {
   RenderForegroundBlock(0, 0);
   std::vector<std::string> ops;
   for (const auto& c : peek_.Commands())
-    ops.push_back(c.op + (c.op == "alpha_blend" ? (c.args[0] ? "+" : "-") : ""));
+    ops.push_back(std::string(c.op) + (c.op == "alpha_blend" ? (c.args[0] ? "+" : "-") : ""));
   EXPECT_EQ(ops, (std::vector<std::string>{"alpha_blend-", "submit", "alpha_blend+", "submit"}));
   auto& g = G();
   EXPECT_EQ(Submitted(TilesetImage), (std::vector<int64_t>{g.TileVBArrayForeground[0][0],

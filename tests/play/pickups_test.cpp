@@ -16,6 +16,7 @@
 #include "play/messages.h"
 #include "play/pickup_fixture.h"
 #include "runtime/core/kind_lookup.h"
+#include "runtime/geom/box.h"
 #include "state/audio.h"
 #include "state/language.h"
 
@@ -353,6 +354,27 @@ TEST(PickupCoin, ThePullingSkinDrawsCoinsInAndTheyStayWhereLeft) {
     w.h.Run(30);
     EXPECT_EQ(near->y, left_at);
   }
+}
+
+// The reach is measured between the bounding rectangles of the two boxes: a
+// hero turned in a somersault reaches as far as its turned box's corners.
+TEST(PickupCoin, ThePullReachesToTheBoundingRectangleOfATurnedHero) {
+  PickupWorld w;
+  G().PlayerSkin = SkinAfro;
+  auto* coin = rt::W().Create<Obj_FloatyCoin>(0, 0);  // steps before the hero
+  Player* hero = w.Hero(kX);
+  hero->image_angle = 45;
+  const rt::Box b = hero->GetBox();
+  ASSERT_FALSE(b.axis_aligned);
+  // 70 px right of the rectangle, level with its top: nearer than 72 to the
+  // rectangle, further than that from the turned box itself.
+  coin->x = b.maxx + 70 + 12;
+  coin->y = hero->y - 20;
+  coin->BounceStartY = coin->y;
+  ASSERT_GT(rt::Gap(coin->GetBox(), b), 72);
+  const double x0 = coin->x;
+  w.h.Run(1);
+  EXPECT_LT(coin->x, x0);
 }
 
 TEST(PickupCoin, ACoinPulledDownRestsAtItsNewHeight) {

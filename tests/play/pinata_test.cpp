@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "effects/timed_effects.h"
@@ -48,6 +49,26 @@ TEST(Pinata, HangsAtItsRopeAndItsBoxFollowsTheSwingingBody) {
   }
   EXPECT_GT(right, 30);
   EXPECT_LT(left, -30);
+}
+
+// Within 4 px of the anchor the swing slows by 0.025 a step toward 0 and may
+// step past it; between 4 and 8 px it keeps its speed.
+TEST(Pinata, NearTheMiddleTheSwingSlowsByASteadyStepThatMayPassZero) {
+  struct Case {
+    double angle, speed, after;
+  };
+  const Case cases[] = {
+      {0, 0.1, 0.075},   {0, 0.01, -0.015}, {0, -0.01, 0.015},
+      {0, -0.1, -0.075}, {3.5, 0.01, 0.01},  // about 6 px out: no change
+  };
+  for (const Case& c : cases) {
+    testing_support::Harness h;
+    auto* p = h.world().Create<Enemy_piniata>(400, 200);
+    p->Angle = c.angle;
+    p->SwingSpeed = c.speed;
+    h.Run(1);
+    EXPECT_NEAR(p->SwingSpeed, c.after, 1e-12) << c.angle << " " << c.speed;
+  }
 }
 
 TEST(Pinata, ThreeHitsTenStepsApartBreakItAndDropTheKeyUnderTheAnchor) {
@@ -264,16 +285,24 @@ TEST(LockedDoor, TurnsSolidOnItsThirdStepAndSinksOnceWithOneKey) {
     const int n = h.world().Count<PX_PuffDust>();
     return n == 0 ? rt::kNoInstance : h.world().Nth<PX_PuffDust>(n - 1)->id;
   };
-  int sinking = 0, dusty = 0;
+  int sinking = 0, dusty = 0, stretched = 0;
   while (door->OffsetPosition < 96 && sinking < 200) {
     const rt::InstanceId puff = newest_puff();
     Steps(h, 1);
     ++sinking;
-    if (newest_puff() != puff) ++dusty;
+    if (newest_puff() != puff) {
+      ++dusty;
+      // Each puff's two scales are drawn apart, within (1.5, 2].
+      const PX_PuffDust* p = h.world().Nth<PX_PuffDust>(h.world().Count<PX_PuffDust>() - 1);
+      EXPECT_GT(std::min(p->image_xscale, p->image_yscale), 1.5);
+      EXPECT_LE(std::max(p->image_xscale, p->image_yscale), 2);
+      stretched += p->image_xscale != p->image_yscale;
+    }
     door->OnPlayer(hero);  // touched again while it sinks: no key spent
   }
   EXPECT_EQ(sinking, 63);
   EXPECT_EQ(dusty, 62);
+  EXPECT_GT(stretched, 40);
   EXPECT_EQ(door->y, kDoorY + 96);
   Steps(h, 30);
   EXPECT_EQ(door->y, kDoorY + 96);  // at rest

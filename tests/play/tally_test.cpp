@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 #include "effects/labels.h"
 #include "frontend/pause_menu.h"
@@ -202,6 +204,24 @@ TEST_F(Tally, ANewBestBlinksRedAndTheBullseyeLightsWhenEveryTargetWasHit) {
   EXPECT_EQ(red, 16);
   EXPECT_EQ(white, 16);
   EXPECT_EQ(t->BonusToShow, 9);
+}
+
+// The medallion's ring lights one star per hidden collectible found over the
+// set; past the ring's ten stars the count goes on round it, each star turned
+// by its own number.
+TEST_F(Tally, TheMedallionRingLightsAStarPerFindAndGoesOnRoundPastItsEnd) {
+  for (int level = 1; level <= 12; ++level) G().OxaList[static_cast<size_t>(level)] = 1;
+  const LEVEL_COMPLETE_MASTER* t = Start();
+  Steps(h, 1);
+  const double mid = h.world().View0().w / 2;
+  std::vector<double> lit;
+  for (const auto& c : h.renderer().CommandsOf("sprite"))
+    if (c.args[0] == spr::Spr_YellowStar && c.args[7] == rt::kWhite && c.args[8] == 1 &&
+        std::fabs(std::hypot(c.args[2] - mid, c.args[3] - 390) - 50) < 1e-6)
+      lit.push_back(c.args[6]);
+  ASSERT_EQ(lit.size(), 12u);
+  for (size_t i = 0; i < lit.size(); ++i)
+    EXPECT_NEAR(lit[i], -(18.0 * static_cast<double>(i) + t->rotater), 1e-9) << "star " << i;
 }
 
 TEST_F(Tally, ContinueFromAPauseMenuOverTheTallyLeavesTheLevelFrozen) {

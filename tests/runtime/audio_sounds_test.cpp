@@ -23,6 +23,23 @@ struct Clip {
     for (size_t i = a; i < b; ++i) sum += s[i] * s[i];
     return b > a ? std::sqrt(sum / static_cast<double>(b - a)) : 0;
   }
+  // The RMS of the loudest stretch of the given length (all of a shorter
+  // clip): how loud the effect sounds.
+  double LoudestRms(double window) const {
+    const size_t n = std::min(s.size(), static_cast<size_t>(window * rate));
+    double sum = 0, best = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+      sum += s[i] * s[i];
+      if (i >= n) sum -= s[i - n] * s[i - n];
+      best = std::max(best, sum);
+    }
+    return n > 0 ? std::sqrt(best / static_cast<double>(n)) : 0;
+  }
+  double Peak() const {
+    double p = 0;
+    for (double v : s) p = std::max(p, std::fabs(v));
+    return p;
+  }
   // Upward zero crossings per second: the pitch of a clean tone.
   double Crossings(double t0, double t1) const {
     const size_t a = At(t0), b = At(t1);
@@ -92,6 +109,24 @@ TEST(SynthesisedSounds, LoopsJoinWithoutAClick) {
     const double wrap = std::fabs(c.s.front() - c.s.back());
     EXPECT_LE(wrap, typical + 0.01) << name;
   }
+}
+
+// Every effect, whatever it is made of, comes out about -12 dBFS over its
+// loudest 100 ms, with its peaks a decibel under full scale.
+TEST(SynthesisedSounds, EveryEffectIsAsLoudAsTheRestAndNeverClips) {
+  int files = 0;
+  for (const auto& e :
+       std::filesystem::directory_iterator(std::string(VELMORA_DATA_DIR) + "/sound")) {
+    if (e.path().extension() != ".wav") continue;
+    ++files;
+    const Clip c = Load(e.path().filename().string());
+    if (c.s.empty()) continue;
+    const double loud_db = 20 * std::log10(std::max(c.LoudestRms(0.1), 1e-9));
+    EXPECT_GE(loud_db, -15) << e.path().filename() << " is too quiet";
+    EXPECT_LE(loud_db, -9) << e.path().filename() << " is too loud";
+    EXPECT_LT(c.Peak(), 0.9) << e.path().filename() << " comes too near clipping";
+  }
+  EXPECT_GT(files, 0);
 }
 
 TEST(SynthesisedSounds, EverySoundIsItsOwn) {

@@ -340,13 +340,96 @@ TEST_F(GlTest, BatchingMergesSameStateAndSplitsOnChanges) {
   // One sprite throughout: the atlas spreads the game's sprites over several
   // pages, and a change of page is a change of texture.
   for (int i = 0; i < 100; ++i) gl_->DrawSprite(spr::Spr_WhiteBox, 0, i, 0, 1, 1, 0, rt::kWhite, 1);
-  gl_->SetBlendMode(rt::BlendMode::Normal);  // no change
+  gl_->SetBlendMode(rt::BlendMode::Normal);    // no change
+  gl_->SetBlendMode(rt::BlendMode::Additive);  // changed and back before a draw: no change
+  gl_->SetBlendMode(rt::BlendMode::Normal);
   gl_->DrawSprite(spr::Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
-  gl_->SetBlendMode(rt::BlendMode::Additive);
+  gl_->SetBlendMode(rt::BlendMode::Additive);  // shares the batch with normal draws
   gl_->DrawSprite(spr::Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
-  gl_->DrawRect(0, 0, 4, 4, rt::kWhite, 1, false);  // another texture
+  gl_->SetBlendMode(rt::BlendMode::Subtractive);
+  gl_->DrawSprite(spr::Spr_WhiteBox, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  gl_->SetBlendMode(rt::BlendMode::Normal);
+  // Shapes and glyphs sample the sprites' page too.
+  gl_->DrawRect(0, 0, 4, 4, rt::kWhite, 1, false);
+  gl_->DrawText("DebugFont", 10, 10, "Ab", rt::kWhite, 1, 1, rt::HAlign::Left, rt::VAlign::Top);
+  gl_->DrawCircle(30, 30, 5, rt::kWhite, 1, true);
+  gl_->DrawImage(PanelImage, 0, 0, rt::kWhite, 1);  // another texture
+  // Draws wholly outside the view are left out and split nothing.
+  gl_->DrawSprite(spr::Spr_HudCoin, 0, 5000, 0, 1, 1, 0, rt::kWhite, 1);
+  gl_->DrawImage(PanelImage, 0, 0, rt::kWhite, 1);
   End();
-  EXPECT_EQ(gl_->DrawCalls(), 3);
+  // The sprites, the subtractive one, the shapes and text, the image.
+  EXPECT_EQ(gl_->DrawCalls(), 4);
+}
+
+// Frozen buffers submitted one after another with one image and state go out
+// in one call, and a buffer wholly outside the view in none; what is in view
+// still lands.
+TEST_F(GlTest, FrozenBuffersOfOneImageShareACallAndAreCulledToTheView) {
+  ASSERT_TRUE(rt::Images().SetPixels(TilesetImage, 1, 1, {255, 255, 255, 255}));
+  auto square = [&](double x, double y, rt::Colour c) {
+    const rt::VertexBufferId vb = gl_->CreateVertexBuffer();
+    gl_->BeginVertexBuffer(vb);
+    const rt::Vertex a = rt::MakeVertex(x, y, c, 1), b = rt::MakeVertex(x + 16, y, c, 1),
+                     d = rt::MakeVertex(x + 16, y + 16, c, 1), e = rt::MakeVertex(x, y + 16, c, 1);
+    const rt::Vertex quad[6] = {a, b, d, a, d, e};
+    gl_->AppendVertices(vb, quad, 6);
+    gl_->FreezeVertexBuffer(vb);
+    return vb;
+  };
+  const rt::VertexBufferId red = square(8, 8, rt::MakeColour(255, 0, 0));
+  const rt::VertexBufferId far = square(4000, 8, rt::MakeColour(0, 0, 255));
+  const rt::VertexBufferId green = square(64, 64, rt::MakeColour(0, 255, 0));
+  EXPECT_EQ(gl_->VertexCount(red), 6u);  // kept after the upload dropped the CPU copy
+  Begin();
+  gl_->SubmitVertexBuffer(red, TilesetImage);
+  gl_->SubmitVertexBuffer(far, TilesetImage);
+  gl_->SubmitVertexBuffer(green, TilesetImage);
+  End();
+  EXPECT_EQ(gl_->DrawCalls(), 1);
+  EXPECT_RGB(At(16, 16), 255, 0, 0, 2);
+  EXPECT_RGB(At(72, 72), 0, 255, 0, 2);
+  Begin();
+  gl_->SubmitVertexBuffer(far, TilesetImage);
+  gl_->SetAlphaBlend(false);
+  gl_->SubmitVertexBuffer(red, TilesetImage);
+  gl_->SetAlphaBlend(true);
+  gl_->SubmitVertexBuffer(green, TilesetImage);
+  End();
+  EXPECT_EQ(gl_->DrawCalls(), 2);
+  // A freed place is taken again by the next buffer without harm.
+  gl_->DeleteVertexBuffer(red);
+  const rt::VertexBufferId blue = square(8, 8, rt::MakeColour(0, 0, 255));
+  Begin();
+  gl_->SubmitVertexBuffer(blue, TilesetImage);
+  gl_->SubmitVertexBuffer(green, TilesetImage);
+  End();
+  EXPECT_RGB(At(16, 16), 0, 0, 255, 2);
+  EXPECT_RGB(At(72, 72), 0, 255, 0, 2);
+}
+
+// With frame drawing off nothing reaches the frame, while the state follows
+// the calls; the next drawn frame is whole.
+TEST_F(GlTest, FramesThatAreNotDrawnLeaveNothingAndKeepTheState) {
+  Begin();
+  gl_->DrawRect(0, 0, kSize, kSize, rt::MakeColour(0, 0, 255), 1, false);
+  End();
+  gl_->SetFrameDrawing(false);
+  Begin();
+  gl_->SetBlendMode(rt::BlendMode::Additive);
+  gl_->DrawRect(0, 0, kSize, kSize, rt::MakeColour(255, 0, 0), 1, false);
+  gl_->DrawText("DebugFont", 10, 10, "Ab", rt::kWhite, 1, 1, rt::HAlign::Left, rt::VAlign::Top);
+  End();
+  EXPECT_EQ(gl_->DrawCalls(), 0);
+  EXPECT_RGB(At(64, 64), 0, 0, 255, 2);  // the last drawn frame
+  gl_->SetFrameDrawing(true);
+  Begin();
+  // Additive, as set in the frame that was not drawn.
+  gl_->DrawRect(0, 0, kSize, kSize, rt::MakeColour(0, 128, 0), 1, false);
+  gl_->DrawRect(0, 0, kSize, kSize, rt::MakeColour(128, 0, 0), 1, false);
+  End();
+  EXPECT_RGB(At(64, 64), 128, 128, 0, 2);
+  EXPECT_EQ(gl_->DrawCalls(), 1);
 }
 
 TEST_F(GlTest, ScreenshotWritesThePng) {

@@ -61,11 +61,18 @@ TEST(VideoRecording, BatchingMergesSameStateAndSplitsOnChanges) {
   r.BeginFrame({});
   for (int i = 0; i < 50; ++i) r.DrawSprite(spr::Spr_HudCoin, i, i, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 1);
-  // Setting the state it already has splits nothing.
+  // Setting the state it already has splits nothing, nor does a change that
+  // is undone before the next draw.
   r.SetBlendMode(rt::BlendMode::Normal);
+  r.SetAlphaBlend(false);
+  r.SetAlphaBlend(true);
   r.DrawSprite(spr::Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 1);
+  // Normal and additive draws share a batch; subtractive ones do not.
   r.SetBlendMode(rt::BlendMode::Additive);
+  r.DrawSprite(spr::Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  EXPECT_EQ(r.DrawCalls(), 1);
+  r.SetBlendMode(rt::BlendMode::Subtractive);
   r.DrawSprite(spr::Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
   r.DrawSprite(spr::Spr_HudCoin, 1, 0, 0, 1, 1, 0, rt::kWhite, 1);
   EXPECT_EQ(r.DrawCalls(), 2);
@@ -81,6 +88,12 @@ TEST(VideoRecording, BatchingMergesSameStateAndSplitsOnChanges) {
   EXPECT_EQ(r.DrawCalls(), 6);
   r.BeginFrame({});
   EXPECT_EQ(r.DrawCalls(), 0);
+  // Shapes and text share the first atlas page with its sprites.
+  r.DrawSprite(spr::Spr_HudCoin, 0, 0, 0, 1, 1, 0, rt::kWhite, 1);
+  r.DrawRect(0, 0, 1, 1, rt::kBlack, 1, true);
+  r.DrawText("DebugFont", 0, 0, "label", rt::kWhite, 1, 1, rt::HAlign::Left, rt::VAlign::Top);
+  r.DrawCircle(5, 5, 3, rt::kWhite, 1, false);
+  EXPECT_EQ(r.DrawCalls(), 1);
 }
 
 TEST(VideoRecording, VertexBuffersFillFreezeSubmitAndDelete) {
@@ -94,16 +107,32 @@ TEST(VideoRecording, VertexBuffersFillFreezeSubmitAndDelete) {
   r.AppendVertex(vb, rt::Vertex{});  // frozen: ignored
   EXPECT_EQ(r.VertexCount(vb), 6u);
   r.BeginFrame({});
+  // Frozen buffers with one image and state go out together, apart from the
+  // streamed draws of the same image.
   r.SubmitVertexBuffer(vb, TilesetImage);
   r.SubmitVertexBuffer(vb, TilesetImage);
-  EXPECT_EQ(r.DrawCalls(), 2);  // each submission is a draw of its own
+  EXPECT_EQ(r.DrawCalls(), 1);
+  r.DrawImage(TilesetImage, 0, 0, rt::kWhite, 1);
+  r.SubmitVertexBuffer(vb, TilesetImage);
+  EXPECT_EQ(r.DrawCalls(), 3);
+  r.SubmitVertexBuffer(vb, BackdropImage);
+  EXPECT_EQ(r.DrawCalls(), 4);
+  // An unfrozen buffer is a call of its own.
+  const rt::VertexBufferId open = r.CreateVertexBuffer();
+  r.BeginVertexBuffer(open);
+  for (int i = 0; i < 3; ++i) r.AppendVertex(open, rt::Vertex{});
+  r.SubmitVertexBuffer(open, BackdropImage);
+  EXPECT_EQ(r.DrawCalls(), 5);
+  r.BeginFrame({});
+  r.SubmitVertexBuffer(vb, TilesetImage);
+  r.SubmitVertexBuffer(vb, TilesetImage);
   r.DeleteVertexBuffer(vb);
   EXPECT_FALSE(r.VertexBufferExists(vb));
   EXPECT_EQ(r.VertexCount(vb), 0u);
   const rt::VertexBufferId vb2 = r.CreateVertexBuffer();
-  EXPECT_NE(vb2, vb);                          // ids are not reused
-  r.SubmitVertexBuffer(vb, TilesetImage);      // a deleted buffer draws nothing
-  EXPECT_EQ(r.DrawCalls(), 2);
+  EXPECT_NE(vb2, vb);                       // ids are not reused
+  r.SubmitVertexBuffer(vb, BackdropImage);  // a deleted buffer draws nothing
+  EXPECT_EQ(r.DrawCalls(), 1);
 }
 
 TEST(VideoSprites, GeneratedTableMatchesTheIds) {
@@ -231,6 +260,26 @@ TEST(VideoImages, ReplacingFromAMissingOrBrokenPngKeepsTheOldImage) {
   const rt::ImageSlot s = rt::Images().FindOrAdd("ExtraImage");
   EXPECT_EQ(rt::Images().Find("ExtraImage"), s);
   EXPECT_EQ(rt::Images().Find("TilesetImage"), TilesetImage);
+}
+
+// Once a backend holds a slot's pixels the CPU copy can go; the next backend
+// that needs them gets them again from the file. Pixels set directly stay.
+TEST(VideoImages, ReleasedPixelsAreReadAgainFromTheirFile) {
+  testing_support::Harness h;
+  const std::vector<uint8_t> red{255, 0, 0, 255, 255, 0, 0, 255};
+  ASSERT_TRUE(rt::SavePng(h.data_dir() + "/two.png", 2, 1, red));
+  ASSERT_TRUE(rt::Images().ReplaceFromPng(BackdropImage, "two.png"));
+  const uint64_t v = rt::Images().Get(BackdropImage)->version;
+  rt::Images().ReleasePixels(BackdropImage);
+  EXPECT_TRUE(rt::Images().Get(BackdropImage)->rgba.empty());
+  EXPECT_EQ(rt::Images().Get(BackdropImage)->width, 2);
+  ASSERT_NE(rt::Images().Pixels(BackdropImage), nullptr);
+  EXPECT_EQ(*rt::Images().Pixels(BackdropImage), red);
+  EXPECT_EQ(rt::Images().Get(BackdropImage)->version, v);  // the same picture
+
+  ASSERT_TRUE(rt::Images().SetPixels(PanelImage, 2, 1, red));
+  rt::Images().ReleasePixels(PanelImage);
+  EXPECT_EQ(rt::Images().Get(PanelImage)->rgba, red);
 }
 
 // The game's slots go to the front in table order; a slot of the same name

@@ -80,8 +80,27 @@ class Pusher : public rt::Kind<Pusher> {
   }
 };
 
+// Hops onto another partner from the handler of the first one it meets.
+class Hopper : public rt::Kind<Hopper> {
+ public:
+  static constexpr const char* kName = "Hopper";
+  std::string label;
+  double hop_to_x = 0, hop_to_y = 0;
+  bool hopped = false;
+  static void Collisions(rt::CollisionList<Hopper>& c) { c.With<ProbeB>(&Hopper::Hit); }
+  void Hit(ProbeB& b) {
+    Note("hop " + label + "-" + b.label);
+    if (!hopped) {
+      hopped = true;
+      x = hop_to_x;
+      y = hop_to_y;
+    }
+  }
+};
+
 RT_REGISTER_KIND(ProbeA);
 RT_REGISTER_KIND(Pusher);
+RT_REGISTER_KIND(Hopper);
 RT_REGISTER_KIND(ProbeB);
 RT_REGISTER_KIND(ProbeC);
 
@@ -152,9 +171,9 @@ TEST_F(WorldTest, CollisionsFollowAllStepsInDeclaredOrderOnEveryStepOfOverlap) {
   Make<ProbeA>("a", 0, 0);
   Make<ProbeC>("c", 20, 0);
   h_.Run(2);
-  const std::vector<std::string> one_step{"step b", "step a", "step c", "hit a-c", "hit a-b",
-                                          "draw b", "draw a", "draw c", "post b", "post a",
-                                          "post c"};
+  const std::vector<std::string> one_step{"step b",  "step a", "step c", "hit a-c",
+                                          "hit a-b", "draw b", "draw a", "draw c",
+                                          "post b",  "post a", "post c"};
   std::vector<std::string> expected = one_step;
   expected.insert(expected.end(), one_step.begin(), one_step.end());
   EXPECT_EQ(g_events, expected);
@@ -174,14 +193,19 @@ TEST_F(WorldTest, PartnersOfOneDeclarationRunInCreationOrderAndApartOnesDoNotCol
 }
 
 TEST_F(WorldTest, BroadPhaseFindsWhatEveryPairTestFindsAlsoAfterAHandlerMovesAPartner) {
-  // Enough partners for the grid to be used, spread over a level.
-  for (int i = 0; i < 60; ++i) Make<ProbeB>("b" + std::to_string(i), (i * 397) % 4000, (i * 211) % 900);
+  // Enough partners for the grid to be used, spread over a level; some turned,
+  // so their rectangles overlap more than their boxes do.
+  for (int i = 0; i < 60; ++i)
+    Make<ProbeB>("b" + std::to_string(i), (i * 397) % 4000, (i * 211) % 900)->image_angle =
+        i % 3 == 0 ? 40 : 0;
   std::vector<ProbeA*> as;
-  for (int i = 0; i < 20; ++i) as.push_back(Make<ProbeA>("a" + std::to_string(i), (i * 173) % 4000, (i * 89) % 900));
+  for (int i = 0; i < 20; ++i)
+    as.push_back(Make<ProbeA>("a" + std::to_string(i), (i * 173) % 4000, (i * 89) % 900));
   std::vector<std::string> expected;
   for (ProbeA* a : as) {
     h_.world().ForEach<ProbeB>([&](ProbeB& b) {
-      if (rt::Overlap(a->GetBox(), b.GetBox())) expected.push_back("hit " + a->label + "-" + b.label);
+      if (rt::Overlap(a->GetBox(), b.GetBox()))
+        expected.push_back("hit " + a->label + "-" + b.label);
     });
   }
   ASSERT_FALSE(expected.empty());
@@ -199,6 +223,32 @@ TEST_F(WorldTest, BroadPhaseFindsWhatEveryPairTestFindsAlsoAfterAHandlerMovesAPa
   EXPECT_NE(std::find(pushes.begin(), pushes.end(), "push second-target"), pushes.end());
 }
 
+// A kind that moves itself in a handler onto a second partner meets that
+// partner in the same step, whatever the number of partners (a short list is
+// walked, a long one goes through the grid) and whatever their creation order.
+TEST_F(WorldTest, HandlerThatMovesItsOwnInstanceMeetsTheNewPartnerAtAnyPartnerCount) {
+  for (int partners : {2, 22}) {
+    for (bool second_first : {true, false}) {
+      SCOPED_TRACE(std::to_string(partners) + (second_first ? " second made first" : ""));
+      h_.world().EndAllInstances();
+      g_events.clear();
+      if (second_first) Make<ProbeB>("second", 3000, 600);
+      for (int i = 0; i < partners - 2; ++i)
+        Make<ProbeB>("far" + std::to_string(i), 200 + 100 * i, 1500 + 40 * i);
+      Make<ProbeB>("first", 10, 10);
+      if (!second_first) Make<ProbeB>("second", 3000, 600);
+      auto* hopper = Make<Hopper>("h", 0, 0);
+      hopper->hop_to_x = 3000;
+      hopper->hop_to_y = 600;
+      h_.Run(1);
+      std::vector<std::string> hops;
+      for (auto& e : g_events)
+        if (e.rfind("hop", 0) == 0) hops.push_back(e);
+      EXPECT_EQ(hops, (std::vector<std::string>{"hop h-first", "hop h-second"}));
+    }
+  }
+}
+
 TEST_F(WorldTest, DestroyedInstanceGetsNoFurtherEventsAndLeavesQueriesAtOnce) {
   auto* a = Make<ProbeA>("a", 0, 0);
   a->destroy_on_hit = true;
@@ -207,9 +257,9 @@ TEST_F(WorldTest, DestroyedInstanceGetsNoFurtherEventsAndLeavesQueriesAtOnce) {
   Make<ProbeC>("c", 500, 0);
   const rt::InstanceId id = a->id;
   h_.Run(1);
-  std::vector<std::string> expected{"step a", "step b1", "step b2", "step c", "hit a-b1",
-                                    "draw b1", "draw b2", "draw c", "post b1", "post b2",
-                                    "post c"};
+  std::vector<std::string> expected{"step a",   "step b1", "step b2", "step c",
+                                    "hit a-b1", "draw b1", "draw b2", "draw c",
+                                    "post b1",  "post b2", "post c"};
   EXPECT_EQ(g_events, expected);
   EXPECT_FALSE(h_.world().Exists(id));
   EXPECT_EQ(h_.world().Count<ProbeA>(), 0);
@@ -266,7 +316,7 @@ TEST_F(WorldTest, DeactivationRestoresExactlyTheFrozenSetAlsoWhenNested) {
   auto* b = Make<ProbeB>("b", 2000, 0);
   auto* c = Make<ProbeC>("c", 3000, 0);
   const rt::FrozenSet outer = h_.world().DeactivateAllExcept({a, b});  // freezes c
-  const rt::FrozenSet inner = h_.world().DeactivateAllExcept({a});    // freezes b only
+  const rt::FrozenSet inner = h_.world().DeactivateAllExcept({a});     // freezes b only
   EXPECT_EQ(inner.ids, std::vector<rt::InstanceId>{b->id});
   EXPECT_FALSE(h_.world().Exists<ProbeC>());
   h_.Run(1);

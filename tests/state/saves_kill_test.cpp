@@ -39,7 +39,7 @@ void SetRound(double round) {
   g.MolluskList.fill(round);
   g.OxaList.fill(round);
   g.OxaHighScores.fill(round);
-  g.gFullScreen = g.gPixelSmooth = g.gEnhanced = g.aMusic = g.aSFX = round;
+  g.gFullScreen = g.gPixelSmooth = g.gEnhanced = g.aMusic = g.aSFX = g.StripNumber = round;
 }
 
 // The round a file holds; -1 when it is missing, does not parse, lacks its

@@ -92,6 +92,24 @@ TEST(SavesTest, OnlyGameDataMissingKeepsTheOtherProgress) {
   EXPECT_EQ(CountLogged(h, std::string(rt::kAnalyticsPrefix) + "New or Reinstall"), 1);
 }
 
+// A screen that reads the progress before anything read the options (the
+// main menu entered straight, as the launcher can) must not write the
+// record's start values over the player's options.
+TEST(SavesTest, MissingProgressBeforeTheOptionsWereReadKeepsTheOptions) {
+  Harness h;
+  h.WriteSaveFile("Options.ini",
+                  "[Exists]\nexists=YES\n[Graphics]\nFullscreen=0\n[Audio]\nMusic=0\n"
+                  "[Other]\nOxm=1\nStrip=7\n");
+  ReadINIFile();
+  auto opt = SaveFile(h, "Options.ini");
+  EXPECT_EQ(opt.ReadReal("Graphics", "Fullscreen", -1), 0);
+  EXPECT_EQ(opt.ReadReal("Audio", "Music", -1), 0);
+  EXPECT_EQ(opt.ReadReal("Other", "Strip", -1), 7);
+  EXPECT_EQ(G().aMusic, 0);
+  EXPECT_EQ(G().StripNumber, 7);
+  EXPECT_TRUE(SaveFile(h, "GameData.ini").Existed());
+}
+
 TEST(SavesTest, OnlyMollusksMissingKeepsBallsAndFootballScores) {
   Harness h;
   h.WriteSaveFile("GameData.ini", "[Exists]\nexists=YES\n[LevelScores]\nLevel_2=16000\n");
@@ -149,17 +167,22 @@ TEST(SavesTest, StripIsAWholeKitNumber) {
   }
 }
 
-TEST(SavesTest, KitChosenInTheRunIsNotSaved) {
+// The kit chosen on the map goes out with the options and comes back with
+// them, at the next menu entry as after a restart.
+TEST(SavesTest, KitChosenInTheRunIsSavedWithTheOptions) {
   Harness h;
   TitleThenMenu();
   G().StripNumber = 5;
   G().LevelHighScores[4] = 30000;
   WriteINIFile();
-  EXPECT_EQ(SaveFile(h, "Options.ini").ReadReal("Other", "Strip", -1), 14);
+  EXPECT_EQ(SaveFile(h, "Options.ini").ReadReal("Other", "Strip", -1), 5);
   EXPECT_EQ(SaveFile(h, "GameData.ini").ReadReal("LevelScores", "Level_4", -1), 30000);
   G().StripNumber = 0;
+  ReadINIFile();
+  EXPECT_EQ(G().StripNumber, 5);
+  ResetGlobalState();
   READ_OPTIONS_FILE();
-  EXPECT_EQ(G().StripNumber, 14);
+  EXPECT_EQ(G().StripNumber, 5);
 }
 
 TEST(SavesTest, MainSetChoiceIsSavedButTheFootballSetComesBack) {

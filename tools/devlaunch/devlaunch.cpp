@@ -11,8 +11,9 @@
 // hurry signal or the time-out without waiting).
 // --frames runs that many steps on the virtual clock, writes the last frame
 // to FILE and exits (for looking at a level without a display:
-// SDL_VIDEODRIVER=offscreen). Without it the level runs in real time until
-// the window is closed.
+// SDL_VIDEODRIVER=offscreen). Every step runs its Draw, but only the last
+// frame is drawn by the GL backend: the others nobody looks at. Without it
+// the level runs in real time until the window is closed.
 //
 // --hold KEY FROM TO holds left, right, up, down, jump or space, escape,
 // backspace or return from step FROM to TO (pressed in FROM; repeatable);
@@ -24,7 +25,11 @@
 // menu); --mouse X,Y puts the pointer at a window point, --click X,Y@STEP
 // presses the left mouse button there for one step (repeatable); --display
 // gives the size the game reads as the display's (the screens lay out for
-// its shape).
+// its shape). --boot-pages keeps the boot object in the boot room, so its
+// paged front end runs; --create KIND makes one instance of a kind at (0, 0)
+// once the room has started (the screens nothing in the game opens:
+// NEW_INFO, NEW_INFO2, Obj_LevelComplete). In a run with --frames, web pages
+// are only logged, never opened.
 //
 // --effects lays out every effect over the view STEP steps into the run, for
 // looking at them (with --frames, a shot a few steps later shows them in
@@ -47,6 +52,7 @@
 #include "runtime/input/input.h"
 #include "runtime/input/keys.h"
 #include "runtime/os/platform.h"
+#include "state/boot.h"
 #include "state/global_define.h"
 #include "state/global_state.h"
 #include "state/level_goals.h"
@@ -78,6 +84,8 @@ struct Options {
   int mouse_x = 0, mouse_y = 0;
   int display_w = 0, display_h = 0;
   int effects = -1;  // the step that lays out the effects; -1 none
+  bool boot_pages = false;
+  std::vector<std::string> creates;
 };
 
 int KeyNamed(const std::string& name) {
@@ -153,6 +161,11 @@ bool Parse(int argc, char** argv, Options& o) {
       if (std::sscanf(argv[++i], "%dx%d", &o.display_w, &o.display_h) != 2 || o.display_w <= 0 ||
           o.display_h <= 0)
         return false;
+    } else if (a == "--boot-pages") {
+      o.boot_pages = true;
+      o.room = Rooms::FrontEnd;
+    } else if (a == "--create" && has_value) {
+      o.creates.push_back(argv[++i]);
     } else if (a == "--effects" && has_value) {
       o.effects = std::atoi(argv[++i]);
     } else {
@@ -251,12 +264,12 @@ void LayOutEffects(rt::World& w) {
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
-    std::fprintf(
-        stderr,
-        "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-        "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
-        "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
-        "[--click X,Y@STEP]... [--display WxH]\n  football levels 1-20, main levels 1-50\n");
+    std::fprintf(stderr,
+                 "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
+                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
+                 "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
+                 "[--click X,Y@STEP]... [--display WxH]\n  [--boot-pages] [--create KIND]...\n"
+                 "  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -281,7 +294,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (opt.display_w > 0) rt::SetDisplay({opt.display_w, opt.display_h});
+  if (opt.frames > 0) rt::SetUrlRecording(true);
+  if (opt.boot_pages) {
+    // The boot room drops the boot object's request for the title room.
+    rt::RoomDef boot = *world.FindRoom(Rooms::FrontEnd);
+    boot.creation = [&world] {
+      BootLoader();
+      world.CancelRoomChange();
+    };
+    world.AddRoom(std::move(boot));
+  }
   game->Begin(opt.room);
+  for (const std::string& kind : opt.creates)
+    if (!world.CreateByName(kind, 0, 0))
+      std::fprintf(stderr, "devlaunch: no kind %s\n", kind.c_str());
   if (opt.time >= 0) G().LevelTimer = opt.time;
   if (opt.place_hero) {
     // The hero moves to its start cell in its first step: move it after that.
@@ -299,6 +325,7 @@ int main(int argc, char** argv) {
     if (!opt.holds.empty() || !opt.clicks.empty() || opt.mouse)
       world.AddStepHook([&opt, &step] { ScriptInput(opt, step); });
     for (int i = 0; i < opt.frames; ++i, ++step) {
+      game->renderer->SetFrameDrawing(i + 1 == opt.frames);
       if (i == opt.effects) LayOutEffects(world);
       game->Poll();
       if (i == opt.tally_at && !world.Exists<LEVEL_COMPLETE_MASTER>()) {

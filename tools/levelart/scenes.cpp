@@ -1,5 +1,6 @@
 // Full-screen pictures: level backdrops, stadiums, the loading maps and the
 // front-end backgrounds, 1280 x 720, opaque.
+#include "frontend/loading_pins.h"
 #include "themes.h"
 
 namespace levelart {
@@ -265,11 +266,15 @@ void LoadMap(Canvas& c, const Theme& t, int variant, bool football) {
         Disc(c, x, y, 18, t.hedge, 3.f);
     }
   }
-  // The path.
+  // The path through the ten stops where the loading screen sets the level's
+  // pin.
   std::vector<P> stops;
-  for (int i = 0; i < 10; ++i)
-    stops.push_back(
-        {260 + i * 84.f, 360 + 120 * std::sin(i * 0.9f + variant) * (i % 2 ? 1.f : 0.6f)});
+  for (int i = 1; i <= 10; ++i) {
+    const loading_pins::PinAt at =
+        loading_pins::Drawn(football ? loading_pins::kFootballPins[10 * variant + i]
+                                     : loading_pins::kMainPins[10 * variant + i]);
+    stops.push_back({static_cast<float>(at.x), static_cast<float>(at.y)});
+  }
   for (int i = 0; i + 1 < 10; ++i)
     for (int k = 0; k < 6; ++k) {
       const float u = (k + 0.5f) / 6;

@@ -141,28 +141,33 @@ class Canvas {
   // alpha scales both. Only pixels inside the box (and a 2-pixel margin) are
   // visited.
   void Shape(const Sdf& d, Box b, Rgb fill, float outline, Rgb ink = pal::ink, float alpha = 1.f) {
-    const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 - 2)));
-    const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 - 2)));
-    const int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1 + 2)));
-    const int y1 = std::min(h_, static_cast<int>(std::ceil(b.y1 + 2)));
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) {
-        const float v = d(x + 0.5f, y + 0.5f);
-        if (v > 1.f) continue;
-        const float cover = std::clamp(0.5f - v, 0.f, 1.f);
-        if (outline <= 0) {
-          Blend(x, y, fill, cover * alpha);
-          continue;
-        }
-        // Inside the band [-outline, 0] ink, deeper the fill.
-        const float inner = std::clamp(0.5f - (v + outline), 0.f, 1.f);
-        Blend(x, y, ink, cover * alpha);
-        Blend(x, y, fill, inner * alpha);
+    InBox(b, [&](int x, int y) {
+      const float v = d(x + 0.5f, y + 0.5f);
+      if (v > 1.f) return;
+      const float cover = std::clamp(0.5f - v, 0.f, 1.f);
+      if (outline <= 0) {
+        Blend(x, y, fill, cover * alpha);
+        return;
       }
+      // Inside the band [-outline, 0] ink, deeper the fill.
+      const float inner = std::clamp(0.5f - (v + outline), 0.f, 1.f);
+      Blend(x, y, ink, cover * alpha);
+      Blend(x, y, fill, inner * alpha);
+    });
   }
   // The same over the whole canvas.
   void Shape(const Sdf& d, Rgb fill, float outline, Rgb ink, float alpha = 1.f) {
     Shape(d, Box{0, 0, static_cast<float>(w_), static_cast<float>(h_)}, fill, outline, ink, alpha);
+  }
+
+  // Clears what lies under the shape (anti-aliased at its edge), so a layer
+  // drawn underneath shows through.
+  void Erase(const Sdf& d, Box b) {
+    InBox(b, [&](int x, int y) {
+      const float keep = 1 - std::clamp(0.5f - d(x + 0.5f, y + 0.5f), 0.f, 1.f);
+      float* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
+      for (int k = 0; k < 4; ++k) p[k] *= keep;
+    });
   }
 
   // Pixel-exact rectangle [x0, x1) x [y0, y1).
@@ -262,6 +267,17 @@ class Canvas {
   }
 
  private:
+  // Visits the pixels of the box and a 2-pixel margin that lie on the canvas.
+  template <typename F>
+  void InBox(Box b, F visit) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 - 2)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 - 2)));
+    const int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1 + 2)));
+    const int y1 = std::min(h_, static_cast<int>(std::ceil(b.y1 + 2)));
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) visit(x, y);
+  }
+
   int w_, h_;
   std::vector<float> px_;  // premultiplied
 };
@@ -340,6 +356,43 @@ inline Sdf Intersect(Sdf a, Sdf b) {
 }
 inline Sdf Subtract(Sdf a, Sdf b) {
   return [=](float x, float y) { return std::max(a(x, y), -b(x, y)); };
+}
+
+// Two shapes melted into one where they meet, over about k pixels: the
+// parts of a figure join without a seam in their outline.
+inline Sdf SmoothUnion(Sdf a, Sdf b, float k) {
+  return [=](float x, float y) {
+    const float da = a(x, y), db = b(x, y);
+    const float h = std::clamp(0.5f + 0.5f * (db - da) / k, 0.f, 1.f);
+    return db + (da - db) * h - k * h * (1 - h);
+  };
+}
+
+// A capsule whose radius runs from ra at a to rb at b (a limb, a tail).
+inline Sdf Taper(P a, float ra, P b, float rb) {
+  return [=](float x, float y) {
+    const float bax = b.x - a.x, bay = b.y - a.y;
+    const float l2 = bax * bax + bay * bay;
+    if (l2 < 1e-6f) return std::hypot(x - a.x, y - a.y) - std::max(ra, rb);
+    const float rr = ra - rb, a2 = l2 - rr * rr, il2 = 1 / l2;
+    const float pax = x - a.x, pay = y - a.y;
+    const float yy = pax * bax + pay * bay, z = yy - l2;
+    const float qx = pax * l2 - bax * yy, qy = pay * l2 - bay * yy;
+    const float x2 = qx * qx + qy * qy, y2 = yy * yy * l2, z2 = z * z * l2;
+    const float k = (rr > 0 ? 1.f : rr < 0 ? -1.f : 0.f) * rr * rr * x2;
+    if ((z > 0 ? 1.f : z < 0 ? -1.f : 0.f) * a2 * z2 > k) return std::sqrt(x2 + z2) * il2 - rb;
+    if ((yy > 0 ? 1.f : yy < 0 ? -1.f : 0.f) * a2 * y2 < k) return std::sqrt(x2 + y2) * il2 - ra;
+    return (std::sqrt(x2 * a2 * il2) + yy * rr) * il2 - ra;
+  };
+}
+
+// The shape moved by (dx, dy), and grown by d pixels all round (shrunk when
+// d < 0).
+inline Sdf Moved(Sdf s, float dx, float dy) {
+  return [=](float x, float y) { return s(x - dx, y - dy); };
+}
+inline Sdf Grown(Sdf s, float d) {
+  return [=](float x, float y) { return s(x, y) - d; };
 }
 
 // The shape turned by angle (radians, counterclockwise on screen) about c.

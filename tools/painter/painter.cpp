@@ -3,17 +3,18 @@
 // (sprites/atlas.json), plus the fixed overlay and panel images.
 #include <stb_rect_pack.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "canvas.h"
 #include "manifest.h"
+#include "paint_all.h"
 #include "png_file.h"
 #include "styles.h"
 
@@ -96,41 +97,24 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "painter: no label font at %s; text sprites stay blank\n", argv[2]);
   const std::filesystem::path out = argv[3];
 
+  for (const auto& s : sprites)
+    if (s.width + kPad * 2 > kPage || s.height + kPad * 2 > kPage) {
+      std::fprintf(stderr, "%s:%d: sprite larger than an atlas page\n", s.file.c_str(), s.line);
+      return 1;
+    }
   std::vector<Frame> frames;
-  for (size_t i = 0; i < sprites.size(); ++i) {
-    if (sprites[i].width + kPad * 2 > kPage || sprites[i].height + kPad * 2 > kPage) {
-      std::fprintf(stderr, "%s:%d: sprite larger than an atlas page\n", sprites[i].file.c_str(),
-                   sprites[i].line);
+  for (painter::PaintedFrame& p : painter::PaintAll(sprites)) {
+    if (!p.error.empty()) {
+      const auto& s = sprites[p.sprite];
+      std::fprintf(stderr, "%s:%d: %s\n", s.file.c_str(), s.line, p.error.c_str());
       return 1;
     }
-    for (int f = 0; f < sprites[i].frames; ++f) frames.push_back(Frame{i, f, {}, -1, 0, 0});
+    frames.push_back(Frame{p.sprite, p.index, std::move(p.rgba), -1, 0, 0});
   }
-
-  // Paint in parallel: frames are independent.
-  std::vector<std::string> errors(frames.size());
-  const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
-  std::vector<std::thread> pool;
-  for (unsigned t = 0; t < threads; ++t)
-    pool.emplace_back([&, t] {
-      for (size_t i = t; i < frames.size(); i += threads) {
-        const auto& s = sprites[frames[i].sprite];
-        painter::Canvas c(s.width, s.height);
-        if (painter::PaintFrame(c, s, frames[i].index, errors[i])) {
-          frames[i].rgba = c.ToRgba();
-          c.Bleed(frames[i].rgba);
-        }
-      }
-    });
-  for (auto& th : pool) th.join();
-  for (size_t i = 0; i < frames.size(); ++i)
-    if (!errors[i].empty()) {
-      const auto& s = sprites[frames[i].sprite];
-      std::fprintf(stderr, "%s:%d: %s\n", s.file.c_str(), s.line, errors[i].c_str());
-      return 1;
-    }
 
   // Pack page by page until every frame has a place.
   std::vector<std::vector<uint8_t>> pages;
+  std::vector<int> page_rows;  // rows each page uses: the page is cut below them
   size_t placed = 0;
   while (placed < frames.size()) {
     std::vector<stbrp_rect> rects;
@@ -149,6 +133,7 @@ int main(int argc, char** argv) {
     stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size()));
     const int page = static_cast<int>(pages.size());
     pages.emplace_back(static_cast<size_t>(kPage) * kPage * 4, 0);
+    page_rows.push_back(1);
     size_t now = 0;
     for (const auto& r : rects) {
       if (!r.was_packed) continue;
@@ -157,6 +142,7 @@ int main(int argc, char** argv) {
       f.page = page;
       f.x = r.x + kPad;
       f.y = r.y + kPad;
+      page_rows.back() = std::max(page_rows.back(), r.y + r.h);
       for (int y = 0; y < s.height; ++y)
         std::copy_n(&f.rgba[static_cast<size_t>(y) * s.width * 4], s.width * 4,
                     &pages.back()[(static_cast<size_t>(f.y + y) * kPage + f.x) * 4]);
@@ -175,7 +161,10 @@ int main(int argc, char** argv) {
   index["pages"] = nlohmann::json::array();
   for (size_t p = 0; p < pages.size(); ++p) {
     const std::string name = "atlas_" + std::to_string(p) + ".png";
-    if (!painter::WritePng(out / "sprites" / name, kPage, kPage, pages[p], "painter")) return 1;
+    // Only the rows that hold frames: the page goes to the GPU whole.
+    pages[p].resize(static_cast<size_t>(kPage) * page_rows[p] * 4);
+    if (!painter::WritePng(out / "sprites" / name, kPage, page_rows[p], pages[p], "painter"))
+      return 1;
     index["pages"].push_back(name);
   }
   nlohmann::json sj = nlohmann::json::object();

@@ -3,6 +3,9 @@
 // here.
 #include "styles.h"
 
+#include <cstdlib>
+#include <string>
+
 #include "style_kit.h"
 
 namespace painter {
@@ -17,6 +20,8 @@ constexpr std::span<const StyleRow> (*kFamilies[])() = {
     PlatformStyles, BridgeStyles, SpringStyles, GoalDoorStyles, PropStyles,
     EffectStyles,
     FrontEndStyles, WalkerStyles, HopperStyles, LavaStyles,
+    MapScreenStyles, CharacterSelectStyles, LoadingScreenStyles, EndGameStyles,
+    PagedFrontEndStyles, AreaMapStyles,
 };
 // clang-format on
 
@@ -33,6 +38,26 @@ bool PaintFrame(Canvas& c, const SpriteLine& s, int frame, std::string& error) {
         static_cast<float>(s.height),
         std::max(1.f, std::min(s.width, s.height) / 16.f),
         {}};
+  // Line weights for the scale the game draws the sprite at.
+  if (const auto it = s.params.find("scale"); it != s.params.end()) {
+    char* end = nullptr;
+    const float scale = std::strtof(it->second.c_str(), &end);
+    if (*end != '\0' || !(scale >= 0.05f && scale <= 20.f)) {
+      error = "bad scale " + it->second;
+      return false;
+    }
+    k.line = 2 / scale;
+    k.fine = 1 / scale;
+  }
+  // A sprite the game draws over a dark copy of itself, a little larger, has
+  // that copy for its outer edge: its own lines are fine ones.
+  if (const auto it = s.params.find("outline"); it != s.params.end()) {
+    if (it->second != "under") {
+      error = "bad outline " + it->second;
+      return false;
+    }
+    k.line = k.fine;
+  }
   for (const auto& name : s.colours) {
     Rgb v;
     if (!PaletteColour(name, v)) {

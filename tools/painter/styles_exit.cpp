@@ -26,11 +26,11 @@ void Vortex(Ctx& k) {
       blade.push_back({cx + std::cos(ang) * rad, cy + std::sin(ang) * rad});
     }
     for (size_t s = 1; s < blade.size(); ++s)
-      k.c.Shape(Capsule(blade[s - 1], blade[s], r * 0.035f * (1 + s * 0.2f)), Lighter(inner, 0.4f),
-                0, Ink(), 0.85f);
+      k.c.Shape(Capsule(blade[s - 1], blade[s], r * 0.035f * (1 + s * 0.2f)), LightOf(inner), 0,
+                Ink(), 0.85f);
   }
-  k.c.Shape(Circle(cx, cy, r * 0.14f), Hex(0xffffff), 0, Ink());
-  k.c.Glow(cx, cy, r * 0.35f, Hex(0xffffff), 0.9f);
+  k.c.Shape(Circle(cx, cy, r * 0.14f), pal::white, 0, Ink());
+  k.c.Glow(cx, cy, r * 0.35f, pal::white, 0.9f);
 }
 
 // Three spiral arms, thin at the middle and wide at the rim.
@@ -52,59 +52,39 @@ void Spiral(Ctx& k) {
 }
 
 // A golden snail: a coiled shell on a soft foot with two eye stalks, facing
-// right. The foot rests on the origin's row; giant=1 is the big one.
+// right. The foot rests on the origin's row.
 void Mollusk(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow * (k.s.params.count("giant") ? 0.5f : 0.8f);
+  const float w = k.w, h = k.h, o = k.line;
   const Rgb shell = k.C(0), body = k.C(1);
   const float foot = static_cast<float>(k.s.yorigin);
-  // Foot and head.
-  k.c.Shape(Union(RoundBox(0.1f * w, foot - 0.2f * h, 0.84f * w, foot, 0.1f * h),
-                  Circle(0.8f * w, foot - 0.26f * h, 0.12f * h)),
-            body, o, Ink());
+  Lit(k.c,
+      Union(RoundBox(0.1f * w, foot - 0.2f * h, 0.84f * w, foot, 0.1f * h),
+            Circle(0.8f * w, foot - 0.26f * h, 0.12f * h)),
+      body, o, 0.05f * h);
   // Eye stalks.
   for (int e = 0; e < 2; ++e) {
     const P base{(0.8f + e * 0.06f) * w, foot - 0.34f * h};
     const P top{(0.84f + e * 0.1f) * w, foot - (0.58f - e * 0.04f) * h};
-    k.c.Shape(Capsule(base, top, 0.025f * w), body, o * 0.8f, Ink());
-    k.c.Shape(Circle(top.x, top.y, 0.05f * w), Hex(0xffffff), o * 0.8f, Ink());
+    k.c.Shape(Capsule(base, top, 0.025f * w), body, k.fine, Ink());
+    k.c.Shape(Circle(top.x, top.y, 0.05f * w), pal::white, k.fine, Ink());
     k.c.Shape(Circle(top.x + 0.012f * w, top.y, 0.022f * w), Ink(), 0, Ink());
   }
   // The shell with its coil.
   const P sc{0.42f * w, foot - 0.5f * h};
   const float sr = std::min(0.38f * w, sc.y - 1);
-  k.c.Shape(Circle(sc.x, sc.y, sr), shell, o, Ink());
+  Lit(k.c, Circle(sc.x, sc.y, sr), shell, o, sr * 0.18f);
   P prev{sc.x, sc.y};
   for (int s = 1; s <= 30; ++s) {
     const float t = s / 30.f, ang = t * 4.5f * kPi, rad = sr * 0.85f * t;
     const P next{sc.x + std::cos(ang) * rad, sc.y + std::sin(ang) * rad};
-    k.c.Shape(Capsule(prev, next, std::max(0.8f, o * 0.45f)), Darker(shell, 0.45f), 0, Ink());
+    k.c.Shape(Capsule(prev, next, k.fine * 0.6f), ShadeOf(ShadeOf(shell)), 0, Ink());
     prev = next;
   }
-  k.c.Shape(Ellipse(sc.x - sr * 0.4f, sc.y - sr * 0.5f, sr * 0.25f, sr * 0.14f), Hex(0xffffff), 0,
-            Ink(), 0.7f);
+  Glint(k.c, sc.x - sr * 0.4f, sc.y - sr * 0.5f, sr * 0.25f, sr * 0.14f, 0.7f);
 }
 
-// A trophy cup with two handles on a stepped foot.
-void Cup(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow * 0.8f;
-  const Rgb gold = k.C(0);
-  for (int side = -1; side <= 1; side += 2) {
-    const float hx = w / 2 + side * 0.3f * w;
-    k.c.Shape(Subtract(Ellipse(hx, 0.34f * h, 0.14f * w, 0.16f * h),
-                       Ellipse(hx, 0.34f * h, 0.07f * w, 0.09f * h)),
-              Darker(gold, 0.1f), o, Ink());
-  }
-  k.c.Shape(Union(Intersect(Ellipse(w / 2, 0.18f * h, 0.3f * w, 0.42f * h),
-                            [y = 0.18f * h](float, float py) { return y - py; }),
-                  RoundBox(0.2f * w, 0.14f * h, 0.8f * w, 0.22f * h, 0.03f * w)),
-            gold, o, Ink());
-  k.c.Shape(RoundBox(0.44f * w, 0.58f * h, 0.56f * w, 0.76f * h, 0), Darker(gold, 0.15f), o, Ink());
-  k.c.Shape(RoundBox(0.3f * w, 0.74f * h, 0.7f * w, 0.84f * h, 0.02f * w), gold, o, Ink());
-  k.c.Shape(RoundBox(0.24f * w, 0.83f * h, 0.76f * w, 0.94f * h, 0.02f * w), pal::brown, o, Ink());
-  k.c.Shape(Polygon(StarPoints(w / 2, 0.4f * h, 5, 0.1f * w, 0.045f * w, -kPi / 2)),
-            Lighter(gold, 0.5f), 0, Ink());
-  k.c.Shape(Ellipse(0.36f * w, 0.3f * h, 0.04f * w, 0.09f * h), Hex(0xffffff), 0, Ink(), 0.6f);
-}
+// A trophy cup filling the frame.
+void Cup(Ctx& k) { Trophy(k.c, 0, 0, k.w, k.h, k.C(0), k.line); }
 
 constexpr StyleRow kRows[] = {
     {"vortex", Vortex}, {"spiral", Spiral}, {"mollusk", Mollusk}, {"cup", Cup}};

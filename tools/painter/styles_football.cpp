@@ -36,7 +36,7 @@ void Outline(Ctx& k, const Sdf& s, float width) {
 // A white ball with a black patch in the middle, five cut patches round the
 // rim and the seams between them; it reads as a football at any turn.
 void Football(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(1.f, k.ow * 0.7f);
+  const float w = k.w, h = k.h, o = k.line;
   const P c{w / 2, h / 2};
   const float r = std::min(w, h) / 2 - o;
   const Sdf ball = Circle(c.x, c.y, r);
@@ -62,7 +62,7 @@ void Football(Ctx& k) {
 // white so the game can tint it.
 void BallShade(Ctx& k) {
   const float w = k.w, h = k.h;
-  const float r = std::min(w, h) / 2 - std::max(1.f, k.ow * 0.7f);
+  const float r = std::min(w, h) / 2 - k.line;
   k.c.Shape(
       Subtract(Circle(w / 2, h / 2, r), Circle(w / 2 - r * 0.35f, h / 2 - r * 0.4f, r * 0.95f)),
       k.C(0), 0, Ink());
@@ -74,10 +74,10 @@ void BallShade(Ctx& k) {
 // sloping back to the rear stanchion, the net between, a base tube. The net
 // stirs a little from frame to frame.
 void GoalNet(Ctx& k) {
-  const float w = k.w, h = k.h, o = 1.5f;
+  const float w = k.w, h = k.h, o = k.line;
   const float fx = 0.125f * w, bx = 0.925f * w;  // front post and rear stanchion
   const float top = 0.14f * h, back_top = 0.36f * h, base = h - 4;
-  const Rgb frame = k.C(0), mesh = k.col.size() > 1 ? k.C(1) : Lighter(k.C(0), 0.2f);
+  const Rgb frame = k.C(0), mesh = k.col.size() > 1 ? k.C(1) : LightOf(k.C(0));
   const std::vector<P> net{{fx, top}, {bx, back_top}, {bx, base}, {fx, base}};
   const Sdf body = Polygon(net);
   k.c.Shape(body, PolyBox(net), mesh, 0, Ink(), 0.14f);
@@ -89,10 +89,10 @@ void GoalNet(Ctx& k) {
     return cell / 2 - 0.55f - std::max(u, v);
   };
   k.c.Shape(Intersect(body, lattice), PolyBox(net), mesh, 0, Ink(), 0.85f);
-  Stick(k.c, {bx, back_top}, {bx, base}, 2.6f, Darker(frame, 0.12f), o);
-  Stick(k.c, {fx, top}, {bx, back_top}, 2.8f, frame, o);
-  Stick(k.c, {fx, base}, {bx, base}, 2.6f, Darker(frame, 0.12f), o);
-  Stick(k.c, {fx, top}, {fx, base}, 4.f, frame, o);
+  Stick(k.c, {bx, back_top}, {bx, base}, 3.2f, ShadeOf(frame), o);
+  Stick(k.c, {fx, top}, {bx, back_top}, 3.5f, frame, o);
+  Stick(k.c, {fx, base}, {bx, base}, 3.2f, ShadeOf(frame), o);
+  Lit(k.c, Capsule({fx, top}, {fx, base}, 4.5f), frame, o, 1.5f);
 }
 
 // --- targets -------------------------------------------------------------------
@@ -101,22 +101,22 @@ void GoalNet(Ctx& k) {
 void Glint(Ctx& k, const Sdf& inside, float cx, float cy, float rx, float ry) {
   const float gx = cx - rx + 2 * rx * k.t, gy = cy - ry * 0.45f + ry * 0.2f * k.t;
   const float s = std::min(rx, ry) * (0.16f + 0.08f * std::sin(k.t * 2 * kPi));
-  k.c.Shape(Intersect(inside, Polygon(StarPoints(gx, gy, 4, s, s * 0.3f, 0))), Hex(0xffffff), 0,
-            Ink(), 0.9f);
+  k.c.Shape(Intersect(inside, Polygon(StarPoints(gx, gy, 4, s, s * 0.3f, 0))), pal::white, 0, Ink(),
+            0.9f);
 }
 
 // A round target face on: rings of the two colours and a gold middle.
 void Bullseye(Ctx& k) {
   const float w = k.w, h = k.h;
-  const float r = std::min(w, h) / 2 - k.ow;
+  const float r = std::min(w, h) / 2 - k.line;
   const float cx = w / 2, cy = h / 2;
-  const Rgb a = k.C(0), b = k.col.size() > 1 ? k.C(1) : Hex(0xffffff);
+  const Rgb a = k.C(0), b = k.col.size() > 1 ? k.C(1) : pal::white;
   const Rgb mid = k.col.size() > 2 ? k.C(2) : pal::gold;
-  k.c.Shape(Circle(cx, cy, r), a, k.ow, Ink());
+  Lit(k.c, Circle(cx, cy, r), a, k.line, r * 0.1f);
   for (int ring = 1; ring < 5; ++ring) {
     const float rr = r * (1 - 0.19f * ring);
     k.c.Shape(Circle(cx, cy, rr), CircleBox(cx, cy, rr), ring == 4 ? mid : (ring % 2 ? b : a),
-              k.ow * 0.45f, Ink());
+              k.fine, Ink());
   }
   Glint(k, Circle(cx, cy, r), cx, cy, r, r);
 }
@@ -125,20 +125,21 @@ void Bullseye(Ctx& k) {
 // reaches to the right edge (a wall). Symmetric top to bottom, so the game's
 // upside-down drawing changes nothing.
 void TargetSide(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(1.2f, k.ow * 0.5f);
-  const float cx = 0.38f * w, cy = h / 2, rx = 0.3f * w, ry = h / 2 - o;
-  const Rgb a = k.C(0), b = k.col.size() > 1 ? k.C(1) : Hex(0xffffff);
+  const float w = k.w, h = k.h, o = k.line;
+  const float cx = 0.4f * w, cy = h / 2, rx = 0.36f * w, ry = h / 2 - o;
+  const Rgb a = k.C(0), b = k.col.size() > 1 ? k.C(1) : pal::white;
   // The mount: an arm to the wall and a plate on it.
   k.c.Shape(RoundBox(cx, cy - 0.06f * h, w - 0.14f * w, cy + 0.06f * h, o), pal::slate, o, Ink());
   k.c.Shape(RoundBox(w - 0.2f * w, cy - 0.22f * h, w - o / 2, cy + 0.22f * h, o), pal::grey, o,
             Ink());
   // The board's rim, then its rings seen at a slant.
-  k.c.Shape(Ellipse(cx + 0.08f * w, cy, rx, ry), Darker(a, 0.3f), o, Ink());
+  // Seen so narrow, the rings are bands of colour without lines of their own.
+  k.c.Shape(Ellipse(cx + 0.08f * w, cy, rx, ry), ShadeOf(a), o, Ink());
   k.c.Shape(Ellipse(cx, cy, rx, ry), a, o, Ink());
   for (int ring = 1; ring < 5; ++ring) {
     const float f = 1 - 0.19f * ring;
-    k.c.Shape(Ellipse(cx - (1 - f) * rx * 0.35f, cy, rx * f, ry * f),
-              ring == 4 ? pal::gold : (ring % 2 ? b : a), o * 0.5f, Ink());
+    k.c.Shape(Ellipse(cx - (1 - f) * rx * 0.35f, cy, rx * f - o * 0.5f, ry * f),
+              ring == 4 ? pal::gold : (ring % 2 ? b : a), 0, Ink());
   }
   Glint(k, Ellipse(cx, cy, rx, ry), cx, cy, rx, ry);
 }
@@ -146,9 +147,9 @@ void TargetSide(Ctx& k) {
 // A cardboard footballer on a plank, a small target on the shirt. The frame
 // picks the shirt colour from the colour list.
 void ManTarget(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(1.2f, k.ow * 0.6f);
+  const float w = k.w, h = k.h, o = k.line;
   const Rgb shirt = k.C(static_cast<size_t>(k.frame));
-  const Rgb skin = pal::tan, shorts = Hex(0xfbf8ef);
+  const Rgb skin = pal::tan, shorts = pal::white;
   const float feet = h - 6;
   k.c.Shape(RoundBox(0.1f * w, feet - 2, 0.9f * w, h - 0.5f, 2), pal::brown, o, Ink());
   for (int side = -1; side <= 1; side += 2) {
@@ -161,10 +162,10 @@ void ManTarget(Ctx& k) {
           0.08f * w, skin, o);
   k.c.Shape(RoundBox(0.26f * w, 0.6f * h, 0.74f * w, 0.74f * h, 3), shorts, o, Ink());
   k.c.Shape(RoundBox(0.2f * w, 0.27f * h, 0.8f * w, 0.64f * h, 5), shirt, o, Ink());
-  k.c.Shape(Circle(w / 2, 0.43f * h, 0.16f * w), Hex(0xfbf8ef), o * 0.6f, Ink());
+  k.c.Shape(Circle(w / 2, 0.43f * h, 0.16f * w), pal::white, o * 0.6f, Ink());
   k.c.Shape(Circle(w / 2, 0.43f * h, 0.07f * w), pal::red, 0, Ink());
   k.c.Shape(Circle(w / 2, 0.16f * h, 0.19f * w), skin, o, Ink());
-  k.c.Shape(Ellipse(w / 2, 0.1f * h, 0.19f * w, 0.07f * h), Darker(shirt, 0.45f), 0, Ink());
+  k.c.Shape(Ellipse(w / 2, 0.1f * h, 0.19f * w, 0.07f * h), ShadeOf(ShadeOf(shirt)), 0, Ink());
 }
 
 // --- the pinata ----------------------------------------------------------------
@@ -173,7 +174,7 @@ void ManTarget(Ctx& k) {
 // back. stage=0-3 tears it further (3: only a scrap left on the ring);
 // part=left or part=right paints one half of the broken donkey.
 void Pinata(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(1.5f, k.ow * 0.5f);
+  const float w = k.w, h = k.h, o = k.line;
   const int stage = std::stoi(Param(k, "stage", "0"));
   const std::string part = Param(k, "part", "whole");
   auto X = [&](float v) { return v * w / 160; };
@@ -212,7 +213,7 @@ void Pinata(Ctx& k) {
         const float m = std::fabs(std::fmod(xx + 1000.f, X(6)) - X(3));
         return std::max(yy - fy, (fy - X(3) + m) - yy);
       };
-      k.c.Shape(Intersect(s, fringe), Darker(bands[i % 6], 0.18f), 0, Ink());
+      k.c.Shape(Intersect(s, fringe), ShadeOf(bands[i % 6]), 0, Ink());
     }
     Outline(k, s, o);
   };
@@ -233,7 +234,7 @@ void Pinata(Ctx& k) {
     const Sdf ear = Rotate(Ellipse(X(ex), Y(7), X(5), Y(10)), {X(ex), Y(12)}, (ex - 133) * 0.04f);
     k.c.Shape(Intersect(ear, clip), pal::pink, o, Ink());
   }
-  k.c.Shape(Intersect(Circle(X(140), Y(22), X(3.2f)), clip), Hex(0xffffff), o * 0.6f, Ink());
+  k.c.Shape(Intersect(Circle(X(140), Y(22), X(3.2f)), clip), pal::white, o * 0.6f, Ink());
   k.c.Shape(Intersect(Circle(X(141), Y(22), X(1.5f)), clip), Ink(), 0, Ink());
   k.c.Shape(Intersect(Capsule({X(146), Y(33)}, {X(153), Y(31)}, X(1)), clip), Ink(), 0, Ink());
   // Tears of a hit pinata.
@@ -247,19 +248,12 @@ void Pinata(Ctx& k) {
               Ink());
 }
 
-// A small round bead, white so the game can tint it.
-void Sphere(Ctx& k) {
-  const float r = std::min(k.w, k.h) / 2 - 1;
-  k.c.Shape(Circle(k.w / 2, k.h / 2, r), k.C(0), std::max(1.f, r * 0.25f), Darker(k.C(0), 0.35f));
-  k.c.Shape(Circle(k.w / 2 - r * 0.3f, k.h / 2 - r * 0.3f, r * 0.3f), Hex(0xffffff), 0, Ink());
-}
-
 // --- balloons ---------------------------------------------------------------------
 
 // A party balloon on its knot and a stub of string; each frame wears its own
 // pattern of flag colours.
 void Balloon(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(1.5f, k.ow * 0.55f);
+  const float w = k.w, h = k.h, o = k.line;
   const float cx = w / 2, cy = 0.42f * h, rx = 0.42f * w, ry = 0.36f * h;
   const Sdf body = Ellipse(cx, cy, rx, ry);
   struct Look {
@@ -267,17 +261,17 @@ void Balloon(Ctx& k) {
     int pattern;
   };
   const std::array<Look, 8> looks{{{pal::green, pal::yellow, pal::blue, 0},
-                                   {pal::red, Hex(0xfbf8ef), pal::red, 1},
-                                   {pal::blue, Hex(0xfbf8ef), pal::gold, 2},
-                                   {pal::orange, Hex(0xfbf8ef), pal::green, 3},
+                                   {pal::red, pal::white, pal::red, 1},
+                                   {pal::blue, pal::white, pal::gold, 2},
+                                   {pal::orange, pal::white, pal::green, 3},
                                    {pal::yellow, pal::red, pal::red, 4},
-                                   {pal::sky, Hex(0xfbf8ef), pal::gold, 5},
-                                   {pal::purple, Hex(0xfbf8ef), pal::violet, 6},
-                                   {pal::crimson, Hex(0xfbf8ef), pal::gold, 7}}};
+                                   {pal::sky, pal::white, pal::gold, 5},
+                                   {pal::purple, pal::white, pal::violet, 6},
+                                   {pal::crimson, pal::white, pal::gold, 7}}};
   const Look& l = looks[static_cast<size_t>(k.frame % 8)];
   Stick(k.c, {cx, cy + ry + 4}, {cx - 2, h - 1}, 0.7f, pal::grey, 0.5f);
   k.c.Shape(Polygon({{cx - 5, cy + ry + 7}, {cx + 5, cy + ry + 7}, {cx, cy + ry - 3}}),
-            Darker(l.base, 0.2f), o * 0.7f, Ink());
+            ShadeOf(l.base), o * 0.7f, Ink());
   k.c.Shape(body, l.base, o, Ink());
   auto In = [&](Sdf s) { return Intersect(body, std::move(s)); };
   switch (l.pattern) {
@@ -331,8 +325,9 @@ void Balloon(Ctx& k) {
       break;
   }
   Outline(k, body, o);
-  k.c.Shape(Ellipse(cx - rx * 0.42f, cy - ry * 0.45f, rx * 0.16f, ry * 0.22f), Hex(0xffffff), 0,
-            Ink(), 0.6f);
+  ShadeOver(k.c, body, o, rx * 0.15f);
+  k.c.Shape(Ellipse(cx - rx * 0.42f, cy - ry * 0.45f, rx * 0.16f, ry * 0.22f), pal::white, 0, Ink(),
+            0.6f);
 }
 
 // --- the locked door ------------------------------------------------------------------
@@ -340,21 +335,21 @@ void Balloon(Ctx& k) {
 // A two-cell-wide plank door with iron bands and a padlock, standing on the
 // bottom edge of the frame.
 void Door(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(1.5f, k.ow * 0.4f);
+  const float w = k.w, h = k.h, o = k.line;
   const Rgb wood = k.C(0), iron = k.col.size() > 1 ? k.C(1) : pal::slate;
   const Rgb lock = k.col.size() > 2 ? k.C(2) : pal::gold;
   const float x0 = 0.1f * w, x1 = 0.9f * w, y0 = 0.04f * h, y1 = h - 0.5f;
-  k.c.Shape(RoundBox(x0, y0, x1, y1, 5), Darker(wood, 0.25f), o, Ink());
+  k.c.Shape(RoundBox(x0, y0, x1, y1, 5), ShadeOf(wood), o, Ink());
   const float pw = (x1 - x0 - 8) / 3;
   for (int i = 0; i < 3; ++i) {
     const float px = x0 + 4 + i * pw;
-    k.c.Shape(RoundBox(px + 1, y0 + 4, px + pw - 1, y1 - 3, 2),
-              i == 1 ? wood : Lighter(wood, 0.08f), o * 0.6f, Ink());
+    k.c.Shape(RoundBox(px + 1, y0 + 4, px + pw - 1, y1 - 3, 2), i == 1 ? wood : LightOf(wood),
+              o * 0.6f, Ink());
   }
   for (float by : {0.2f * h, 0.8f * h}) {
     k.c.Shape(RoundBox(x0 + 2, by - 4, x1 - 2, by + 4, 2), iron, o * 0.7f, Ink());
     for (int i = 0; i < 5; ++i)
-      k.c.Shape(Circle(x0 + 8 + i * (x1 - x0 - 16) / 4, by, 1.6f), Lighter(iron, 0.4f), 0, Ink());
+      k.c.Shape(Circle(x0 + 8 + i * (x1 - x0 - 16) / 4, by, 1.6f), LightOf(iron), 0, Ink());
   }
   const float lx = w / 2, ly = 0.52f * h;
   k.c.Shape(
@@ -365,15 +360,15 @@ void Door(Ctx& k) {
       Union(Circle(lx, ly + 3, 3),
             Polygon({{lx - 2, ly + 4}, {lx + 2, ly + 4}, {lx + 3, ly + 11}, {lx - 3, ly + 11}})),
       Ink(), 0, Ink());
-  k.c.Shape(Ellipse(lx - 6, ly - 2, 3, 1.6f), Lighter(lock, 0.6f), 0, Ink(), 0.8f);
+  k.c.Shape(Ellipse(lx - 6, ly - 2, 3, 1.6f), LightOf(LightOf(lock)), 0, Ink(), 0.8f);
 }
 
 // --- the rock -----------------------------------------------------------------------
 
 // A lumpy boulder with a crack and a lit top.
 void Rock(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(1.5f, k.ow * 0.6f);
-  const Rgb stone = k.C(0), dark = k.col.size() > 1 ? k.C(1) : Darker(stone, 0.4f);
+  const float w = k.w, h = k.h, o = k.line;
+  const Rgb stone = k.C(0), dark = k.col.size() > 1 ? k.C(1) : ShadeOf(ShadeOf(stone));
   std::vector<P> lump;
   for (int i = 0; i < 11; ++i) {
     const float a = i * 2 * kPi / 11;
@@ -383,23 +378,16 @@ void Rock(Ctx& k) {
   const Sdf body = Polygon(lump);
   k.c.Shape(body, stone, o, Ink());
   k.c.Shape(Intersect(body, Circle(w * 0.62f, h * 0.66f, w * 0.34f)), dark, 0, Ink(), 0.5f);
-  k.c.Shape(Intersect(body, Ellipse(w * 0.38f, h * 0.3f, w * 0.18f, h * 0.1f)),
-            Lighter(stone, 0.4f), 0, Ink());
+  k.c.Shape(Intersect(body, Ellipse(w * 0.38f, h * 0.3f, w * 0.18f, h * 0.1f)), LightOf(stone), 0,
+            Ink());
   Stick(k.c, {w * 0.55f, h * 0.2f}, {w * 0.48f, h * 0.42f}, 0.8f, Ink(), 0);
   Stick(k.c, {w * 0.48f, h * 0.42f}, {w * 0.6f, h * 0.55f}, 0.8f, Ink(), 0);
 }
 
 constexpr StyleRow kRows[] = {
-    {"football", Football},
-    {"ballshade", BallShade},
-    {"goalnet", GoalNet},
-    {"bullseye", Bullseye},
-    {"targetside", TargetSide},
-    {"mantarget", ManTarget},
-    {"pinata", Pinata},
-    {"sphere", Sphere},
-    {"balloon", Balloon},
-    {"door", Door},
+    {"football", Football}, {"ballshade", BallShade},   {"goalnet", GoalNet},
+    {"bullseye", Bullseye}, {"targetside", TargetSide}, {"mantarget", ManTarget},
+    {"pinata", Pinata},     {"balloon", Balloon},       {"door", Door},
     {"rock", Rock},
 };
 

@@ -7,17 +7,8 @@
 
 namespace painter {
 
-namespace {
-
-std::string Param(const Ctx& k, const char* key, const char* fallback = "") {
-  const auto it = k.s.params.find(key);
-  return it == k.s.params.end() ? fallback : it->second;
-}
-
-// Paints another style into a canvas of its own (lettering, the hero, the
-// ball), to be laid over a bigger picture.
 Canvas Part(const char* style, int w, int h, std::vector<std::string> colours,
-            std::map<std::string, std::string> params = {}, int frame = 0, int frames = 1) {
+            std::map<std::string, std::string> params, int frame, int frames) {
   SpriteLine s;
   s.name = style;
   s.frames = frames;
@@ -32,13 +23,19 @@ Canvas Part(const char* style, int w, int h, std::vector<std::string> colours,
   return c;
 }
 
-// Lays src over dst with its corner at (dx, dy).
-void Over(Canvas& dst, const Canvas& src, int dx, int dy, float alpha = 1.f) {
+void Over(Canvas& dst, const Canvas& src, int dx, int dy, float alpha) {
   for (int y = 0; y < src.H(); ++y)
     for (int x = 0; x < src.W(); ++x) {
       const float a = src.AlphaAt(x, y) * alpha;
       if (a > 0) dst.Blend(x + dx, y + dy, src.At(x, y), a);
     }
+}
+
+namespace {
+
+std::string Param(const Ctx& k, const char* key, const char* fallback = "") {
+  const auto it = k.s.params.find(key);
+  return it == k.s.params.end() ? fallback : it->second;
 }
 
 Canvas Lettering(const std::string& text, int w, int h, const char* fill, const char* shine,
@@ -124,6 +121,40 @@ void Icon(Canvas& c, const std::string& icon, float cx, float cy, float s, float
           {cx - 0.1f * s, cy + 0.2f * s},
           {cx - 0.1f * s, cy + 0.5f * s}},
          w, o);
+  } else if (icon == "forward") {
+    Poly(c,
+         {{cx + 0.62f * s, cy},
+          {cx + 0.1f * s, cy - 0.5f * s},
+          {cx + 0.1f * s, cy - 0.2f * s},
+          {cx - 0.58f * s, cy - 0.2f * s},
+          {cx - 0.58f * s, cy + 0.2f * s},
+          {cx + 0.1f * s, cy + 0.2f * s},
+          {cx + 0.1f * s, cy + 0.5f * s}},
+         w, o);
+  } else if (icon == "home") {
+    // A house: the roof over a square body with a door.
+    Poly(c,
+         {{cx - 0.66f * s, cy - 0.02f * s}, {cx, cy - 0.62f * s}, {cx + 0.66f * s, cy - 0.02f * s}},
+         w, o);
+    RBox(c, cx - 0.44f * s, cy - 0.1f * s, cx + 0.44f * s, cy + 0.56f * s, 0.04f * s, w, o);
+    RBox(c, cx - 0.13f * s, cy + 0.16f * s, cx + 0.13f * s, cy + 0.56f * s, 0.03f * s,
+         Darker(pal::brown, 0.1f), o * 0.6f);
+  } else if (icon == "mail") {
+    // An envelope with its flap folded down.
+    RBox(c, cx - 0.62f * s, cy - 0.42f * s, cx + 0.62f * s, cy + 0.42f * s, 0.06f * s, w, o);
+    Poly(c,
+         {{cx - 0.56f * s, cy - 0.36f * s}, {cx, cy + 0.08f * s}, {cx + 0.56f * s, cy - 0.36f * s}},
+         Darker(w, 0.12f), o * 0.8f);
+  } else if (icon == "globe") {
+    // A globe with two meridians and the equator.
+    Disc(c, cx, cy, 0.6f * s, w, o);
+    c.Shape(Subtract(Ellipse(cx, cy, 0.28f * s, 0.6f * s), Ellipse(cx, cy, 0.18f * s, 0.5f * s)),
+            CircleBox(cx, cy, 0.6f * s), pal::ink, 0, pal::ink, 0.8f);
+    Stick(c, {cx - 0.58f * s, cy}, {cx + 0.58f * s, cy}, 0.05f * s, pal::ink, 0);
+    Stick(c, {cx - 0.48f * s, cy - 0.3f * s}, {cx + 0.48f * s, cy - 0.3f * s}, 0.04f * s, pal::ink,
+          0);
+    Stick(c, {cx - 0.48f * s, cy + 0.3f * s}, {cx + 0.48f * s, cy + 0.3f * s}, 0.04f * s, pal::ink,
+          0);
   } else if (icon == "restart") {
     // A ring with a gap at the top right and an arrow head at one end of it,
     // pointing on round the ring.

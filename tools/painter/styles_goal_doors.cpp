@@ -9,7 +9,7 @@ namespace {
 
 void Emblem(Ctx& k, const std::string& kind, float cx, float cy, float r) {
   const Rgb c = k.C(1);
-  const float o = 2;
+  const float o = k.line;
   if (kind == "gem") {
     k.c.Shape(Polygon({{cx - r * 0.55f, cy - r * 0.7f},
                        {cx + r * 0.55f, cy - r * 0.7f},
@@ -21,24 +21,24 @@ void Emblem(Ctx& k, const std::string& kind, float cx, float cy, float r) {
                        {cx + r * 0.5f, cy - r * 0.55f},
                        {cx + r * 0.75f, cy - r * 0.15f},
                        {cx - r * 0.75f, cy - r * 0.15f}}),
-              {cx - r, cy - r, cx + r, cy}, Lighter(c, 0.45f), 0);
+              {cx - r, cy - r, cx + r, cy}, LightOf(c), 0);
   } else if (kind == "chest") {
     RBox(k.c, cx - r, cy - r * 0.2f, cx + r, cy + r * 0.8f, 2, c, o);
     k.c.Shape(
         Intersect(Circle(cx, cy + r * 0.1f, r), RoundBox(cx - r, cy - r, cx + r, cy - r * 0.1f, 0)),
-        {cx - r, cy - r, cx + r, cy}, Lighter(c, 0.2f), o);
-    RBox(k.c, cx - r * 0.2f, cy - r * 0.35f, cx + r * 0.2f, cy + r * 0.15f, 1, Hex(0xf2a516), 1.5f);
+        {cx - r, cy - r, cx + r, cy}, LightOf(c), o);
+    RBox(k.c, cx - r * 0.2f, cy - r * 0.35f, cx + r * 0.2f, cy + r * 0.15f, 1, pal::gold, k.fine);
   } else if (kind == "coin") {
     Disc(k.c, cx, cy, r, c, o);
     k.c.Shape(Polygon(StarPoints(cx, cy, 5, r * 0.55f, r * 0.25f, -kPi / 2)),
-              {cx - r, cy - r, cx + r, cy + r}, Lighter(c, 0.4f), 1.2f);
+              {cx - r, cy - r, cx + r, cy + r}, LightOf(c), k.fine);
   } else {  // food: an apple with a leaf
     k.c.Shape(Union(Circle(cx - r * 0.35f, cy + r * 0.1f, r * 0.65f),
                     Circle(cx + r * 0.35f, cy + r * 0.1f, r * 0.65f)),
               {cx - r, cy - r, cx + r, cy + r}, c, o);
-    Stick(k.c, {cx, cy - r * 0.45f}, {cx + r * 0.15f, cy - r * 0.95f}, 1.5f, Hex(0x8a5530), 1);
+    Stick(k.c, {cx, cy - r * 0.45f}, {cx + r * 0.15f, cy - r * 0.95f}, 1.5f, pal::brown, k.fine);
     k.c.Shape(Ellipse(cx + r * 0.45f, cy - r * 0.8f, r * 0.35f, r * 0.18f),
-              {cx, cy - r, cx + r, cy - r * 0.5f}, Hex(0x4f8a2b), 1.2f);
+              {cx, cy - r, cx + r, cy - r * 0.5f}, pal::leaf, k.fine);
   }
 }
 
@@ -47,7 +47,7 @@ void GodGate(Ctx& k) {
   const Rgb field = k.C(0);
   const float x0 = 10, x1 = w - 10, y0 = 10, y1 = h - 10;
   Sdf body = RoundBox(x0, y0, x1, y1, 8);
-  k.c.Shape(body, {x0, y0, x1, y1}, Darker(field, 0.25f), 2);
+  k.c.Shape(body, {x0, y0, x1, y1}, ShadeOf(field), k.line);
   // Waves of light rolling up the field.
   const float phase = k.t * 2 * kPi;
   for (int i = 0; i < 3; ++i) {
@@ -59,10 +59,10 @@ void GodGate(Ctx& k) {
     k.c.Shape(Intersect(body, wave), {x0, y0, x1, y1}, Lighter(field, 0.35f + 0.2f * i), 0, Ink(),
               0.75f);
   }
-  k.c.Glow(w / 2, h / 2, w * 0.45f, Lighter(field, 0.6f), 0.35f + 0.15f * std::sin(phase));
+  k.c.Glow(w / 2, h / 2, w * 0.45f, LightOf(LightOf(field)), 0.35f + 0.15f * std::sin(phase));
   // Caps top and bottom.
-  RBox(k.c, 2, 0, w - 2, 12, 4, Hex(0x4d5569), 2);
-  RBox(k.c, 2, h - 12, w - 2, h, 4, Hex(0x4d5569), 2);
+  Lit(k.c, RoundBox(2, 0, w - 2, 12, 4), pal::slate, k.line, 3);
+  Lit(k.c, RoundBox(2, h - 12, w - 2, h, 4), pal::slate, k.line, 3);
   const auto it = k.s.params.find("emblem");
   Emblem(k, it == k.s.params.end() ? "gem" : it->second, w / 2, h / 2, 14);
 }

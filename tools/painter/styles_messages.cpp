@@ -7,31 +7,11 @@ namespace painter {
 
 namespace {
 
-// A trophy cup with two handles on a foot, centred at (cx, cy), height s.
-void Cup(Canvas& c, float cx, float cy, float s, Rgb col, float o) {
-  const float top = cy - 0.5f * s, w = 0.34f * s;
-  // Handles first, so the bowl's outline closes over them.
-  c.Shape(Subtract(Circle(cx - w, cy - 0.22f * s, 0.16f * s),
-                   Circle(cx - w, cy - 0.22f * s, 0.08f * s)),
-          CircleBox(cx - w, cy - 0.22f * s, 0.16f * s), col, o, Ink());
-  c.Shape(Subtract(Circle(cx + w, cy - 0.22f * s, 0.16f * s),
-                   Circle(cx + w, cy - 0.22f * s, 0.08f * s)),
-          CircleBox(cx + w, cy - 0.22f * s, 0.16f * s), col, o, Ink());
-  c.Shape(
-      Intersect(Ellipse(cx, top, w, 0.62f * s), RoundBox(cx - w, top, cx + w, cy + 0.14f * s, 1)),
-      Box{cx - w, top, cx + w, cy + 0.2f * s}, col, o, Ink());
-  RBox(c, cx - 0.06f * s, cy + 0.08f * s, cx + 0.06f * s, cy + 0.32f * s, 0.02f * s, col, o);
-  RBox(c, cx - 0.22f * s, cy + 0.3f * s, cx + 0.22f * s, cy + 0.44f * s, 0.04f * s,
-       Darker(col, 0.2f), o);
-  c.Shape(Ellipse(cx - 0.14f * s, top + 0.2f * s, 0.06f * s, 0.14f * s), Box{cx - w, top, cx, cy},
-          Lighter(col, 0.6f), 0, Ink());
-}
-
 // A banner: a band with folded tails at both ends and an emblem in a
 // medallion at its centre (extra=cup: a trophy, extra=star: a big star),
 // with little stars along the band. Colours: band, tails, emblem.
 void Ribbon(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(2.f, k.ow * 0.5f);
+  const float w = k.w, h = k.h, o = k.line;
   const Rgb band = k.C(0), tail = k.C(1), emblem = k.C(2);
   const float top = 0.3f * h, bottom = 0.72f * h, mid = (top + bottom) / 2;
   // Tails: notched ends that tuck behind the band.
@@ -46,7 +26,7 @@ void Ribbon(Ctx& k) {
           {x1, bottom + 0.1f * h}},
          tail, o);
     Poly(k.c, {{x1, bottom + 0.1f * h}, {side < 0 ? 0.14f * w : 0.86f * w, bottom}, {x1, bottom}},
-         Darker(tail, 0.4f), o * 0.6f);
+         ShadeOf(ShadeOf(tail)), k.fine);
   }
   // The band, gently arched.
   std::vector<P> pts;
@@ -62,40 +42,41 @@ void Ribbon(Ctx& k) {
     pts.push_back({x, bottom - bow});
   }
   Poly(k.c, pts, band, o);
-  Stick(k.c, {0.16f * w, top + 0.06f * h}, {0.84f * w, top + 0.06f * h}, 0.02f * h,
-        Lighter(band, 0.45f), 0);
+  Stick(k.c, {0.16f * w, top + 0.06f * h}, {0.84f * w, top + 0.06f * h}, 0.02f * h, LightOf(band),
+        0);
   // Little stars along the band.
   for (const float at : {0.22f, 0.32f, 0.68f, 0.78f}) {
     const float x = at * w;
     const float r = 0.06f * h;
-    Poly(k.c, StarPoints(x, mid - 0.03f * h, 5, r, r * 0.45f, -kPi / 2), emblem, o * 0.6f);
+    Poly(k.c, StarPoints(x, mid - 0.03f * h, 5, r, r * 0.45f, -kPi / 2), emblem, k.fine);
   }
   // The medallion and its emblem.
   const float r = 0.46f * h;
-  Disc(k.c, w / 2, h / 2, r, Darker(tail, 0.15f), o);
-  Disc(k.c, w / 2, h / 2, r * 0.82f, Lighter(band, 0.2f), o * 0.7f);
+  Disc(k.c, w / 2, h / 2, r, ShadeOf(tail), o);
+  Disc(k.c, w / 2, h / 2, r * 0.82f, LightOf(band), k.fine);
   const auto it = k.s.params.find("extra");
   const std::string extra = it == k.s.params.end() ? "" : it->second;
   if (extra == "cup") {
-    Cup(k.c, w / 2, h / 2 - 0.02f * h, 0.62f * h, emblem, o);
+    const float s = 0.62f * h;
+    Trophy(k.c, w / 2 - 0.45f * s, h / 2 - 0.52f * s, 0.9f * s, s, emblem, o);
   } else {
     const float s = r * 0.7f;
     Poly(k.c, StarPoints(w / 2, h / 2 + 0.03f * h, 5, s, s * 0.46f, -kPi / 2), emblem, o);
-    k.c.Glow(w / 2 - 0.1f * s, h / 2 - 0.15f * s, s * 0.5f, Hex(0xffffff), 0.6f);
+    k.c.Glow(w / 2 - 0.1f * s, h / 2 - 0.15f * s, s * 0.5f, pal::white, 0.6f);
   }
 }
 
 // A hint sign: a board on a post, a speech bubble painted on the board.
 void Signpost(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow * 1.2f;
+  const float w = k.w, h = k.h, o = k.line;
   const Rgb board = k.C(0), post = k.C(1), mark = k.C(2);
   RBox(k.c, 0.42f * w, 0.5f * h, 0.58f * w, 0.98f * h, 0.04f * w, post, o);
   RBox(k.c, 0.04f * w, 0.06f * h, 0.96f * w, 0.62f * h, 0.1f * w, board, o);
-  Stick(k.c, {0.12f * w, 0.16f * h}, {0.88f * w, 0.16f * h}, 0.03f * h, Lighter(board, 0.4f), 0);
+  Stick(k.c, {0.12f * w, 0.16f * h}, {0.88f * w, 0.16f * h}, 0.03f * h, LightOf(board), 0);
   // The bubble with its three dots.
   k.c.Shape(Union(Ellipse(0.5f * w, 0.32f * h, 0.3f * w, 0.17f * h),
                   Polygon({{0.3f * w, 0.4f * h}, {0.42f * w, 0.44f * h}, {0.26f * w, 0.54f * h}})),
-            Box{0.18f * w, 0.14f * h, 0.82f * w, 0.56f * h}, mark, o * 0.7f, Ink());
+            Box{0.18f * w, 0.14f * h, 0.82f * w, 0.56f * h}, mark, k.fine, Ink());
   for (int i = -1; i <= 1; ++i) Disc(k.c, (0.5f + 0.12f * i) * w, 0.32f * h, 0.04f * w, Ink(), 0);
 }
 

@@ -1,6 +1,8 @@
 // Drawing styles of the pickups.
 #include <cstdlib>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "style_kit.h"
 
@@ -20,7 +22,7 @@ std::string Extra(const Ctx& k) {
 
 // Sand runs down over the frames; with full=N frame N shows it all run down.
 void Hourglass(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow;
+  const float w = k.w, h = k.h, o = k.line;
   const Rgb wood = k.C(0), sand = k.C(1);
   const int full = Param(k, "full", 0);
   const float t = full > 0 && k.frame <= full ? static_cast<float>(k.frame) / full : k.t;
@@ -28,7 +30,7 @@ void Hourglass(Ctx& k) {
   Sdf glass =
       Union(Polygon({{0.2f * w, top}, {0.8f * w, top}, {0.54f * w, mid}, {0.46f * w, mid}}),
             Polygon({{0.46f * w, mid}, {0.54f * w, mid}, {0.8f * w, bot}, {0.2f * w, bot}}));
-  k.c.Shape(glass, Hex(0xc9eef7), o, Ink());
+  k.c.Shape(glass, pal::glass, o, Ink());
   // Sand runs from the top bulb to the bottom one over the frames.
   const float left = 1.f - t;
   const float ty = mid - (mid - top - o) * left;
@@ -36,23 +38,24 @@ void Hourglass(Ctx& k) {
             Ink());
   const float by = bot - (bot - mid) * 0.85f * t;
   k.c.Shape(Intersect(glass, [=](float, float y) { return by - y; }), sand, 0, Ink());
-  if (t > 0 && t < 1) k.c.Shape(Capsule({w / 2, mid}, {w / 2, by}, o * 0.4f), sand, 0, Ink());
-  k.c.Shape(RoundBox(0.1f * w, 0.04f * h, 0.9f * w, top + o, o), wood, o, Ink());
-  k.c.Shape(RoundBox(0.1f * w, bot - o, 0.9f * w, 0.96f * h, o), wood, o, Ink());
+  if (t > 0 && t < 1) k.c.Shape(Capsule({w / 2, mid}, {w / 2, by}, k.fine * 0.6f), sand, 0, Ink());
+  Glint(k.c, 0.32f * w, top + 0.1f * h, 0.04f * w, 0.08f * h, 0.7f);
+  Lit(k.c, RoundBox(0.1f * w, 0.04f * h, 0.9f * w, top + o, o), wood, o, o);
+  Lit(k.c, RoundBox(0.1f * w, bot - o, 0.9f * w, 0.96f * h, o), wood, o, o);
 }
 
-// A key lying flat: ring on the left, bit on the right.
+// A key lying flat: a chunky ring on the left, the bit on the right, bold
+// enough to read at the half size the game draws it.
 void Key(Ctx& k) {
   const float w = k.w, h = k.h;
   const Rgb c = k.C(0);
-  k.c.Shape(
-      Union(Subtract(Circle(0.28f * w, 0.5f * h, 0.22f * h), Circle(0.28f * w, 0.5f * h, 0.1f * h)),
-            Union(RoundBox(0.42f * w, 0.43f * h, 0.92f * w, 0.57f * h, 0.03f * w),
-                  Union(RoundBox(0.72f * w, 0.55f * h, 0.8f * w, 0.75f * h, 0.02f * w),
-                        RoundBox(0.84f * w, 0.55f * h, 0.92f * w, 0.7f * h, 0.02f * w)))),
-      c, k.ow, Ink());
-  const float gx = 0.3f * w + 0.5f * w * k.t;
-  k.c.Shape(Circle(gx, 0.45f * h, 0.05f * h), Lighter(c, 0.7f), 0, Ink(), 0.8f);
+  const Sdf key = Union(
+      Subtract(Circle(0.27f * w, 0.5f * h, 0.25f * h), Circle(0.27f * w, 0.5f * h, 0.08f * h)),
+      Union(RoundBox(0.44f * w, 0.4f * h, 0.96f * w, 0.6f * h, 0.04f * w),
+            Union(RoundBox(0.68f * w, 0.5f * h, 0.8f * w, 0.8f * h, 0.03f * w),
+                  RoundBox(0.84f * w, 0.5f * h, 0.96f * w, 0.74f * h, 0.03f * w))));
+  Lit(k.c, key, c, k.line, k.fine * 1.5f);
+  Glint(k.c, 0.2f * w, 0.38f * h, 0.06f * h, 0.05f * h, 0.9f);
 }
 
 // --- food: one picture per kind (extra=...), standing on the frame's bottom -----
@@ -60,7 +63,7 @@ void Key(Ctx& k) {
 // Coordinates of the food pictures are fractions of the frame.
 struct FoodPen {
   Ctx& k;
-  float lw = k.ow * 0.5f;  // the food is drawn at about a third: a fine line
+  float lw = k.line;  // the game draws a dark copy under the food as its outer edge
   float X(float u) const { return u * k.w; }
   float Y(float v) const { return v * k.h; }
   float R(float r) const { return r * k.w; }
@@ -82,7 +85,7 @@ struct FoodPen {
     k.c.Shape(Capsule({X(u0), Y(v0)}, {X(u1), Y(v1)}, R(r)), fill, lw * line, Ink());
   }
   void Shine(float u, float v, float ru, float rv) const {
-    k.c.Shape(Ellipse(X(u), Y(v), R(ru), R(rv)), Hex(0xffffff), 0, Ink(), 0.7f);
+    Glint(k.c, X(u), Y(v), R(ru), R(rv), 0.7f);
   }
   void Leaf(float u, float v, float len, float angle, Rgb fill) const {
     const float ca = std::cos(angle), sa = std::sin(angle);
@@ -112,11 +115,11 @@ void Pineapple(const FoodPen& f) {
     f.k.c.Shape(Intersect(Ellipse(f.X(0.5f), f.Y(0.64f), f.R(0.22f), f.R(0.24f)),
                           Capsule({f.X(0.3f + i * 0.12f), f.Y(0.4f)},
                                   {f.X(0.6f + i * 0.12f), f.Y(0.9f)}, f.R(0.008f))),
-                Darker(pal::gold, 0.45f), 0, Ink());
+                ShadeOf(ShadeOf(pal::gold)), 0, Ink());
     f.k.c.Shape(Intersect(Ellipse(f.X(0.5f), f.Y(0.64f), f.R(0.22f), f.R(0.24f)),
                           Capsule({f.X(0.7f + i * 0.12f), f.Y(0.4f)},
                                   {f.X(0.4f + i * 0.12f), f.Y(0.9f)}, f.R(0.008f))),
-                Darker(pal::gold, 0.45f), 0, Ink());
+                ShadeOf(ShadeOf(pal::gold)), 0, Ink());
   }
   f.Shine(0.4f, 0.52f, 0.05f, 0.08f);
 }
@@ -142,7 +145,7 @@ void Pear(const FoodPen& f) {
 void OrangeFruit(const FoodPen& f) {
   f.Disc(0.5f, 0.62f, 0.27f, pal::orange);
   for (int i = 0; i < 6; ++i)
-    f.Disc(0.38f + (i % 3) * 0.12f, 0.56f + (i / 3) * 0.14f, 0.012f, Darker(pal::orange, 0.2f), 0);
+    f.Disc(0.38f + (i % 3) * 0.12f, 0.56f + (i / 3) * 0.14f, 0.012f, ShadeOf(pal::orange), 0);
   Stalk(f, {0.5f, 0.36f}, {0.5f, 0.3f}, -0.4f, pal::leaf);
   f.Shine(0.4f, 0.52f, 0.07f, 0.05f);
 }
@@ -154,7 +157,7 @@ void Melon(const FoodPen& f) {
                      [y = f.Y(0.5f)](float, float py) { return y - py; });
   };
   f.k.c.Shape(half(0.4f), pal::green, f.lw, Ink());
-  f.k.c.Shape(half(0.33f), Hex(0xfbf8ef), 0, Ink());
+  f.k.c.Shape(half(0.33f), pal::white, 0, Ink());
   f.k.c.Shape(half(0.3f), pal::red, 0, Ink());
   for (int i = 0; i < 5; ++i) {
     const float a = kPi * (0.2f + 0.15f * i);
@@ -178,7 +181,7 @@ void Bananas(const FoodPen& f) {
     Sdf moon = Subtract(Circle(f.X(0.5f), f.Y(0.3f + dy), f.R(0.4f)),
                         Circle(f.X(0.5f), f.Y(0.12f + dy), f.R(0.42f)));
     f.k.c.Shape(Intersect(moon, Circle(f.X(0.5f), f.Y(0.6f), f.R(0.4f))),
-                i == 1 ? Lighter(pal::yellow, 0.2f) : pal::yellow, f.lw, Ink());
+                i == 1 ? LightOf(pal::yellow) : pal::yellow, f.lw, Ink());
   }
   f.Stick(0.14f, 0.5f, 0.1f, 0.44f, 0.03f, pal::brown);
   f.Stick(0.86f, 0.5f, 0.9f, 0.44f, 0.03f, pal::brown);
@@ -193,7 +196,7 @@ void Apple(const FoodPen& f) {
 // A round cake: sponge, cream on top, a topping.
 void RoundCake(const FoodPen& f, Rgb sponge, Rgb top, Rgb topping) {
   f.Box(0.16f, 0.5f, 0.84f, 0.9f, 0.06f, sponge);
-  f.Box(0.16f, 0.64f, 0.84f, 0.7f, 0.0f, Lighter(sponge, 0.5f), 0);
+  f.Box(0.16f, 0.64f, 0.84f, 0.7f, 0.0f, LightOf(sponge), 0);
   f.Oval(0.5f, 0.5f, 0.34f, 0.1f, top);
   for (int i = 0; i < 4; ++i) f.Oval(0.24f + i * 0.17f, 0.56f, 0.06f, 0.05f, top, 0);
   f.Disc(0.5f, 0.42f, 0.08f, topping);
@@ -215,7 +218,7 @@ void Slice(const FoodPen& f) {
 void CupCake(const FoodPen& f) {
   f.Poly({{0.24f, 0.6f}, {0.76f, 0.6f}, {0.68f, 0.9f}, {0.32f, 0.9f}}, pal::sky);
   for (int i = 0; i < 4; ++i)
-    f.Stick(0.32f + i * 0.12f, 0.64f, 0.35f + i * 0.1f, 0.86f, 0.01f, Darker(pal::sky, 0.3f), 0);
+    f.Stick(0.32f + i * 0.12f, 0.64f, 0.35f + i * 0.1f, 0.86f, 0.01f, ShadeOf(pal::sky), 0);
   f.Oval(0.5f, 0.56f, 0.3f, 0.1f, pal::pink);
   f.Oval(0.5f, 0.46f, 0.22f, 0.09f, pal::pink);
   f.Oval(0.5f, 0.38f, 0.13f, 0.07f, pal::pink);
@@ -271,7 +274,7 @@ void IceCream(const FoodPen& f) {
             Polygon({{f.X(0.3f), f.Y(0.5f)}, {f.X(0.7f), f.Y(0.5f)}, {f.X(0.5f), f.Y(0.92f)}}),
             Capsule({f.X(0.2f + i * 0.15f), f.Y(0.5f)}, {f.X(0.5f + i * 0.15f), f.Y(0.95f)},
                     f.R(0.006f))),
-        Darker(pal::tan, 0.4f), 0, Ink());
+        ShadeOf(ShadeOf(pal::tan)), 0, Ink());
   }
   f.Disc(0.5f, 0.44f, 0.2f, pal::cream);
   f.Disc(0.5f, 0.28f, 0.16f, pal::pink);
@@ -292,7 +295,11 @@ void Food(Ctx& k) {
       {"cheesecake", Cheesecake}, {"blueberry", Blueberry}, {"knickerbocker", Knickerbocker},
       {"icecream", IceCream},
   };
-  const std::string extra = Extra(k);
+  // extra=apple,slice paints one food per frame, in turn.
+  std::vector<std::string> names;
+  std::stringstream list(Extra(k));
+  for (std::string n; std::getline(list, n, ',');) names.push_back(n);
+  const std::string extra = names.empty() ? "" : names[static_cast<size_t>(k.frame) % names.size()];
   const FoodPen pen{k};
   for (const Row& r : kFoods)
     if (extra == r.name) return r.draw(pen);
@@ -305,96 +312,73 @@ void Plasma(Ctx& k) {
   const float r = std::min(w, h) * 0.4f;
   const Rgb c = k.C(0);
   k.c.Glow(cx, cy, std::min(w, h) / 2, c, 0.7f);
-  k.c.Shape(Circle(cx, cy, r), Darker(c, 0.15f), k.ow, Ink());
-  k.c.Shape(Circle(cx, cy, r * 0.62f), Lighter(c, 0.35f), 0, Ink());
+  Lit(k.c, Circle(cx, cy, r), c, k.line, r * 0.2f);
+  k.c.Shape(Circle(cx, cy, r * 0.62f), LightOf(c), 0, Ink());
   for (int arc = 0; arc < 3; ++arc) {
     const float a0 = k.t * 2 * kPi + arc * 2 * kPi / 3;
     P prev{cx, cy};
     for (int s = 1; s <= 4; ++s) {
       const float a = a0 + (s % 2 ? 0.35f : -0.2f);
       const P next{cx + std::cos(a) * r * 0.24f * s, cy + std::sin(a) * r * 0.24f * s};
-      k.c.Shape(Capsule(prev, next, k.ow * 0.35f), Hex(0xffffff), 0, Ink(), 0.9f);
+      k.c.Shape(Capsule(prev, next, k.fine), pal::white, 0, Ink(), 0.9f);
       prev = next;
     }
   }
-  k.c.Shape(Circle(cx, cy, r * 0.22f), Hex(0xffffff), 0, Ink());
-  k.c.Shape(Ellipse(cx - r * 0.4f, cy - r * 0.45f, r * 0.2f, r * 0.12f), Hex(0xffffff), 0, Ink(),
-            0.7f);
+  k.c.Shape(Circle(cx, cy, r * 0.22f), pal::white, 0, Ink());
+  Glint(k.c, cx - r * 0.4f, cy - r * 0.45f, r * 0.2f, r * 0.12f, 0.7f);
 }
 
-// A treasure chest: frame 0 shut, frame 1 with its lid thrown back over gold.
+// A treasure chest: frame 0 shut, frame 1 with its lid thrown back over
+// gold. It fills the frame's width and stands on its bottom row, as wide as
+// it is high and a quarter.
 void Chest(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow;
+  const float w = k.w, o = k.line;
+  const float h = std::min(k.h, w / 1.25f), y0 = k.h - h;
+  auto Y = [&](float v) { return y0 + v * h; };
   const Rgb wood = k.C(0), band = k.C(1);
   const bool open = k.frame == 1;
-  const float lid_top = 0.16f * h, body_top = 0.45f * h, bottom = h - o / 2;
+  const float lid_top = Y(0.16f), body_top = Y(0.45f), bottom = k.h - o / 2;
   if (open) {
     // The lid stands up behind, gold shines out of the box.
-    k.c.Shape(RoundBox(0.14f * w, 0.02f * h, 0.86f * w, body_top, o), Darker(wood, 0.3f), o, Ink());
+    k.c.Shape(RoundBox(0.14f * w, Y(0.02f), 0.86f * w, body_top, o), ShadeOf(wood), o, Ink());
     k.c.Glow(w / 2, body_top, 0.45f * w, pal::yellow, 0.9f);
     for (int i = 0; i < 5; ++i)
-      k.c.Shape(Circle((0.22f + i * 0.14f) * w, body_top - 0.02f * h * (i % 2), 0.09f * w), band,
-                o * 0.7f, Ink());
+      Lit(k.c, Circle((0.22f + i * 0.14f) * w, body_top - 0.02f * h * (i % 2), 0.09f * w), band,
+          k.fine, 0.03f * w);
   } else {
-    k.c.Shape(Intersect(RoundBox(0.08f * w, lid_top, 0.92f * w, body_top + o, 0.2f * w),
-                        [y = body_top + o](float, float py) { return py - y; }),
-              Lighter(wood, 0.1f), o, Ink());
-    k.c.Shape(RoundBox(0.44f * w, lid_top, 0.56f * w, body_top, 0), band, o * 0.7f, Ink());
+    Lit(k.c,
+        Intersect(RoundBox(0.08f * w, lid_top, 0.92f * w, body_top + o, 0.2f * w),
+                  [y = body_top + o](float, float py) { return py - y; }),
+        wood, o, 0.06f * h);
+    k.c.Shape(RoundBox(0.44f * w, lid_top, 0.56f * w, body_top, 0), band, k.fine, Ink());
   }
-  k.c.Shape(RoundBox(0.08f * w, body_top, 0.92f * w, bottom, o * 0.8f), wood, o, Ink());
-  k.c.Shape(RoundBox(0.08f * w, body_top, 0.92f * w, body_top + 0.12f * h, 0), band, o * 0.7f,
-            Ink());
-  k.c.Shape(RoundBox(0.2f * w, body_top, 0.28f * w, bottom, 0), band, o * 0.6f, Ink());
-  k.c.Shape(RoundBox(0.72f * w, body_top, 0.8f * w, bottom, 0), band, o * 0.6f, Ink());
+  Lit(k.c, RoundBox(0.08f * w, body_top, 0.92f * w, bottom, o * 0.8f), wood, o, 0.08f * h);
+  k.c.Shape(RoundBox(0.08f * w, body_top, 0.92f * w, body_top + 0.12f * h, 0), band, k.fine, Ink());
+  k.c.Shape(RoundBox(0.2f * w, body_top, 0.28f * w, bottom, 0), band, k.fine, Ink());
+  k.c.Shape(RoundBox(0.72f * w, body_top, 0.8f * w, bottom, 0), band, k.fine, Ink());
   k.c.Shape(RoundBox(0.43f * w, body_top + 0.06f * h, 0.57f * w, body_top + 0.3f * h, o * 0.5f),
-            Lighter(band, 0.3f), o * 0.7f, Ink());
+            LightOf(band), k.fine, Ink());
 }
 
-// A coin spinning about its upright axis, the origin at its foot: its rim
-// shows beside the face, the front bears a star and the back a ring.
+// A coin spinning about its upright axis, the origin at its foot.
 void Spinner(Ctx& k) {
-  const float w = k.w, o = k.ow;
-  const Rgb c = k.C(0);
-  const float turn = std::cos(k.t * 2 * kPi), side = std::sin(k.t * 2 * kPi);
+  const float w = k.w, o = k.line;
   const float ry = std::min(w / 2, static_cast<float>(k.s.yorigin) / 2) - o;
-  const float cx = w / 2, cy = k.s.yorigin - ry - o;
-  const float rx = std::max(0.1f, std::fabs(turn)) * (w / 2 - 2 * o);
-  const float rim =
-      (side >= 0 ? 1.f : -1.f) * std::max(o, (w / 2 - 2 * o) * 0.25f * std::fabs(side));
-  k.c.Shape(Union(Ellipse(cx + rim, cy, rx, ry),
-                  RoundBox(cx + std::min(0.f, rim), cy - ry, cx + std::max(0.f, rim), cy + ry, 0)),
-            Darker(c, 0.35f), o, Ink());
-  k.c.Shape(Ellipse(cx, cy, rx, ry), c, o, Ink());
-  k.c.Shape(Ellipse(cx, cy, rx * 0.72f, ry * 0.72f), Lighter(c, 0.25f), 0, Ink());
-  if (turn > 0.3f) {
-    const float r = std::min(rx, ry) * 0.5f;
-    k.c.Shape(Polygon(StarPoints(cx, cy, 5, r, r * 0.45f, -kPi / 2)), c, o * 0.6f, Darker(c, 0.5f));
-  } else if (turn < -0.3f) {
-    k.c.Shape(
-        Subtract(Ellipse(cx, cy, rx * 0.45f, ry * 0.45f), Ellipse(cx, cy, rx * 0.25f, ry * 0.25f)),
-        Darker(c, 0.2f), 0, Ink());
-  }
-  k.c.Shape(Ellipse(cx - rx * 0.35f, cy - ry * 0.45f, rx * 0.18f, ry * 0.1f), Hex(0xffffff), 0,
-            Ink(), 0.7f);
+  SpinCoin(k.c, w / 2, k.s.yorigin - ry - o, w / 2 - o, ry, k.t, k.C(0), o, k.fine);
 }
 
 // The heart to pick up: it beats, and a glint runs over it once a cycle.
 void HeartPickup(Ctx& k) {
   const float w = k.w, h = k.h;
   const float beat = 0.9f + 0.08f * std::sin(k.t * 2 * kPi);
-  auto X = [&](float v) { return w / 2 + (v - 0.5f) * w * beat; };
-  auto Y = [&](float v) { return h / 2 + (v - 0.5f) * h * beat; };
+  const Sdf heart = HeartShape(w / 2, h / 2, w * beat, h * beat);
+  Lit(k.c, heart, k.C(0), k.line, 0.14f * w);
   const float r = 0.24f * w * beat;
-  Sdf heart = Union(Union(Circle(X(0.3f), Y(0.35f), r), Circle(X(0.7f), Y(0.35f), r)),
-                    Polygon({{X(0.08f), Y(0.45f)}, {X(0.92f), Y(0.45f)}, {X(0.5f), Y(0.92f)}}));
-  k.c.Shape(heart, k.C(0), k.ow, Ink());
-  k.c.Shape(Intersect(heart, Circle(X(0.62f), Y(0.62f), r * 1.2f)), Darker(k.C(0), 0.2f), 0, Ink(),
-            0.6f);
-  k.c.Shape(Ellipse(X(0.3f), Y(0.3f), r * 0.35f, r * 0.22f), Lighter(k.C(0), 0.6f), 0, Ink());
-  const float gx = X(0.15f + 0.7f * k.t), gy = Y(0.3f + 0.3f * k.t);
-  const float gs = r * 0.45f;
-  k.c.Shape(Intersect(heart, Polygon(StarPoints(gx, gy, 4, gs, gs * 0.3f, 0))), Hex(0xffffff), 0,
-            Ink());
+  Glint(k.c, w / 2 - 0.2f * w * beat, h / 2 - 0.2f * h * beat, r * 0.35f, r * 0.22f);
+  const float gx = w / 2 + (0.15f + 0.7f * k.t - 0.5f) * w * beat;
+  const float gy = h / 2 + (0.3f + 0.3f * k.t - 0.5f) * h * beat, gs = r * 0.45f;
+  k.c.Shape(Intersect(Grown(heart, -k.line), Polygon(StarPoints(gx, gy, 4, gs, gs * 0.3f, 0))),
+            pal::white, 0, Ink());
 }
 
 constexpr StyleRow kRows[] = {

@@ -189,21 +189,44 @@ void Mix(Buf& into, const Buf& from, double start = 0, double gain = 1) {
   for (size_t i = 0; i < from.size() && s0 + i < into.size(); ++i) into[s0 + i] += gain * from[i];
 }
 
-// Scales to the given peak, with a soft limit against any overshoot.
-void Normalise(Buf& b, double peak) {
-  double m = 1e-9;
-  for (double v : b) m = std::max(m, std::fabs(v));
-  for (double& v : b) v = std::tanh(v / m * peak * 1.1) / std::tanh(1.1);
+// --- levels -------------------------------------------------------------------
+
+// Every effect leaves the synthesiser equally loud: the RMS of its loudest
+// 100 ms (all of it when shorter) is kLoudness. Peaks above kKnee bend
+// smoothly under kCeiling, so nothing clips; an effect whose peaks stand far
+// above its body (a bell's strike, a click) is let quieter rather than
+// squashed by more than kMaxSquash.
+constexpr double kLoudness = 0.25;  // -12 dBFS
+constexpr double kKnee = 0.6, kCeiling = 0.89;
+constexpr double kMaxSquash = 1.6;  // the loudest input the knee still bends under the ceiling
+constexpr double kLoudnessWindow = 0.1;
+
+double Loudness(const Buf& b) {
+  const size_t n = std::min(b.size(), At(kLoudnessWindow));
+  if (n == 0) return 0;
+  double sum = 0, best = 0;
+  for (size_t i = 0; i < b.size(); ++i) {
+    sum += b[i] * b[i];
+    if (i >= n) sum -= b[i - n] * b[i - n];
+    best = std::max(best, sum);
+  }
+  return std::sqrt(best / static_cast<double>(n));
 }
 
-// Square-heavy sounds reach the peak at a much greater loudness than bells
-// or hiss; scaling them down to an RMS cap keeps the effects balanced.
-void CapLoudness(Buf& b, double max_rms) {
-  double sum = 0;
-  for (double v : b) sum += v * v;
-  const double rms = b.empty() ? 0 : std::sqrt(sum / static_cast<double>(b.size()));
-  if (rms <= max_rms) return;
-  for (double& v : b) v *= max_rms / rms;
+double SoftKnee(double v) {
+  const double a = std::fabs(v);
+  if (a <= kKnee) return v;
+  const double room = kCeiling - kKnee;
+  return std::copysign(kKnee + room * std::tanh((a - kKnee) / room), v);
+}
+
+void Level(Buf& b) {
+  const double loud = Loudness(b);
+  if (loud <= 0) return;
+  double peak = 0;
+  for (double v : b) peak = std::max(peak, std::fabs(v));
+  const double gain = std::min(kLoudness / loud, kMaxSquash / peak);
+  for (double& v : b) v = SoftKnee(v * gain);
 }
 
 double Midi(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
@@ -311,10 +334,12 @@ std::map<std::string, std::function<Buf()>> Recipes() {
     AddTone(b, {0.08, 0.37, Midi(88), Midi(88), Wave::Square, 0.35, 0.001, 0.15});
     return b;
   });
-  add("footsteps", [] {  // soft taps, two per loop
+  add("footsteps", [] {  // soft steps, two per loop: a scuff over a low pat
     Buf b = Make(0.5);
     AddHiss(b, {0.0, 0.08, 1200, 400, 0.6, 0.001, 0.02, false, 3});
     AddHiss(b, {0.25, 0.08, 1100, 380, 0.55, 0.001, 0.02, false, 5});
+    AddTone(b, {0.0, 0.09, 150, 90, Wave::Sine, 0.45, 0.002, 0.03});
+    AddTone(b, {0.25, 0.09, 140, 85, Wave::Sine, 0.4, 0.002, 0.03});
     return b;
   });
   add("coin_bell", [] { return Bell(Midi(93), 0.25, 0.5); });
@@ -647,8 +672,7 @@ int main(int argc, char** argv) {
       return 1;
     }
     Buf b = recipe->second();
-    Normalise(b, 0.7);
-    CapLoudness(b, 0.3);
+    Level(b);
     const std::string file = f.file + ".wav";
     if (!WriteWav(dir / file, b)) {
       std::fprintf(stderr, "velmora_sfx: cannot write %s\n", file.c_str());

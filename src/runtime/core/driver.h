@@ -30,9 +30,9 @@ class TickScheduler {
 };
 
 struct RealtimeHooks {
-  std::function<bool()> poll;      // handle system events; false ends the loop
-  std::function<void()> present;   // show the frame, right after the step's Draw
-  std::function<int64_t()> now;    // microseconds
+  std::function<bool()> poll;     // handle system events; false ends the loop
+  std::function<void()> present;  // show the frame, right after the step's Draw
+  std::function<int64_t()> now;   // microseconds
   std::function<void(int64_t)> sleep;
 };
 

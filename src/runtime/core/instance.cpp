@@ -24,7 +24,10 @@ const std::string& Instance::KindName() const {
   return KindRegistry::Get().Info(kind_).name;
 }
 
-void Instance::SetBox(const MaskRect& rect, Vec2 origin) { own_box_ = OwnBox{rect, origin}; }
+void Instance::SetBox(const MaskRect& rect, Vec2 origin) {
+  own_box_ = OwnBox{rect, origin};
+  ++own_box_version_;
+}
 
 Box Instance::GetBox() const {
   if (own_box_) {

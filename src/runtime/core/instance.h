@@ -61,7 +61,10 @@ class Instance {
   // the kind declared with SetBox.
   Box GetBox() const;
   void SetBox(const MaskRect& rect, Vec2 origin = {});
-  void ClearBox() { own_box_.reset(); }
+  void ClearBox() {
+    own_box_.reset();
+    ++own_box_version_;
+  }
 
   // Built-in fields.
   double x = 0, y = 0;
@@ -86,11 +89,29 @@ class Instance {
   World* world_ = nullptr;
   bool destroyed_ = false;
   bool active_ = true;
+  bool has_post_draw_ = true;  // false when the kind keeps the empty PostDraw
   struct OwnBox {
     MaskRect rect;
     Vec2 origin;
   };
   std::optional<OwnBox> own_box_;
+  uint32_t own_box_version_ = 0;  // grows with every SetBox or ClearBox
+
+  // The collision phase's record of the box: computed once a step, again only
+  // when a field it is made from changes. Kept small, as the phase reads it
+  // for every partner it meets; the corners of a turned box are made again
+  // when an exact test needs them.
+  struct BoxMemo {
+    double x = 0, y = 0, xscale = 0, yscale = 0, angle = 0;  // what it was made from
+    SpriteId sprite = kNoSprite, mask = kNoSprite;
+    uint32_t own_version = 0;
+    uint32_t version = 0;  // grows whenever the bounds change
+    int64_t step = -1;
+    Bounds bounds;
+    uint64_t handled = 0;  // the last pass (instance and declaration) that ran a handler on it
+    uint64_t seen = 0;     // the last broad-phase query that returned it
+  };
+  BoxMemo memo_;
 };
 
 // One collision declaration: the partner kind and the handler.
@@ -113,6 +134,7 @@ struct KindInfo {
   std::function<void(std::vector<CollisionDecl>&)> declare;
   std::vector<CollisionDecl> collisions;
   bool collisions_built = false;
+  bool has_post_draw = true;  // the kind (or a base) has a PostDraw of its own
 };
 
 // Every kind the program knows, by id and by name. Code names kinds as types
@@ -153,6 +175,7 @@ KindId KindOf() {
   static const KindId id = [] {
     KindInfo info;
     info.name = T::kName;
+    info.has_post_draw = !std::is_same_v<decltype(&T::PostDraw), void (Instance::*)()>;
     if constexpr (std::is_default_constructible_v<T>) info.factory = [] { return new T(); };
     if constexpr (requires(CollisionList<T> & c) { T::Collisions(c); }) {
       info.declare = [](std::vector<CollisionDecl>& out) {

@@ -45,6 +45,14 @@ class NamedKind {
 inline NamedKind ByName(std::string_view name) { return NamedKind(name); }
 inline NamedKind ByName(const SeamKind& kind) { return NamedKind(kind); }
 
+// ByName looked up once a run, for a kind that is asked for every step: the
+// step then goes by the id. Every kind registers before the first step.
+template <const SeamKind& K>
+const NamedKind& ByNameOnce() {
+  static const NamedKind kind(K);
+  return kind;
+}
+
 // Forgets which unknown names were logged (tests start from a clean log).
 void ResetKindLookupLog();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "runtime/clock.h"
+#include "runtime/core/broad_phase.h"
 #include "runtime/core/kind_lookup.h"
 #include "runtime/log.h"
 
@@ -15,141 +16,30 @@ World*& WorldSlot() {
   return w;
 }
 
-// Broad phase for one partner kind: a uniform grid (cells in one flat array)
-// of the partners' bounding rectangles as they stood when the grid was built.
-// Partners that a handler moved afterwards are kept in `moved` and always
-// tested, so the grid never hides an overlap that the live test would find.
-class KindGrid {
- public:
-  static constexpr int kMaxCellsPerAxis = 256;
-  static constexpr int kMaxSpan = 8;  // boxes covering more cells than this are always tested
-
-  void Build(const std::vector<Instance*>& list, InstanceId before) {
-    big_.clear();
-    moved_.clear();
-    entries_.clear();
-    items_.clear();
-    double minx = INFINITY, miny = INFINITY, maxx = -INFINITY, maxy = -INFINITY, extent = 0;
-    for (Instance* inst : list) {
-      if (!inst->Active() || inst->id >= before) continue;
-      const Box b = inst->GetBox();
-      if (b.empty || !std::isfinite(b.minx + b.maxx + b.miny + b.maxy)) {
-        big_.push_back(inst);  // may gain a size in a handler: always tested
-        continue;
-      }
-      items_.push_back({inst, b.minx, b.miny, b.maxx, b.maxy});
-      minx = std::min(minx, b.minx);
-      miny = std::min(miny, b.miny);
-      maxx = std::max(maxx, b.maxx);
-      maxy = std::max(maxy, b.maxy);
-      extent += std::max(b.maxx - b.minx, b.maxy - b.miny);
-    }
-    nx_ = ny_ = 0;
-    if (items_.empty()) return;
-    // Cells about twice the typical box, and about as many cells as partners
-    // (sparse kinds spread over a whole level need no fine grid), capped per axis.
-    const double area = std::max(1.0, (maxx - minx) * (maxy - miny));
-    cell_ = std::max({32.0, 2.0 * extent / double(items_.size()),
-                      std::sqrt(area / double(items_.size())) / 1.5});
-    cell_ = std::max({cell_, (maxx - minx) / kMaxCellsPerAxis, (maxy - miny) / kMaxCellsPerAxis});
-    inv_cell_ = 1.0 / cell_;
-    ox_ = minx;
-    oy_ = miny;
-    nx_ = static_cast<int>((maxx - minx) / cell_) + 1;
-    ny_ = static_cast<int>((maxy - miny) / cell_) + 1;
-    start_.assign(static_cast<size_t>(nx_) * static_cast<size_t>(ny_) + 1, 0);
-    // Counting sort of the items into their cells.
-    std::vector<Item>& kept = kept_;
-    kept.clear();
-    for (const Item& it : items_) {
-      int x0, y0, x1, y1;
-      Cells(it.minx, it.miny, it.maxx, it.maxy, x0, y0, x1, y1);
-      if ((x1 - x0 + 1) * (y1 - y0 + 1) > kMaxSpan) {
-        big_.push_back(it.inst);
-        continue;
-      }
-      kept.push_back(it);
-      for (int cy = y0; cy <= y1; ++cy)
-        for (int cx = x0; cx <= x1; ++cx) ++start_[static_cast<size_t>(cy * nx_ + cx) + 1];
-    }
-    for (size_t i = 1; i < start_.size(); ++i) start_[i] += start_[i - 1];
-    entries_.resize(start_.back());
-    fill_.assign(start_.begin(), start_.end() - 1);
-    for (const Item& it : kept) {
-      int x0, y0, x1, y1;
-      Cells(it.minx, it.miny, it.maxx, it.maxy, x0, y0, x1, y1);
-      for (int cy = y0; cy <= y1; ++cy)
-        for (int cx = x0; cx <= x1; ++cx) entries_[fill_[static_cast<size_t>(cy * nx_ + cx)]++] = it;
-    }
-  }
-
-  // Appends every partner that may overlap the box; duplicates are possible.
-  // Grid entries are filtered by the bounds they had when the grid was built;
-  // partners that moved since are in `moved_` and always returned.
-  void Query(const Box& b, std::vector<Instance*>& out) const {
-    out.insert(out.end(), big_.begin(), big_.end());
-    out.insert(out.end(), moved_.begin(), moved_.end());
-    if (nx_ == 0 || b.empty) return;
-    if (b.maxx < ox_ || b.maxy < oy_ || b.minx > ox_ + nx_ * cell_ || b.miny > oy_ + ny_ * cell_)
-      return;
-    int x0, y0, x1, y1;
-    Cells(b.minx, b.miny, b.maxx, b.maxy, x0, y0, x1, y1);
-    for (int cy = y0; cy <= y1; ++cy) {
-      for (int cx = x0; cx <= x1; ++cx) {
-        const size_t c = static_cast<size_t>(cy * nx_ + cx);
-        for (uint32_t e = start_[c]; e < start_[c + 1]; ++e) {
-          const Item& it = entries_[e];
-          if (it.maxx > b.minx && b.maxx > it.minx && it.maxy > b.miny && b.maxy > it.miny)
-            out.push_back(it.inst);
-        }
-      }
-    }
-  }
-
-  void MarkMoved(Instance* inst) {
-    if (std::find(moved_.begin(), moved_.end(), inst) == moved_.end()) moved_.push_back(inst);
-  }
-
-  int64_t built_step = -1;
-
- private:
-  struct Item {
-    Instance* inst;
-    double minx, miny, maxx, maxy;
-  };
-  static int Clamp(double v, int n) {
-    if (!(v >= 0)) return 0;  // also NaN
-    if (v >= n - 1) return n - 1;
-    return static_cast<int>(v);  // v >= 0: truncation is the floor
-  }
-  void Cells(double minx, double miny, double maxx, double maxy, int& x0, int& y0, int& x1,
-             int& y1) const {
-    x0 = Clamp((minx - ox_) * inv_cell_, nx_);
-    y0 = Clamp((miny - oy_) * inv_cell_, ny_);
-    x1 = Clamp((maxx - ox_) * inv_cell_, nx_);
-    y1 = Clamp((maxy - oy_) * inv_cell_, ny_);
-  }
-
-  double ox_ = 0, oy_ = 0, cell_ = 64, inv_cell_ = 1.0 / 64;
-  int nx_ = 0, ny_ = 0;
-  std::vector<uint32_t> start_, fill_;
-  std::vector<Instance*> big_, moved_;
-  std::vector<Item> items_, kept_, entries_;
-};
-
-// Partner lists at most this long are walked directly.
+// Partner lists at most this long are walked directly; longer ones go
+// through a grid. Both give the same partners in the same order.
 constexpr size_t kDirectPartnerLimit = 12;
 
-bool SameBounds(const Box& a, const Box& b) {
+bool SameBounds(const Bounds& a, const Bounds& b) {
   return a.empty == b.empty && a.minx == b.minx && a.miny == b.miny && a.maxx == b.maxx &&
          a.maxy == b.maxy;
+}
+
+bool RectsOverlap(const Bounds& a, const Bounds& b) {
+  return a.maxx > b.minx && b.maxx > a.minx && a.maxy > b.miny && b.maxy > a.miny;
 }
 
 }  // namespace
 
 struct World::CollisionScratch {
   std::vector<KindGrid> grids;  // by partner kind
+  std::vector<KindGrid::Member> members;
   std::vector<Instance*> candidates;
+  KindGrid* Built(KindId kind, int64_t step) {
+    if (kind < 0 || static_cast<size_t>(kind) >= grids.size()) return nullptr;
+    KindGrid& g = grids[static_cast<size_t>(kind)];
+    return g.built_step == step ? &g : nullptr;
+  }
 };
 
 World& W() { return *WorldSlot(); }
@@ -176,6 +66,8 @@ void World::Adopt(Instance* inst, double x, double y) {
   if (inst->kind_ == kNoKind) LogWarning("world: an instance without a kind was created");
   inst->world_ = this;
   inst->id = next_id_++;
+  if (inst->kind_ != kNoKind)
+    inst->has_post_draw_ = KindRegistry::Get().Info(inst->kind_).has_post_draw;
   inst->x = inst->xstart = inst->xprevious = x;
   inst->y = inst->ystart = inst->yprevious = y;
   all_.push_back(inst);
@@ -422,9 +314,15 @@ void World::RunStep() {
       ForAll([&](Instance& i) {
         self_ = &i;
         switch (kind) {
-          case AsyncKind::Dialog: i.AsyncDialog(event); break;
-          case AsyncKind::Store: i.AsyncStore(event); break;
-          case AsyncKind::Social: i.AsyncSocial(event); break;
+          case AsyncKind::Dialog:
+            i.AsyncDialog(event);
+            break;
+          case AsyncKind::Store:
+            i.AsyncStore(event);
+            break;
+          case AsyncKind::Social:
+            i.AsyncSocial(event);
+            break;
         }
       });
       self_ = nullptr;
@@ -455,65 +353,128 @@ void World::RunStepPhase() {
   self_ = nullptr;
 }
 
+const Bounds& World::CollisionBox(Instance& i) {
+  Instance::BoxMemo& m = i.memo_;
+  if (m.step == step_count_ && m.x == i.x && m.y == i.y && m.xscale == i.image_xscale &&
+      m.yscale == i.image_yscale && m.angle == i.image_angle && m.sprite == i.sprite_index &&
+      m.mask == i.mask_index && m.own_version == i.own_box_version_)
+    return m.bounds;
+  const Bounds box = BoundsOf(i.GetBox());
+  const bool changed = m.step < 0 || !SameBounds(box, m.bounds);
+  m.bounds = box;
+  m.x = i.x;
+  m.y = i.y;
+  m.xscale = i.image_xscale;
+  m.yscale = i.image_yscale;
+  m.angle = i.image_angle;
+  m.sprite = i.sprite_index;
+  m.mask = i.mask_index;
+  m.own_version = i.own_box_version_;
+  m.step = step_count_;
+  if (changed) {
+    ++m.version;
+    // Moved after its kind's grid was built: into the cells of the new box.
+    if (KindGrid* g = scratch_->Built(i.kind_, step_count_)) g->Insert(&i, m.bounds, m.version);
+  }
+  return m.bounds;
+}
+
+bool World::BoxesOverlap(Instance& a, Instance& b) {
+  const Bounds& p = CollisionBox(a);
+  const Bounds& q = CollisionBox(b);
+  if (p.empty || q.empty || !RectsOverlap(p, q)) return false;
+  if (p.axis_aligned && q.axis_aligned) return true;
+  return Overlap(a.GetBox(), b.GetBox());  // a turned box: by its corners
+}
+
+void World::GatherPartners(const Instance& a, const Bounds& abox, KindId partner, InstanceId before,
+                           uint64_t pass, std::vector<Instance*>& out) {
+  out.clear();
+  const std::vector<Instance*>* list = KindListIf(partner);
+  if (!list || list->empty()) return;
+  auto wanted = [&](const Instance* b) {
+    return b != &a && b->Active() && b->memo_.handled != pass;
+  };
+  if (list->size() <= kDirectPartnerLimit) {
+    for (Instance* b : *list) {
+      if (b->id >= before) break;  // made during the phase: collides from the next step
+      if (!wanted(b)) continue;
+      ++stats_.box_tests;
+      if (RectsOverlap(abox, CollisionBox(*b))) out.push_back(b);
+    }
+    return;
+  }
+  std::vector<KindGrid>& grids = scratch_->grids;
+  if (grids.size() <= static_cast<size_t>(partner)) grids.resize(static_cast<size_t>(partner) + 1);
+  KindGrid& grid = grids[static_cast<size_t>(partner)];
+  if (grid.built_step != step_count_) {
+    // Every partner that existed when the phase began, frozen ones too, so
+    // one woken by a handler is found like the rest.
+    std::vector<KindGrid::Member>& members = scratch_->members;
+    members.clear();
+    for (Instance* b : *list) {
+      if (b->id >= before) break;
+      if (b->Destroyed()) continue;
+      const Bounds& box = CollisionBox(*b);
+      members.push_back(KindGrid::MakeMember(b, box, b->memo_.version));
+    }
+    grid.Build(members);
+    grid.built_step = step_count_;
+  }
+  const uint64_t query = ++collision_query_;
+  stats_.box_tests += grid.Query(abox, [&](const KindGrid::Entry& e) {
+    Instance* b = e.inst;
+    if (b->memo_.seen == query || !wanted(b)) return;
+    // Validate the entry's partner; an entry of an older box is stale.
+    const Bounds& box = CollisionBox(*b);
+    if (e.version != b->memo_.version) return;
+    b->memo_.seen = query;
+    if (RectsOverlap(abox, box)) out.push_back(b);
+  });
+  // Cells hold partners in creation order, but a box can cover several cells:
+  // put the few overlapping partners back in creation order.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->id < out[j - 1]->id; --j) std::swap(out[j], out[j - 1]);
+}
+
 void World::RunCollisionPhase() {
   stats_ = {};
   KindRegistry& reg = KindRegistry::Get();
   const InstanceId before = next_id_;  // instances made during the phase do not collide yet
-  std::vector<KindGrid>& grids = scratch_->grids;
   std::vector<Instance*>& candidates = scratch_->candidates;
-  auto grid_of = [&](KindId k) -> KindGrid* {
-    if (static_cast<size_t>(k) >= grids.size()) return nullptr;
-    KindGrid& g = grids[static_cast<size_t>(k)];
-    return g.built_step == step_count_ ? &g : nullptr;
-  };
 
   const size_t n = all_.size();
   for (size_t ai = 0; ai < n; ++ai) {
     Instance* a = all_[ai];
     if (!a->Active() || a->kind_ == kNoKind) continue;
     const std::vector<CollisionDecl>& decls = reg.Collisions(a->kind_);
-    if (decls.empty()) continue;
-    Box abox = a->GetBox();
     for (const CollisionDecl& decl : decls) {
       if (!a->Active()) break;
-      const std::vector<Instance*>* list = KindListIf(decl.partner);
-      if (!list || list->empty()) continue;
-
-      candidates.clear();
-      if (list->size() <= kDirectPartnerLimit) {
-        for (Instance* b : *list)
-          if (b->id < before) candidates.push_back(b);
-      } else {
-        if (grids.size() <= static_cast<size_t>(decl.partner))
-          grids.resize(static_cast<size_t>(decl.partner) + 1);
-        KindGrid& grid = grids[static_cast<size_t>(decl.partner)];
-        if (grid.built_step != step_count_) {
-          grid.Build(*list, before);
-          grid.built_step = step_count_;
+      // One pass per declaration: each partner's handler runs at most once in
+      // it. When a handler moves `a`, the partners are asked again for the new
+      // box, so a move onto another partner meets it whatever its place in
+      // creation order.
+      const uint64_t pass = ++collision_pass_;
+      bool again = true;
+      while (again && a->Active()) {
+        again = false;
+        const Bounds abox = CollisionBox(*a);
+        GatherPartners(*a, abox, decl.partner, before, pass, candidates);
+        for (Instance* b : candidates) {
+          if (!a->Active()) break;
+          if (!b->Active() || b->memo_.handled == pass) continue;
+          ++stats_.box_tests;
+          if (!BoxesOverlap(*a, *b)) continue;
+          b->memo_.handled = pass;
+          self_ = a;
+          decl.handler(*a, *b);
+          ++stats_.handlers;
+          if (!b->Destroyed()) CollisionBox(*b);  // a moved partner goes to its new cells
+          if (!a->Destroyed() && !SameBounds(CollisionBox(*a), abox)) {
+            again = true;
+            break;
+          }
         }
-        grid.Query(abox, candidates);
-        if (candidates.size() > 1) std::sort(candidates.begin(), candidates.end(),
-                  [](const Instance* p, const Instance* q) { return p->id < q->id; });
-        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-      }
-
-      for (size_t ci = 0; ci < candidates.size(); ++ci) {
-        Instance* b = candidates[ci];
-        if (!a->Active()) break;
-        if (b == a || !b->Active()) continue;
-        ++stats_.box_tests;
-        const Box bbox = b->GetBox();
-        if (!Overlap(abox, bbox)) continue;
-        self_ = a;
-        decl.handler(*a, *b);
-        ++stats_.handlers;
-        // A handler may move either party; keep the broad phase honest.
-        const Box anew = a->GetBox();
-        if (!SameBounds(anew, abox))
-          if (KindGrid* g = grid_of(a->kind_)) g->MarkMoved(a);
-        if (!SameBounds(b->GetBox(), bbox))
-          if (KindGrid* g = grid_of(b->kind_)) g->MarkMoved(b);
-        abox = anew;
       }
     }
   }
@@ -524,22 +485,29 @@ void World::RunDrawPhase() {
   Renderer& r = GetRenderer();
   r.BeginFrame(view0_);
   std::vector<Instance*>& order = draw_order_;
+  std::vector<Instance*>& post = post_draw_order_;
   order.clear();
-  for (Instance* i : all_)
-    if (i->Active() && i->visible) order.push_back(i);
+  post.clear();
   // Ids follow creation order, so they break depth ties. Most steps change no
   // depth, so an already ordered list is left as it is.
   auto before = [](const Instance* a, const Instance* b) {
     return a->depth > b->depth || (a->depth == b->depth && a->id < b->id);
   };
-  if (!std::is_sorted(order.begin(), order.end(), before))
-    std::sort(order.begin(), order.end(), before);
+  bool sorted = true;
+  for (Instance* i : all_) {
+    if (!i->Active() || !i->visible) continue;
+    if (sorted && !order.empty() && before(i, order.back())) sorted = false;
+    order.push_back(i);
+  }
+  if (!sorted) std::sort(order.begin(), order.end(), before);
   for (Instance* i : order) {
     if (!i->Active()) continue;
     self_ = i;
     i->Draw();
+    // Only kinds with a PostDraw of their own get the second pass.
+    if (i->has_post_draw_) post.push_back(i);
   }
-  for (Instance* i : order) {
+  for (Instance* i : post) {
     if (!i->Active()) continue;
     self_ = i;
     i->PostDraw();

@@ -76,15 +76,25 @@ class World {
   int InstanceCount() const;
 
   template <typename T>
-  bool Exists() const { return Exists(KindOf<T>()); }
+  bool Exists() const {
+    return Exists(KindOf<T>());
+  }
   template <typename T>
-  int Count() const { return Count(KindOf<T>()); }
+  int Count() const {
+    return Count(KindOf<T>());
+  }
   template <typename T>
-  T* First() const { return static_cast<T*>(First(KindOf<T>())); }
+  T* First() const {
+    return static_cast<T*>(First(KindOf<T>()));
+  }
   template <typename T>
-  T* Nth(int n) const { return static_cast<T*>(Nth(KindOf<T>(), n)); }
+  T* Nth(int n) const {
+    return static_cast<T*>(Nth(KindOf<T>(), n));
+  }
   template <typename T>
-  T* Nearest(double x, double y) const { return static_cast<T*>(Nearest(KindOf<T>(), x, y)); }
+  T* Nearest(double x, double y) const {
+    return static_cast<T*>(Nearest(KindOf<T>(), x, y));
+  }
   template <typename T, typename F>
   void ForEach(F&& f) const {
     ForEach(KindOf<T>(), [&](Instance& i) { f(static_cast<T&>(i)); });
@@ -111,6 +121,9 @@ class World {
   const RoomDef* CurrentRoom() const { return room_; }
   const std::string& CurrentRoomName() const;
   bool RoomChangePending() const { return pending_room_.has_value(); }
+  // Drops a requested change that has not been served yet (the launcher and
+  // tests keep the boot object in its room this way).
+  void CancelRoomChange() { pending_room_.reset(); }
   bool InRoomStart() const { return room_starting_; }
   // Ends every instance of the current room (also done by the destructor).
   void EndAllInstances();
@@ -144,6 +157,15 @@ class World {
   void RunCreate(Instance* inst);
   void RunStepPhase();
   void RunCollisionPhase();
+  // The instance's box for this step's collisions; recomputed only when a
+  // field it is made from changed, and then put into its kind's grid.
+  const Bounds& CollisionBox(Instance& inst);
+  // The live overlap test of two instances' boxes.
+  bool BoxesOverlap(Instance& a, Instance& b);
+  // The active partners of the kind, other than `a` and not yet handled in
+  // this pass, whose boxes' rectangles overlap `abox`, in creation order.
+  void GatherPartners(const Instance& a, const Bounds& abox, KindId partner, InstanceId before,
+                      uint64_t pass, std::vector<Instance*>& out);
   void RunDrawPhase();
   void RemoveDestroyed();
   void ServeRoomChange();
@@ -151,7 +173,7 @@ class World {
   std::vector<Instance*>& KindList(KindId kind);
   const std::vector<Instance*>* KindListIf(KindId kind) const;
 
-  std::vector<Instance*> all_;                 // creation order; owned
+  std::vector<Instance*> all_;                   // creation order; owned
   std::vector<std::vector<Instance*>> by_kind_;  // creation order per kind
   std::unordered_map<InstanceId, Instance*> by_id_;
   InstanceId next_id_ = 100000;
@@ -171,7 +193,8 @@ class World {
   Instance* self_ = nullptr;
   struct CollisionScratch;  // broad-phase grids and buffers, reused from step to step
   std::unique_ptr<CollisionScratch> scratch_;
-  std::vector<Instance*> draw_order_;
+  uint64_t collision_pass_ = 0, collision_query_ = 0;
+  std::vector<Instance*> draw_order_, post_draw_order_;
 
   friend class Instance;
 };

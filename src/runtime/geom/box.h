@@ -17,11 +17,20 @@ struct Vec2 {
 };
 
 struct Box {
-  bool empty = true;         // zero scale or zero-sized mask: touches nothing
-  bool axis_aligned = true;  // corners are the AABB's
+  bool empty = true;                              // zero scale or zero-sized mask: touches nothing
+  bool axis_aligned = true;                       // corners are the AABB's
   double minx = 0, miny = 0, maxx = 0, maxy = 0;  // bounding rectangle
   std::array<Vec2, 4> corners{};  // around the box; only filled when not axis-aligned
 };
+
+// A box's bounding rectangle and whether the box is that rectangle.
+struct Bounds {
+  double minx = 0, miny = 0, maxx = 0, maxy = 0;
+  bool empty = true, axis_aligned = true;
+};
+inline Bounds BoundsOf(const Box& b) {
+  return {b.minx, b.miny, b.maxx, b.maxy, b.empty, b.axis_aligned};
+}
 
 // The four corners in order around the box.
 std::array<Vec2, 4> Corners(const Box& b);

@@ -6,12 +6,16 @@
 #include <cstdlib>
 #include <optional>
 
+#include "runtime/log.h"
+
 namespace rt {
 namespace {
 PlatformKind g_platform = PlatformLinux;
 std::string g_language;
 std::optional<DisplaySize> g_display;
 bool g_quit = false;
+bool g_record_urls = false;
+std::vector<std::string> g_opened_urls;
 }  // namespace
 
 PlatformKind Platform() { return g_platform; }
@@ -66,6 +70,25 @@ DisplaySize Display() {
 }
 
 void SetDisplay(DisplaySize size) { g_display = size; }
+
+bool OpenUrl(std::string_view url) {
+  const std::string address(url);
+  if (g_record_urls) {
+    Log("os: web page " + address + " (recorded)");
+    g_opened_urls.push_back(address);
+    return true;
+  }
+  Log("os: opening web page " + address);
+  if (SDL_OpenURL(address.c_str()) != 0) {
+    LogWarning("os: cannot open web page " + address + ": " + SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+void SetUrlRecording(bool on) { g_record_urls = on; }
+const std::vector<std::string>& OpenedUrls() { return g_opened_urls; }
+void ClearOpenedUrls() { g_opened_urls.clear(); }
 
 void RequestQuit() { g_quit = true; }
 bool QuitRequested() { return g_quit; }

@@ -2,6 +2,8 @@
 // The operating system the game runs on, as the game tells systems apart.
 // Here it is always Linux; tests may set any kind to exercise other branches.
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace rt {
 
@@ -29,6 +31,13 @@ struct DisplaySize {
 };
 DisplaySize Display();
 void SetDisplay(DisplaySize size);  // tests and headless runs
+
+// Opens a web page in the system's browser; false when the system refused.
+// While recording (tests, the launcher) the address is only kept.
+bool OpenUrl(std::string_view url);
+void SetUrlRecording(bool on);
+const std::vector<std::string>& OpenedUrls();  // the addresses kept while recording
+void ClearOpenedUrls();
 
 // Asks the program to end after the current step.
 void RequestQuit();

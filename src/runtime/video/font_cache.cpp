@@ -1,5 +1,6 @@
 #include "runtime/video/font_cache.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "runtime/files/files.h"
@@ -16,7 +17,10 @@ struct FontCache::Font {
   std::unordered_map<uint32_t, Glyph> glyphs;
 };
 
-FontCache::FontCache(std::string data_dir) : data_dir_(std::move(data_dir)) {}
+FontCache::FontCache(std::string data_dir, int page_width, int page_height)
+    : data_dir_(std::move(data_dir)),
+      page_w_(std::max(page_width, 16)),
+      page_h_(std::max(page_height, 16)) {}
 FontCache::~FontCache() = default;
 
 const FontFace* FontCache::LoadFace(const std::string& file) {
@@ -84,22 +88,41 @@ bool FontCache::Metrics(std::string_view font, FontMetrics& out) {
   return true;
 }
 
+void FontCache::AddDirty(Page& p, int x0, int y0, int x1, int y1) {
+  if (!p.Dirty()) {
+    p.dirty_x0 = x0, p.dirty_y0 = y0, p.dirty_x1 = x1, p.dirty_y1 = y1;
+    return;
+  }
+  p.dirty_x0 = std::min(p.dirty_x0, x0);
+  p.dirty_y0 = std::min(p.dirty_y0, y0);
+  p.dirty_x1 = std::max(p.dirty_x1, x1);
+  p.dirty_y1 = std::max(p.dirty_y1, y1);
+}
+
+void FontCache::NewPage() {
+  Page p;
+  p.coverage.assign(size_t(page_w_) * size_t(page_h_), 0);
+  for (int y = 1; y <= kWhiteBlock; ++y)
+    for (int x = 1; x <= kWhiteBlock; ++x)
+      p.coverage[size_t(y) * size_t(page_w_) + size_t(x)] = 255;
+  // The whole page goes up once: the backend's texture starts undefined.
+  AddDirty(p, 0, 0, page_w_, page_h_);
+  pages_.push_back(std::move(p));
+  // The first shelf starts right of the white block.
+  shelf_x_ = kWhiteBlock + 2;
+  shelf_y_ = 1;
+  shelf_h_ = kWhiteBlock;
+}
+
 bool FontCache::Place(int w, int h, int& page, int& x, int& y) {
-  if (w + 2 > kPageSize || h + 2 > kPageSize) return false;
-  if (pages_.empty() || shelf_x_ + w + 1 > kPageSize) {
+  if (w + 2 > page_w_ || h + 2 > page_h_) return false;
+  if (pages_.empty()) NewPage();
+  if (shelf_x_ + w + 1 > page_w_) {
     shelf_x_ = 1;
     shelf_y_ += shelf_h_ + 1;
     shelf_h_ = 0;
   }
-  if (pages_.empty() || shelf_y_ + h + 1 > kPageSize) {
-    pages_.push_back(Page{std::vector<uint8_t>(size_t(kPageSize) * kPageSize * 4, 0), true});
-    // White texels everywhere: coverage lives in alpha only.
-    for (size_t i = 0; i < pages_.back().rgba.size(); i += 4)
-      pages_.back().rgba[i] = pages_.back().rgba[i + 1] = pages_.back().rgba[i + 2] = 255;
-    shelf_x_ = 1;
-    shelf_y_ = 1;
-    shelf_h_ = 0;
-  }
+  if (shelf_y_ + h + 1 > page_h_) NewPage();
   page = static_cast<int>(pages_.size()) - 1;
   x = shelf_x_;
   y = shelf_y_;
@@ -130,15 +153,14 @@ Glyph FontCache::Rasterise(Font& f, uint32_t cp) {
   Glyph g;
   g.advance = face->Advance(glyph) * scale;
   GlyphBitmap bm;
-  if (!face->Render(glyph, scale, kPageSize - 2, kPageSize - 2, bm) || bm.cover.empty()) return g;
+  if (!face->Render(glyph, scale, page_w_ - 2, page_h_ - 2, bm) || bm.cover.empty()) return g;
   int page = 0, px = 0, py = 0;
   if (!Place(bm.w, bm.h, page, px, py)) return g;
   Page& p = pages_[static_cast<size_t>(page)];
   for (int yy = 0; yy < bm.h; ++yy)
-    for (int xx = 0; xx < bm.w; ++xx)
-      p.rgba[(size_t(py + yy) * kPageSize + size_t(px + xx)) * 4 + 3] =
-          bm.cover[size_t(yy) * size_t(bm.w) + size_t(xx)];
-  p.dirty = true;
+    std::copy_n(&bm.cover[size_t(yy) * size_t(bm.w)], bm.w,
+                &p.coverage[size_t(py + yy) * size_t(page_w_) + size_t(px)]);
+  AddDirty(p, px, py, px + bm.w, py + bm.h);
   g.page = page;
   g.x = px;
   g.y = py;

@@ -85,6 +85,8 @@ bool ImageSlots::ReplaceFromPng(ImageSlot slot, std::string_view file_name) {
                  "; showing a placeholder");
       d.width = d.height = kPlaceholderSize;
       d.rgba = PlaceholderPixels();
+      d.source.clear();
+      d.released = false;
       ++d.version;
     }
     return false;
@@ -93,8 +95,37 @@ bool ImageSlots::ReplaceFromPng(ImageSlot slot, std::string_view file_name) {
   d.height = h;
   d.rgba = std::move(rgba);
   d.has_image = true;
+  d.source = std::string(file_name);
+  d.released = false;
   ++d.version;
   return true;
+}
+
+const std::vector<uint8_t>* ImageSlots::Pixels(ImageSlot slot) {
+  const ImageData* got = Get(slot);
+  if (!got) return nullptr;
+  ImageData& d = slots_[static_cast<size_t>(slot)];
+  if (d.released) {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    const auto path = DataPath(d.source);
+    if (path && LoadPng(*path, w, h, rgba) && w == d.width && h == d.height) {
+      d.rgba = std::move(rgba);
+    } else {
+      Log("video: cannot read image " + d.source + " again for " + d.name);
+      d.rgba.assign(size_t(d.width) * size_t(d.height) * 4, 0);
+    }
+    d.released = false;
+  }
+  return &d.rgba;
+}
+
+void ImageSlots::ReleasePixels(ImageSlot slot) {
+  if (slot < 0 || static_cast<size_t>(slot) >= slots_.size()) return;
+  ImageData& d = slots_[static_cast<size_t>(slot)];
+  if (d.source.empty() || d.released) return;
+  std::vector<uint8_t>().swap(d.rgba);
+  d.released = true;
 }
 
 bool ImageSlots::SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rgba) {
@@ -107,6 +138,8 @@ bool ImageSlots::SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rg
   d.height = h;
   d.rgba = std::move(rgba);
   d.has_image = true;
+  d.source.clear();
+  d.released = false;
   ++d.version;
   return true;
 }
@@ -117,6 +150,8 @@ void ImageSlots::Reset() {
     d.has_image = false;
     d.width = d.height = 1;
     d.rgba = {255, 255, 255, 0};
+    d.source.clear();
+    d.released = false;
     ++d.version;
   }
 }
@@ -140,34 +175,59 @@ std::vector<uint8_t> PlaceholderPixels() {
   return rgba;
 }
 
-bool DecodePng(const uint8_t* data, size_t size, int& w, int& h, std::vector<uint8_t>& rgba) {
-  // Only PNG: the signature is checked here so no other decoder of the image
-  // library ever sees the bytes; the size is checked before any pixel is
-  // decoded, so a damaged header cannot ask for gigabytes.
+namespace {
+
+// Only PNG: the signature is checked here so no other decoder of the image
+// library ever sees the bytes; the size is checked before any pixel is
+// decoded, so a damaged header cannot ask for gigabytes. The pixels (free
+// them with stbi_image_free), or null.
+stbi_uc* DecodeCheckedPng(const uint8_t* data, size_t size, int& w, int& h) {
   static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (size < sizeof kSignature || size > size_t(INT_MAX) ||
       !std::equal(kSignature, kSignature + sizeof kSignature, data))
-    return false;
+    return nullptr;
   int iw = 0, ih = 0, n = 0;
   const int len = static_cast<int>(size);
   if (!stbi_info_from_memory(data, len, &iw, &ih, &n) || iw <= 0 || ih <= 0 || iw > kMaxPngSide ||
       ih > kMaxPngSide)
-    return false;
+    return nullptr;
   stbi_uc* p = stbi_load_from_memory(data, len, &w, &h, &n, 4);
-  if (!p) return false;
-  if (w != iw || h != ih) {
+  if (p && (w != iw || h != ih)) {
     stbi_image_free(p);
-    return false;
+    return nullptr;
   }
+  return p;
+}
+
+}  // namespace
+
+bool DecodePng(const uint8_t* data, size_t size, int& w, int& h, std::vector<uint8_t>& rgba) {
+  stbi_uc* p = DecodeCheckedPng(data, size, w, h);
+  if (!p) return false;
   rgba.assign(p, p + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
   stbi_image_free(p);
   return true;
 }
 
-bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba) {
+bool WithPngPixels(const std::string& path,
+                   const std::function<void(int w, int h, const uint8_t* rgba)>& use) {
   auto bytes = ReadFileBytes(path, false);
   if (!bytes) return false;
-  return DecodePng(bytes->data(), bytes->size(), w, h, rgba);
+  int w = 0, h = 0;
+  stbi_uc* p = DecodeCheckedPng(bytes->data(), bytes->size(), w, h);
+  if (!p) return false;
+  bytes.reset();  // the file's bytes go before the pixels are used
+  use(w, h, p);
+  stbi_image_free(p);
+  return true;
+}
+
+bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba) {
+  return WithPngPixels(path, [&](int pw, int ph, const uint8_t* px) {
+    w = pw;
+    h = ph;
+    rgba.assign(px, px + static_cast<size_t>(pw) * static_cast<size_t>(ph) * 4);
+  });
 }
 
 bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba) {

@@ -5,6 +5,7 @@
 // PNG in the data folder; a missing or unreadable PNG keeps the old image.
 // The runtime knows no slot of its own: the game adds its slots by name.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,10 +20,13 @@ struct ImageData {
   std::string name;
   std::string default_file;  // data-folder PNG loaded on first use; may be empty
   int width = 1, height = 1;
+  // May be empty once a backend has the pixels (see ReleasePixels).
   std::vector<uint8_t> rgba{255, 255, 255, 0};
   uint64_t version = 0;  // grows with every change; backends re-upload on change
   bool loaded = false;
   bool has_image = false;  // holds a picture, not the start pixel or a placeholder
+  std::string source;      // the PNG the pixels came from; empty when set directly
+  bool released = false;   // rgba dropped; read again from source when needed
 };
 
 // A slot by name, with the data-folder PNG it loads on first use (may be
@@ -53,6 +57,13 @@ class ImageSlots {
   // Forgets every replacement: the next Get loads the default again.
   void Reset();
 
+  // The pixels for an upload: a copy dropped by ReleasePixels is read again
+  // from its file. Null for an unknown slot.
+  const std::vector<uint8_t>* Pixels(ImageSlot slot);
+  // Drops the CPU copy of pixels that came from a file, once a backend holds
+  // them; size and version stay. Pixels set directly are kept.
+  void ReleasePixels(ImageSlot slot);
+
  private:
   std::vector<ImageData> slots_;
 };
@@ -64,6 +75,10 @@ ImageSlots& Images();
 inline constexpr int kMaxPngSide = 4096;
 bool DecodePng(const uint8_t* data, size_t size, int& w, int& h, std::vector<uint8_t>& rgba);
 bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba);
+// Decodes a PNG and lends its pixels (RGBA, rows from the top) to `use`, with
+// no copy of them; false when the file cannot be read.
+bool WithPngPixels(const std::string& path,
+                   const std::function<void(int w, int h, const uint8_t* rgba)>& use);
 
 // The opaque checkerboard shown in place of a picture that cannot be loaded.
 inline constexpr int kPlaceholderSize = 64;

@@ -8,12 +8,14 @@ namespace rt {
 
 namespace {
 double B(bool v) { return v ? 1.0 : 0.0; }
+// Shapes sample the atlas's white texel and glyphs lie beside the sprites of
+// the first page, so all three share a batch, as on the GL backend.
+constexpr TextureKey kSharedPage{TextureKey::AtlasPage, 0};
 }  // namespace
 
 void RecordingRenderer::BeginFrame(const View& view) {
   view_ = view;
-  commands_.clear();
-  batches_.Reset();
+  Clear();
   if (AppSurfaceEnabled() && !SurfaceExists(app_surface_id_))
     app_surface_id_ = CreateSurface(std::max(1, view.port_w), std::max(1, view.port_h));
   if (!AppSurfaceEnabled() && app_surface_id_ != kNoSurface) {
@@ -24,24 +26,30 @@ void RecordingRenderer::BeginFrame(const View& view) {
 
 void RecordingRenderer::EndFrame() {}
 
-void RecordingRenderer::Record(std::string op, std::vector<double> args, std::string text) {
-  commands_.push_back(DrawCommand{std::move(op), std::move(args), std::move(text)});
+void RecordingRenderer::Clear() {
+  live_ = 0;
+  batches_.Reset();
+}
+
+DrawCommand& RecordingRenderer::Record(std::string_view op, std::initializer_list<double> args) {
+  if (live_ == commands_.size()) commands_.emplace_back();
+  DrawCommand& c = commands_[live_++];
+  c.op.assign(op);
+  c.args.assign(args);
+  c.text.clear();
+  return c;
 }
 
 std::vector<DrawCommand> RecordingRenderer::CommandsOf(std::string_view op) const {
   std::vector<DrawCommand> out;
-  for (const auto& c : commands_)
+  for (const auto& c : Commands())
     if (c.op == op) out.push_back(c);
   return out;
 }
 
-void RecordingRenderer::Draw(TextureKey key) { batches_.Draw(key); }
+void RecordingRenderer::Draw(TextureKey key) { batches_.Draw(key, state_); }
 
-void RecordingRenderer::ChangeState(const DrawState& s) {
-  if (s == state_) return;
-  state_ = s;
-  batches_.Split();
-}
+void RecordingRenderer::ChangeState(const DrawState& s) { state_ = s; }
 
 void RecordingRenderer::DrawSprite(SpriteId sprite, double frame, double x, double y, double xscale,
                                    double yscale, double angle, Colour blend, double alpha) {
@@ -77,45 +85,45 @@ void RecordingRenderer::DrawImageTiled(ImageSlot slot, double xoffset, double yo
 void RecordingRenderer::DrawRect(double x1, double y1, double x2, double y2, Colour colour,
                                  double alpha, bool outline) {
   Record("rect", {x1, y1, x2, y2, double(colour), alpha, B(outline)});
-  Draw({});
+  Draw(kSharedPage);
 }
 
 void RecordingRenderer::DrawRoundRect(double x1, double y1, double x2, double y2, double radius,
                                       Colour colour, double alpha, bool outline) {
   Record("round_rect", {x1, y1, x2, y2, radius, double(colour), alpha, B(outline)});
-  Draw({});
+  Draw(kSharedPage);
 }
 
 void RecordingRenderer::DrawLine(double x1, double y1, double x2, double y2, double width,
                                  Colour colour, double alpha) {
   Record("line", {x1, y1, x2, y2, width, double(colour), alpha});
-  Draw({});
+  Draw(kSharedPage);
 }
 
 void RecordingRenderer::DrawCircle(double x, double y, double radius, Colour colour, double alpha,
                                    bool outline) {
   Record("circle", {x, y, radius, double(colour), alpha, B(outline)});
-  Draw({});
+  Draw(kSharedPage);
 }
 
 void RecordingRenderer::DrawTriangles(const Vertex* vertices, size_t count, ImageSlot slot) {
-  std::vector<double> args{double(slot), double(count)};
+  DrawCommand& c = Record("triangles", {double(slot), double(count)});
   for (size_t i = 0; i < count; ++i) {
     const Vertex& v = vertices[i];
-    args.insert(args.end(), {v.x, v.y, double(MakeColour(v.r, v.g, v.b)), v.a / 255.0, v.u, v.v});
+    c.args.insert(c.args.end(),
+                  {v.x, v.y, double(MakeColour(v.r, v.g, v.b)), v.a / 255.0, v.u, v.v});
   }
-  Record("triangles", std::move(args));
-  if (count >= 3) Draw(slot == kNoImage ? TextureKey{} : TextureKey{TextureKey::Slot, slot});
+  if (count >= 3) Draw(slot == kNoImage ? kSharedPage : TextureKey{TextureKey::Slot, slot});
 }
 
 void RecordingRenderer::DrawText(std::string_view font, double x, double y, std::string_view text,
                                  Colour colour, double alpha, double scale, HAlign halign,
                                  VAlign valign) {
-  Record("text",
-         {x, y, double(colour), alpha, scale, double(static_cast<int>(halign)),
-          double(static_cast<int>(valign))},
-         std::string(font) + "|" + std::string(text));
-  if (!text.empty()) Draw({TextureKey::FontPage, 0});
+  DrawCommand& c =
+      Record("text", {x, y, double(colour), alpha, scale, double(static_cast<int>(halign)),
+                      double(static_cast<int>(valign))});
+  c.text.assign(font).append("|").append(text);
+  if (!text.empty()) Draw(kSharedPage);
 }
 
 void RecordingRenderer::SetBlendMode(BlendMode mode) {
@@ -166,12 +174,18 @@ void RecordingRenderer::SetDrawAlpha(double a) {
 
 void RecordingRenderer::SubmitVertexBuffer(VertexBufferId id, ImageSlot slot) {
   Record("submit", {double(id), double(slot), double(VertexCount(id))});
-  if (VertexCount(id) >= 3) {
-    // A submitted buffer is always a draw call of its own.
-    batches_.Split();
-    Draw({TextureKey::Slot, slot});
-    batches_.Split();
+  if (VertexCount(id) < 3) return;
+  const VertexBufferData* b = Buffer(id);
+  if (b && b->frozen) {
+    // Frozen buffers with the same image and state go out in one call; they
+    // never join the streamed draws around them.
+    Draw({TextureKey::StaticSlot, slot});
+    return;
   }
+  // An unfrozen buffer is a draw call of its own.
+  batches_.Split();
+  Draw({TextureKey::Slot, slot});
+  batches_.Split();
 }
 
 void RecordingRenderer::SetTarget(SurfaceId id) {

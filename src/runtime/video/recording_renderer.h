@@ -3,7 +3,13 @@
 // so tests can assert what was drawn. It also counts the draw calls the GL
 // backend would make: consecutive draws that share a texture and the state
 // fall into one batch.
+//
+// Commands keep their records from frame to frame: a frame overwrites the
+// records of the last one in place (strings and argument lists keep their
+// room), so a steady run allocates nothing.
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "runtime/video/batch_counter.h"
@@ -73,25 +79,25 @@ class RecordingRenderer : public Renderer {
   bool ReadPixels(std::vector<uint8_t>&, int&, int&) override { return false; }
   int DrawCalls() const override { return batches_.Count(); }
 
-  // The commands of the current (or last) frame.
-  const std::vector<DrawCommand>& Commands() const { return commands_; }
-  // The commands with the given op, in order.
+  // The commands of the current (or last) frame; valid until the next one
+  // is recorded.
+  std::span<const DrawCommand> Commands() const { return {commands_.data(), live_}; }
+  // Copies of the commands with the given op, in order.
   std::vector<DrawCommand> CommandsOf(std::string_view op) const;
   const View& LastView() const { return view_; }
-  void Clear() {
-    commands_.clear();
-    batches_.Reset();
-  }
+  void Clear();
   BlendMode CurrentBlend() const { return state_.blend; }
   bool CurrentAlphaBlend() const { return state_.alpha_blend; }
 
  protected:
-  void Record(std::string op, std::vector<double> args, std::string text = {});
+  // The next record, its op set and its arguments taken.
+  DrawCommand& Record(std::string_view op, std::initializer_list<double> args);
   void Draw(TextureKey key);
   void ChangeState(const DrawState& s);
 
  private:
-  std::vector<DrawCommand> commands_;
+  std::vector<DrawCommand> commands_;  // records in use: the first live_
+  size_t live_ = 0;
   View view_;
   DrawState state_;
   BatchCounter batches_;

@@ -28,11 +28,16 @@ void Renderer::BeginVertexBuffer(VertexBufferId id) {
   b->frozen = false;
   b->building = true;
   b->vertices.clear();
+  b->count = 0;
 }
 
-void Renderer::AppendVertex(VertexBufferId id, const Vertex& v) {
+void Renderer::AppendVertex(VertexBufferId id, const Vertex& v) { AppendVertices(id, &v, 1); }
+
+void Renderer::AppendVertices(VertexBufferId id, const Vertex* v, size_t count) {
   VertexBufferData* b = Buffer(id);
-  if (b && b->building) b->vertices.push_back(v);
+  if (!b || !b->building) return;
+  b->vertices.insert(b->vertices.end(), v, v + count);
+  b->count = b->vertices.size();
 }
 
 void Renderer::EndVertexBuffer(VertexBufferId id) {
@@ -58,7 +63,7 @@ bool Renderer::VertexBufferExists(VertexBufferId id) const { return Buffer(id) !
 
 size_t Renderer::VertexCount(VertexBufferId id) const {
   const VertexBufferData* b = Buffer(id);
-  return b ? b->vertices.size() : 0;
+  return b ? b->count : 0;
 }
 
 size_t Renderer::LiveVertexBuffers() const {

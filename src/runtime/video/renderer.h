@@ -70,12 +70,14 @@ inline constexpr VertexBufferId kNoVertexBuffer = -1;
 inline constexpr SurfaceId kNoSurface = -1;
 
 // A CPU-side vertex buffer. Frozen buffers are read-only and, on the GL
-// backend, live in a static GPU buffer.
+// backend, live in a static GPU buffer (which then drops the CPU copy:
+// `count` stays the number of vertices).
 struct VertexBufferData {
   bool alive = false;
   bool building = false;
   bool frozen = false;
   std::vector<Vertex> vertices;
+  size_t count = 0;
   unsigned gpu = 0;  // backend handle
 };
 
@@ -151,6 +153,7 @@ class Renderer {
   VertexBufferId CreateVertexBuffer();
   void BeginVertexBuffer(VertexBufferId id);  // clears it for filling
   void AppendVertex(VertexBufferId id, const Vertex& v);
+  void AppendVertices(VertexBufferId id, const Vertex* v, size_t count);
   void EndVertexBuffer(VertexBufferId id);
   void FreezeVertexBuffer(VertexBufferId id);
   // Draws the buffer as a triangle list with the slot's texture.
