@@ -54,6 +54,10 @@ bool HeroVulnerable(const Player& hero) { return rt::Eq(hero.Invunerable, 0); }
 
 bool ContactDamage(const rt::Instance& self, Player& hero, const ContactHit& hit) {
   if (!HeroVulnerable(hero)) return false;
+  if (hit.flash) {
+    AddFlash(self.x, self.y);
+    AddStarburstEffect(self.x, self.y);
+  }
   if (hit.starburst) AddStarburstEffectQuick(self.x, self.y - 32);
   hero.Invunerable = kImmunitySteps;
   PlayerChangeEnergy(-hit.damage);

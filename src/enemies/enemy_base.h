@@ -71,6 +71,10 @@ struct StompStyle {
   bool shake;  // the screen shakes at the stomp and the ball hit
 };
 
+// The drawing depth of a living enemy: in front of the level, behind the
+// effects.
+inline constexpr double kLivingEnemyDepth = -2;
+
 // The one hero of the level; null when there is none.
 Player* Hero();
 // The hero's immunity has run out.
@@ -80,11 +84,13 @@ bool HeroVulnerable(const Player& hero);
 // own further conditions first): the hit costs `damage` energy, gives 200
 // steps of immunity and, by default, pushes the hero 4 px per step against
 // the way he faces (whichever side the enemy touches him from) and shows a
-// quick starburst 32 px above the enemy. True when it hurt.
+// quick starburst 32 px above the enemy; with flash, a flash and a slow
+// starburst at the enemy come first. True when it hurt.
 struct ContactHit {
   double damage = 10;
   bool knock_back = true;
   bool starburst = true;
+  bool flash = false;
 };
 bool ContactDamage(const rt::Instance& self, Player& hero, const ContactHit& hit = {});
 

@@ -28,7 +28,8 @@
 // its shape). --boot-pages keeps the boot object in the boot room, so its
 // paged front end runs; --create KIND makes one instance of a kind at (0, 0)
 // once the room has started (the screens nothing in the game opens:
-// NEW_INFO, NEW_INFO2, Obj_LevelComplete). In a run with --frames, web pages
+// NEW_INFO, NEW_INFO2, Obj_LevelComplete), --create KIND@X,Y at a room pixel
+// point (the kinds no level places: Enemy_Kimono). In a run with --frames, web pages
 // are only logged, never opened.
 //
 // --effects lays out every effect over the view STEP steps into the run, for
@@ -68,6 +69,12 @@ struct ClickAt {
   int x, y, step;
 };
 
+// A kind to make once the room has started, and where.
+struct Made {
+  std::string kind;
+  double x = 0, y = 0;
+};
+
 struct Options {
   bool football = true;
   int level = 1;
@@ -85,7 +92,7 @@ struct Options {
   int display_w = 0, display_h = 0;
   int effects = -1;  // the step that lays out the effects; -1 none
   bool boot_pages = false;
-  std::vector<std::string> creates;
+  std::vector<Made> creates;
 };
 
 int KeyNamed(const std::string& name) {
@@ -165,7 +172,13 @@ bool Parse(int argc, char** argv, Options& o) {
       o.boot_pages = true;
       o.room = Rooms::FrontEnd;
     } else if (a == "--create" && has_value) {
-      o.creates.push_back(argv[++i]);
+      const std::string v = argv[++i];
+      const size_t at = v.find('@');
+      Made m{v.substr(0, at)};
+      if (m.kind.empty() ||
+          (at != std::string::npos && std::sscanf(v.c_str() + at + 1, "%lf,%lf", &m.x, &m.y) != 2))
+        return false;
+      o.creates.push_back(m);
     } else if (a == "--effects" && has_value) {
       o.effects = std::atoi(argv[++i]);
     } else {
@@ -264,12 +277,13 @@ void LayOutEffects(rt::World& w) {
 int main(int argc, char** argv) {
   Options opt;
   if (!Parse(argc, argv, opt)) {
-    std::fprintf(stderr,
-                 "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
-                 "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
-                 "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
-                 "[--click X,Y@STEP]... [--display WxH]\n  [--boot-pages] [--create KIND]...\n"
-                 "  football levels 1-20, main levels 1-50\n");
+    std::fprintf(
+        stderr,
+        "usage: velmora_devlaunch [--set football|main] [--level N] [--time S] "
+        "[--hero X,Y] [--frames N --shot FILE]\n  [--hold KEY FROM TO]... "
+        "[--tally-at N] [--effects STEP] [--room NAME] [--mouse X,Y] "
+        "[--click X,Y@STEP]... [--display WxH]\n  [--boot-pages] [--create KIND[@X,Y]]...\n"
+        "  football levels 1-20, main levels 1-50\n");
     return 2;
   }
   StartupOptions startup;
@@ -305,9 +319,9 @@ int main(int argc, char** argv) {
     world.AddRoom(std::move(boot));
   }
   game->Begin(opt.room);
-  for (const std::string& kind : opt.creates)
-    if (!world.CreateByName(kind, 0, 0))
-      std::fprintf(stderr, "devlaunch: no kind %s\n", kind.c_str());
+  for (const Made& m : opt.creates)
+    if (!world.CreateByName(m.kind, m.x, m.y))
+      std::fprintf(stderr, "devlaunch: no kind %s\n", m.kind.c_str());
   if (opt.time >= 0) G().LevelTimer = opt.time;
   if (opt.place_hero) {
     // The hero moves to its start cell in its first step: move it after that.

@@ -162,6 +162,9 @@ std::span<const StyleRow> LoadingScreenStyles();
 std::span<const StyleRow> EndGameStyles();
 std::span<const StyleRow> PagedFrontEndStyles();
 std::span<const StyleRow> AreaMapStyles();
+std::span<const StyleRow> BatStyles();
+std::span<const StyleRow> SawStyles();
+std::span<const StyleRow> DragonStyles();
 
 // Paints another style into a canvas of its own (lettering, the hero, the
 // ball), to be laid over a bigger picture.

@@ -22,6 +22,7 @@ constexpr std::span<const StyleRow> (*kFamilies[])() = {
     FrontEndStyles, WalkerStyles, HopperStyles, LavaStyles,
     MapScreenStyles, CharacterSelectStyles, LoadingScreenStyles, EndGameStyles,
     PagedFrontEndStyles, AreaMapStyles,
+    BatStyles, SawStyles, DragonStyles,
 };
 // clang-format on
 

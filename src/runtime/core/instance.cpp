@@ -32,13 +32,13 @@ void Instance::SetBox(const MaskRect& rect, Vec2 origin) {
 Box Instance::GetBox() const {
   if (own_box_) {
     return MakeBox(own_box_->rect, own_box_->origin, {x, y}, image_xscale, image_yscale,
-                   image_angle);
+                   box_turns ? image_angle : 0);
   }
   const SpriteId mask = mask_index != kNoSprite ? mask_index : sprite_index;
   const SpriteInfo* info = Sprites().Get(mask);
   if (!info) return MakeAabb(x, y, x, y);
   return MakeBox(info->mask, {double(info->xorigin), double(info->yorigin)}, {x, y}, image_xscale,
-                 image_yscale, image_angle);
+                 image_yscale, box_turns ? image_angle : 0);
 }
 
 KindRegistry& KindRegistry::Get() {

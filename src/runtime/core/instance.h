@@ -77,6 +77,9 @@ class Instance {
   uint32_t image_blend = 0xFFFFFF;
   double image_alpha = 1;
   SpriteId mask_index = kNoSprite;
+  // The box turns with image_angle; a round kind whose picture spins clears
+  // this so its box stays upright.
+  bool box_turns = true;
   double depth = 0;
   bool visible = true;
   InstanceId id = kNoInstance;
