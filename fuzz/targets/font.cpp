@@ -24,9 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int g : glyphs) {
     (void)face->Advance(g);
     rt::GlyphBitmap bm;
-    constexpr int kMax = rt::FontCache::kPageSize - 2;
-    if (face->Render(g, scale, kMax, kMax, bm) && !bm.cover.empty())
-      fuzz::Check(bm.w > 0 && bm.h > 0 && bm.w <= kMax && bm.h <= kMax &&
+    constexpr int kMaxW = rt::FontCache::kDefaultPageWidth - 2;
+    constexpr int kMaxH = rt::FontCache::kDefaultPageHeight - 2;
+    if (face->Render(g, scale, kMaxW, kMaxH, bm) && !bm.cover.empty())
+      fuzz::Check(bm.w > 0 && bm.h > 0 && bm.w <= kMaxW && bm.h <= kMaxH &&
                       bm.cover.size() == size_t(bm.w) * size_t(bm.h),
                   "a drawn glyph fits its box");
   }
