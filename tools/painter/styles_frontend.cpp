@@ -18,8 +18,18 @@ Canvas Part(const char* style, int w, int h, std::vector<std::string> colours,
   s.colours = std::move(colours);
   s.params = std::move(params);
   Canvas c(w, h);
+  // The hero is laid out for its 64 px frame: a bigger picture of it is that
+  // layout zoomed, its lines painted for the size it is shown at.
+  constexpr int kHeroFrame = 64;
+  if (s.style == "hero" && (w != kHeroFrame || h != kHeroFrame)) {
+    const float zoom = static_cast<float>(std::min(w, h)) / kHeroFrame;
+    s.width = s.height = kHeroFrame;
+    s.params["scale"] = std::to_string(zoom);
+    c.SetZoom(zoom);
+  }
   std::string error;
   PaintFrame(c, s, frame, error);
+  c.SetZoom(1);
   return c;
 }
 

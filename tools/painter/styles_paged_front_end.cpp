@@ -11,11 +11,7 @@ namespace {
 // The hero in its leaping pose (legs tucked), drawn as big as the frame.
 void LeapDino(Ctx& k) {
   constexpr int kHeroFrames = 20, kLeapPose = 19;
-  SpriteLine hero = k.s;
-  hero.style = "hero";
-  hero.frames = kHeroFrames;
-  std::string error;
-  PaintFrame(k.c, hero, kLeapPose, error);
+  Over(k.c, Part("hero", k.c.W(), k.c.H(), k.s.colours, k.s.params, kLeapPose, kHeroFrames), 0, 0);
 }
 
 // --- the world pictures ---------------------------------------------------------
