@@ -341,8 +341,8 @@ void StudioLogo(Ctx& k) {
   const float r = h / 2 - o - 4;
   const float cx = r + o + 4, cy = h / 2;
   k.c.Shape(Circle(cx, cy + 4, r), pal::ink, 0, pal::ink, 0.35f);
-  Disc(k.c, cx, cy, r, ShadeOf(k.C(0)), o);
-  Disc(k.c, cx, cy, r * 0.84f, pal::cream, o * 0.6f);
+  Lit(k.c, Circle(cx, cy, r), k.C(0), o, r * 0.14f);
+  Disc(k.c, cx, cy, r * 0.8f, pal::cream, k.fine);
   Fox(k.c, cx, cy + r * 0.14f, r * 0.64f, 0.08f * std::sin(k.t * 2 * kPi), o * 0.7f);
   const int tx = static_cast<int>(cx + r + o * 2);
   const int tw = static_cast<int>(w) - tx;
@@ -373,7 +373,7 @@ void TitleLogo(Ctx& k) {
           {ex - dir * W * 0.02f, ry1 + H * 0.05f}},
          ShadeOf(pal::red), o);
   }
-  RBox(k.c, rx0, ry0, rx1, ry1, H * 0.03f, pal::red, o);
+  Lit(k.c, RoundBox(rx0, ry0, rx1, ry1, H * 0.03f), pal::red, o, (ry1 - ry0) * 0.2f);
   Over(k.c,
        Lettering("FOOTBALL EDITION", static_cast<int>(rx1 - rx0 - 20),
                  static_cast<int>(ry1 - ry0 - 4), "white", "cream", 0, 1),
