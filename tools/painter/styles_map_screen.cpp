@@ -81,7 +81,7 @@ void Emblem(Ctx& k) {
                           {o + in, h * 0.55f}};
   };
   k.c.Shape(Polygon(shield(0)), Box{0, 0, w, h}, ShadeOf(k.C(0)), o, pal::ink);
-  const std::vector<P> inner = shield(o * 2.5f);
+  const std::vector<P> inner = shield(w * 0.05f);  // a rim that reads at the size shown
   const Sdf clip = Polygon(inner);
   const Box b{0, 0, w, h};
   // A sky that turns with the motif, and a ground line.
@@ -167,7 +167,7 @@ void Emblem(Ctx& k) {
          static_cast<int>(w * 0.6f), static_cast<int>(gy + h * 0.06f));
   }
   // The shield's rim over the picture.
-  k.c.Shape(Subtract(Polygon(shield(o * 0.5f)), clip), b, k.C(0), o * 0.6f, pal::ink);
+  k.c.Shape(Subtract(Polygon(shield(o * 0.5f)), clip), b, k.C(0), k.fine, pal::ink);
 }
 
 // The area banner: a ribbon with the area's number in a medal, stars on the
