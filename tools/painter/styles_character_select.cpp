@@ -50,7 +50,8 @@ void TopTrumps(Ctx& k) {
   const float w = k.w, h = k.h, o = k.line;
   const Rgb card = Look(k.frame).card;
   RBox(k.c, o, o, w - o, h - o, w * 0.08f, k.C(0), o);
-  RBox(k.c, o * 3, o * 3, w - o * 3, h * 0.58f, w * 0.05f, LightOf(card), o * 0.7f);
+  const float in = w * 0.06f;  // the cream frame round the picture
+  RBox(k.c, in, in, w - in, h * 0.58f, w * 0.05f, LightOf(card), k.line);
   const int size = static_cast<int>(h * 0.5f);
   Over(k.c, Portrait(k.frame, size, 17), static_cast<int>((w - size) / 2),
        static_cast<int>(h * 0.06f));

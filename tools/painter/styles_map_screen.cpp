@@ -182,8 +182,8 @@ void AreaBanner(Ctx& k) {
     const float r = h * 0.1f * (0.85f + 0.2f * std::sin((k.t + i * 0.21f) * 2 * kPi));
     Poly(k.c, StarPoints(x, h * 0.44f, 5, r, r * 0.45f, -kPi / 2), pal::yellow, o * 0.5f);
   }
-  Disc(k.c, w / 2, h * 0.48f, h * 0.42f, pal::gold, o);
-  Disc(k.c, w / 2, h * 0.48f, h * 0.32f, LightOf(pal::gold), o * 0.6f);
+  Lit(k.c, Circle(w / 2, h * 0.48f, h * 0.42f), pal::gold, o, h * 0.06f);
+  Lit(k.c, Circle(w / 2, h * 0.48f, h * 0.32f), LightOf(pal::gold), k.fine, h * 0.04f);
   const int tw = static_cast<int>(h * 0.56f);
   Over(k.c, Part("text", tw, tw, {"white", "cream"}, {{"text", number}}),
        static_cast<int>(w / 2 - tw / 2.f), static_cast<int>(h * 0.48f - tw / 2.f));
