@@ -103,6 +103,7 @@ TEST(LevelCompiler, ErrorsNameLineAndColumn) {
       {WithLayer(kHead, "###\n"), 8, 1, "no start cell"},
       {WithLayer(kHead, "S  S\n"), 9, 4, "second start cell"},
       {WithLayer(kHead, "S x\n"), 9, 3, "'x' is not in the legend"},
+      {WithLayer(kHead, "S \xC3\xA9\n"), 9, 3, "is not in the legend"},  // beyond ASCII
       {"set main\nlevel 2\nlegend\n  p  pickup=16\nend\n", 4, 13, "can never be placed"},
       {"set main\nlevel 2\nlegend\n  p  pickup=54\nend\n", 4, 13, "unknown pickup"},
       {"set main\nlevel 2\nlegend\n  o  object=145\nend\n", 4, 13, "unknown object"},
@@ -281,6 +282,31 @@ TEST(LevelCompiler, FootballPlayChecks) {
     EXPECT_EQ(level.errors[0].line, kRow0 + c.line) << c.what;
     EXPECT_EQ(level.errors[0].col, c.col) << c.what;
   }
+}
+
+// A pickup out of the hero's reach compiles, with a warning at its cell: the
+// level's set of it could never be taken whole.
+TEST(LevelCompiler, WarnsOfPickupsTheHeroCannotReach) {
+  const std::string source =
+      "set football\nlevel 3\nlegend\n  #  tile=1 attr=solid\n  S  attr=start\n"
+      "  E  attr=exit\n  G  object=GoalEnemy\n  c  pickup=Obj_FloatyCoin\nend\nlayer a\n"
+      "##############\n"
+      "#  c         #\n"  // six cells over the floor: out of any jump
+      "#         G  #\n"
+      "#            #\n"
+      "#            #\n"
+      "#            #\n"
+      "#    c       #\n"  // two cells up: a jump takes it
+      "#S       c E #\n"
+      "##############\n"
+      "end\n";
+  const CompiledLevel level = CompileLevelSource(source);
+  ASSERT_TRUE(level.ok()) << FormatLevelError("src", level.errors[0]);
+  ASSERT_EQ(level.warnings.size(), 1u);
+  EXPECT_EQ(level.warnings[0].line, 12);
+  EXPECT_EQ(level.warnings[0].col, 4);
+  EXPECT_NE(FormatLevelWarning("src", level.warnings[0]).find("src:12:4: warning: the hero cannot"),
+            std::string::npos);
 }
 
 TEST(LevelCompiler, OutputNamesMatchTheLoadersTables) {
