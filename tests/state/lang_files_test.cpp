@@ -32,7 +32,7 @@ constexpr int kShownNumbers[] = {
     96,  97,  98,  99,  100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112,
     113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
     130, 131, 132, 133, 134, 135, 136, 137, 138, 148, 149, 151, 152,
-    160, 161, 162, 163, 171,  // football level names
+    160, 161, 162, 163, 167, 171,  // football level names
 };
 
 // Decodes strict UTF-8 (no overlong forms, no surrogates, nothing above
