@@ -73,26 +73,15 @@ LEVEL_FIELD(Enemy_CaveBat, XTargetVel);
 
 namespace {
 
-constexpr double kHiddenSteps = 400;  // after a hit
-constexpr double kSpiralAt = 40;      // TimeDead at which the spiral marks home
-constexpr double kLeash = 120;        // box gap to home beyond which it heads back
+constexpr double kLeash = 120;  // box gap to home beyond which it heads back
 constexpr double kHomeSpeed = 1.5;
 constexpr double kSightRange = 90;  // box gap to the hero
-constexpr double kChaseSpeed = 3;
-constexpr double kRadarRepeat = 100;  // steps between one swarmer's radar sounds
 constexpr double kCorvaneGlow = 20;
-constexpr double kSwarmerDamage = 10;
 
 // The view cone drawn while it chases: red, additive, stretched.
 constexpr uint32_t kRed = 255;
 constexpr double kConeXScale = 1.5;
 constexpr double kConeAlpha = 0.7;
-
-// A starting speed: a real in [lo, hi), never exactly 0.
-double StartSpeed(double lo, double hi, double if_zero) {
-  const double v = rt::random_range(lo, hi);
-  return v == 0 ? if_zero : v;
-}
 
 // Any animated tile but type 0 hides the hero: water, fungus, lanterns.
 bool HeroHidden(const Player& hero) {
@@ -106,44 +95,20 @@ template <typename T>
 void Swarmer<T>::Create() {
   this->sprite_index = T::kRules.sprite;
   this->depth = kLivingEnemyDepth;
-  StartX = this->x;
-  StartY = this->y;
-  XVel = StartSpeed(-4, 3, 1);
-  YVel = StartSpeed(-4, 3, 1);
-  XTargetVel = StartSpeed(-3, 3, -1);
-  YTargetVel = StartSpeed(-3, 3, -1);
+  SwarmStart(*this, *this);
 }
 
 template <typename T>
 void Swarmer<T>::Step() {
-  if (rt::Gt(TimeDead, 0)) TimeDead -= 1;
-  ObMode = 0;
-  if (rt::Eq(TimeDead, kSpiralAt)) rt::W().Create<PX_SpiralSmall>(StartX, StartY);
-  if (rt::Eq(TimeDead, 1)) {
-    this->x = StartX;
-    this->y = StartY;
-    AddStarburstEffect(StartX, StartY);
-    AddStarshowerEffect(StartX, StartY);
-  }
-
+  SwarmRest(*this, *this);
   // Far from home it heads back; the chase below overrides that.
-  if (rt::Ge(rt::GapToPoint(this->GetBox(), StartX, StartY), kLeash)) {
-    XTargetVel = rt::Ge(StartX, this->x) ? kHomeSpeed : -kHomeSpeed;
-    if (rt::Lt(StartY, this->y)) YTargetVel = -kHomeSpeed;
-    if (rt::Gt(StartY, this->y)) YTargetVel = kHomeSpeed;
-  }
+  SwarmLeash(*this, *this, kLeash, kHomeSpeed);
   if (Player* hero = Hero()) {
     if (rt::Lt(rt::Gap(this->GetBox(), hero->GetBox()), kSightRange) && rt::Eq(TimeDead, 0) &&
         !HeroHidden(*hero))
       Chase(*hero);
   }
-  LastSound = std::max(0.0, LastSound - 1);
-
-  this->x += XVel;
-  this->y += YVel;
-  AnimFrame += rt::Eq(XVel, XTargetVel) ? 1 : 2;
-  rt::EaseToward(XVel, XTargetVel, kTurnRate);
-  rt::EaseToward(YVel, YTargetVel, kTurnRate);
+  SwarmFly(*this, *this);
 }
 
 template <typename T>
@@ -152,26 +117,12 @@ void Swarmer<T>::Chase(Player& hero) {
     hero.SpecialThing = kCorvaneGlow;  // the wasp does not see him
     return;
   }
-  XTargetVel = rt::Lt(hero.x, this->x) ? -kChaseSpeed : kChaseSpeed;
-  if (rt::Lt(hero.y, this->y)) YTargetVel = -kChaseSpeed;
-  if (rt::Gt(hero.y, this->y)) YTargetVel = kChaseSpeed;
-  ObMode = 1;
-  G().RadarLove = 2;
-  if (rt::Eq(LastSound, 0)) {
-    PlaySFX(Sfx::Radar);
-    LastSound = kRadarRepeat;
-  }
+  SwarmChase(*this, *this, hero, true);
 }
 
 template <typename T>
 void Swarmer<T>::OnPlayer(Player& hero) {
-  if (rt::Ne(TimeDead, 0) || !HeroVulnerable(hero)) return;
-  AddFlash(this->x, this->y);
-  AddStarburstEffect(this->x, this->y);
-  TimeDead = kHiddenSteps;
-  this->x = StartX;
-  this->y = StartY;
-  ContactDamage(*this, hero, {.damage = kSwarmerDamage});
+  SwarmSting(*this, *this, hero);
 }
 
 template <typename T>

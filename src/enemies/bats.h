@@ -34,21 +34,13 @@ struct SwarmerRules {
 
 // The swarmers' shared record, step, touch and drawing.
 template <typename T>
-class Swarmer : public rt::Kind<T> {
+class Swarmer : public rt::Kind<T>, public SwarmRecord {
  public:
   void Create() override;
   void Step() override;
   void Draw() override;
   static void Collisions(rt::CollisionList<T>& c) { c.template With<Player>(&T::OnPlayer); }
   void OnPlayer(Player& hero);
-
-  double StartX = 0, StartY = 0;  // the home point
-  double XVel = 0, YVel = 0;
-  double XTargetVel = 0, YTargetVel = 0;
-  double AnimFrame = 0;
-  double ObMode = 0;    // 1 in a step in which it chases the hero
-  double TimeDead = 0;  // steps still hidden after a hit; 0 active
-  double LastSound = 0;
 
  private:
   double Frame() const;

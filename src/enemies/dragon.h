@@ -43,10 +43,14 @@ class Enemy_Kimono : public rt::Kind<Enemy_Kimono>, public DragonPart {
   void Create() override;
   void Step() override;
   void Draw() override;
-  static void Collisions(rt::CollisionList<Enemy_Kimono>& c) { c.With(&Enemy_Kimono::OnPlayer); }
+  static void Collisions(rt::CollisionList<Enemy_Kimono>& c) {
+    c.With(&Enemy_Kimono::OnPlayer);
+    c.With(&Enemy_Kimono::OnWeapon);
+  }
   void OnPlayer(Player& hero);
   // A player shot's touch.
   void OnShot(ShotRecord& shot);
+  void OnWeapon(Weapon_Basic& shot) { OnShot(shot); }
 
   double HitPoints = 20;
   double TargetX = 0, TargetY = 0;                   // the point it steers toward

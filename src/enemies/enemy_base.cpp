@@ -7,7 +7,9 @@
 #include "effects/spawners.h"
 #include "effects/timed_effects.h"
 #include "levelmap/camera.h"
+#include "levelmap/tile_queries.h"
 #include "runtime/core/world.h"
+#include "runtime/geom/box.h"
 #include "runtime/random.h"
 #include "runtime/real.h"
 #include "runtime/video/renderer.h"
@@ -177,6 +179,42 @@ void BallHit(rt::Instance& self, Obj_Football& ball, StompStyle style) {
   self.Destroy();
 }
 
+namespace {
+constexpr double kWalkerGrav = 0.4;
+constexpr double kWalkerThump = 3;  // a landing faster than this thumps
+constexpr double kWallProbe = 64;   // px ahead, at the body's height
+constexpr double kLifeEnd = 1000;
+constexpr double kLifeSpread = 250;  // the count starts this far below 0 at most
+
+bool IsFloor(int attr) { return attr == AttrSolid || attr == AttrPlatform; }
+}  // namespace
+
+void WalkerFall(rt::Instance& self, double& grav, double max_fall) {
+  if (!IsFloor(GetAttribAtTile(self.y + 2, self.x, AttrQueryCollision))) {
+    grav = std::min(max_fall, grav + kWalkerGrav);
+  } else {
+    if (rt::Gt(grav, kWalkerThump)) PlaySFXOnlyOnscreen(self.x, self.y, Sfx::GroundThump);
+    self.y -= grav;
+    self.y -= 0.001;
+    grav = 0;
+  }
+  self.y += grav;
+}
+
+bool WallAhead(const rt::Instance& self, double direction) {
+  const double ahead = rt::Eq(direction, 0) ? kWallProbe : -kWallProbe;
+  return GetAttribAtTile(self.y - 4, self.x + ahead, AttrQueryCollision) != 0;
+}
+
+double NewLifetime() { return -rt::random(kLifeSpread); }
+
+bool LifetimeOver(double& time_alive) {
+  time_alive += 1;
+  if (rt::Gt(time_alive, kLifeEnd)) return true;
+  time_alive += 1;
+  return false;
+}
+
 double SwingFrame(double counter, int steps_per_frame) {
   const int64_t f = (rt::Whole(counter) / steps_per_frame) % 4;
   return static_cast<double>(f == 3 ? 1 : f);
@@ -194,4 +232,79 @@ void EnemyFlash(const rt::Instance& self, const StompState& s, double dy) {
   r.DrawSprite(self.sprite_index, frame, self.x, y, self.image_xscale, self.image_yscale,
                self.image_angle, self.image_blend, self.image_alpha);
   if (bright) r.SetBlendMode(rt::BlendMode::Normal);
+}
+
+namespace {
+constexpr double kSwarmSpiralAt = 40;  // rest steps left when the spiral marks home
+constexpr double kSwarmChaseSpeed = 3;
+constexpr double kSwarmCryPause = 100;
+constexpr double kSwarmEase = 0.1;  // a turn from 3 to -3 takes 60 steps
+constexpr double kSwarmRest = 400;
+constexpr double kSwarmSting = 10;
+
+// A start speed: a real from [lo, hi), 0 read as if_zero.
+double SwarmStartSpeed(double lo, double hi, double if_zero) {
+  const double v = rt::random_range(lo, hi);
+  return rt::Eq(v, 0) ? if_zero : v;
+}
+}  // namespace
+
+void SwarmStart(const rt::Instance& self, SwarmRecord& s) {
+  s.StartX = self.x;
+  s.StartY = self.y;
+  s.XVel = SwarmStartSpeed(-4, 3, 1);
+  s.YVel = SwarmStartSpeed(-4, 3, 1);
+  s.XTargetVel = SwarmStartSpeed(-3, 3, -1);
+  s.YTargetVel = SwarmStartSpeed(-3, 3, -1);
+}
+
+void SwarmRest(rt::Instance& self, SwarmRecord& s) {
+  if (rt::Gt(s.TimeDead, 0)) s.TimeDead -= 1;
+  s.ObMode = 0;
+  if (rt::Eq(s.TimeDead, kSwarmSpiralAt)) rt::W().Create<PX_SpiralSmall>(s.StartX, s.StartY);
+  if (rt::Eq(s.TimeDead, 1)) {
+    self.x = s.StartX;
+    self.y = s.StartY;
+    AddStarburstEffect(s.StartX, s.StartY);
+    AddStarshowerEffect(s.StartX, s.StartY);
+  }
+}
+
+void SwarmLeash(const rt::Instance& self, SwarmRecord& s, double leash, double speed) {
+  if (rt::Lt(rt::GapToPoint(self.GetBox(), s.StartX, s.StartY), leash)) return;
+  s.XTargetVel = rt::Ge(s.StartX, self.x) ? speed : -speed;
+  if (rt::Lt(s.StartY, self.y)) s.YTargetVel = -speed;
+  if (rt::Gt(s.StartY, self.y)) s.YTargetVel = speed;
+}
+
+void SwarmChase(const rt::Instance& self, SwarmRecord& s, const Player& hero, bool cry) {
+  s.XTargetVel = rt::Lt(hero.x, self.x) ? -kSwarmChaseSpeed : kSwarmChaseSpeed;
+  if (rt::Lt(hero.y, self.y)) s.YTargetVel = -kSwarmChaseSpeed;
+  if (rt::Gt(hero.y, self.y)) s.YTargetVel = kSwarmChaseSpeed;
+  s.ObMode = 1;
+  G().RadarLove = 2;
+  if (cry && rt::Eq(s.LastSound, 0)) {
+    PlaySFX(Sfx::Radar);
+    s.LastSound = kSwarmCryPause;
+  }
+}
+
+void SwarmFly(rt::Instance& self, SwarmRecord& s) {
+  s.LastSound = std::max(0.0, s.LastSound - 1);
+  self.x += s.XVel;
+  self.y += s.YVel;
+  s.AnimFrame += rt::Eq(s.XVel, s.XTargetVel) ? 1 : 2;
+  rt::EaseToward(s.XVel, s.XTargetVel, kSwarmEase);
+  rt::EaseToward(s.YVel, s.YTargetVel, kSwarmEase);
+}
+
+bool SwarmSting(rt::Instance& self, SwarmRecord& s, Player& hero) {
+  if (rt::Ne(s.TimeDead, 0) || !HeroVulnerable(hero)) return false;
+  AddFlash(self.x, self.y);
+  AddStarburstEffect(self.x, self.y);
+  s.TimeDead = kSwarmRest;
+  self.x = s.StartX;
+  self.y = s.StartY;
+  ContactDamage(self, hero, {.damage = kSwarmSting});
+  return true;
 }

@@ -154,9 +154,53 @@ void SendBallBack(Obj_Football& ball, double yvel);
 // and the enemy removed for good. Nothing is scored.
 void BallHit(rt::Instance& self, Obj_Football& ball, StompStyle style);
 
+// The walkers that fall off ledges: unless a floor cell (solid or platform)
+// lies 2 px under the feet, the fall speeds up by 0.4 a step to max_fall;
+// landing (with a thump heard on screen when faster than 3 px a step) steps
+// back out of the floor by the last fall. Then y moves by grav.
+void WalkerFall(rt::Instance& self, double& grav, double max_fall);
+// Anything solid to the collision query 64 px ahead at 4 px above the feet
+// (direction 0 right, 1 left): where these walkers turn.
+bool WallAhead(const rt::Instance& self, double direction);
+// The timed walkers' life, counted twice a step from a start a random while
+// below 0: true once it passes 1000 (the count then stops).
+double NewLifetime();
+bool LifetimeOver(double& time_alive);
+
 // The frame of a flapping or swimming cycle of three pictures shown 0, 1, 2,
 // 1, each for steps_per_frame steps of the counter.
 double SwingFrame(double counter, int steps_per_frame);
+
+// The flying swarmers (the cave's bats and wasps, the zombie world's bird
+// and pods): a home, speeds eased toward target speeds, a chase of the hero
+// and, after a sting, a rest out of sight until a spiral marks home and they
+// show there again.
+struct SwarmRecord {
+  double StartX = 0, StartY = 0;          // home
+  double XVel = 0, YVel = 0;              // px per step
+  double XTargetVel = 0, YTargetVel = 0;  // the speeds it eases toward
+  double AnimFrame = 0;                   // wing beats
+  double ObMode = 0;                      // 1 in a step in which it chases the hero
+  double TimeDead = 0;                    // rest after a sting; 0 active
+  double LastSound = 0;                   // steps until the chase cry may sound again
+};
+// Home at its point and random start speeds (none exactly 0).
+void SwarmStart(const rt::Instance& self, SwarmRecord& s);
+// The rest counted down (ObMode back to 0): the small spiral at home 40
+// steps before its end, and at its end back home with a starburst and a
+// star shower.
+void SwarmRest(rt::Instance& self, SwarmRecord& s);
+// Its box leash or more from home: it heads back at speed.
+void SwarmLeash(const rt::Instance& self, SwarmRecord& s, double leash, double speed);
+// Steers at the hero at 3 px a step (ObMode 1, the radar alert); with cry,
+// the radar sound, at most once in 100 steps.
+void SwarmChase(const rt::Instance& self, SwarmRecord& s, const Player& hero, bool cry);
+// The cry's pause counted down, the move, the wing beats (twice as fast
+// while turning) and the speeds eased 0.1 a step toward their targets.
+void SwarmFly(rt::Instance& self, SwarmRecord& s);
+// A sting of a vulnerable hero while not resting: a flash and a starburst,
+// 400 steps of rest at home, 10 energy. True when it stung.
+bool SwarmSting(rt::Instance& self, SwarmRecord& s, Player& hero);
 
 // The drawing of the stompable walkers: a frame past the image's last shows
 // the last; alive it is drawn 2 px above its y (its box does not move), dead

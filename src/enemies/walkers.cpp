@@ -5,6 +5,7 @@
 
 #include "effects/labels.h"
 #include "effects/spawners.h"
+#include "enemies/zombies.h"
 #include "levelmap/camera.h"
 #include "levelmap/level_fields.h"
 #include "levelmap/tile_queries.h"
@@ -19,8 +20,6 @@ constexpr double kAliveDepth = -2;
 constexpr double kDeadDepth = -100;  // the tumbling body in front of nearly everything
 constexpr double kSnakeProbe = 40;   // px ahead of the feet of the snake, ant and gnome
 constexpr double kSnakeEase = 0.025;
-
-bool IsFloor(int attr) { return attr == AttrSolid || attr == AttrPlatform; }
 
 }  // namespace
 
@@ -106,55 +105,41 @@ RT_REGISTER_KIND(Enemy_Mouse);
 // --- the walker ----------------------------------------------------------------
 
 namespace {
-constexpr double kWalkerGrav = 0.4;
 constexpr double kWalkerMaxFall = 6;
-constexpr double kWalkerThump = 3;   // a landing faster than this thumps
-constexpr double kWalkerProbe = 64;  // px ahead, at its body's height
 constexpr double kWalkerEase = 0.1;
-constexpr double kWalkerLife = 1000;       // TimeAlive, counted twice a step
-constexpr double kWalkerLifeSpread = 250;  // TimeAlive starts this far below 0 at most
-constexpr double kBelowTheLevel = 16384;   // out of sight and reach while it waits
+constexpr double kBelowTheLevel = 16384;  // out of sight and reach while it waits
 }  // namespace
 
 void Enemy_Walker::Create() {
   GroundWalker::Create();
   Grav = 0;
-  TimeAlive = -rt::random(kWalkerLifeSpread);
+  TimeAlive = NewLifetime();
+}
+
+template <typename T>
+void GroundWalker<T>::FallAndWalk(double& grav) {
+  WalkerFall(*this, grav, kWalkerMaxFall);
+  // Walls and anything solid at body height ahead turn it; ledges do not.
+  if (WallAhead(*this, Direction)) Turn(T::kRules.speed);
+  rt::EaseToward(WalkSpeed, TargetSpeed, kWalkerEase);
+  this->x += WalkSpeed;
 }
 
 void Enemy_Walker::Move() {
-  if (!IsFloor(GetAttribAtTile(y + 2, x, AttrQueryCollision))) {
-    Grav = std::min(kWalkerMaxFall, Grav + kWalkerGrav);
-  } else {
-    // Landed: it steps back out of the floor by its last fall.
-    if (rt::Gt(Grav, kWalkerThump)) PlaySFXOnlyOnscreen(x, y, Sfx::GroundThump);
-    y -= Grav;
-    y -= 0.001;
-    Grav = 0;
-  }
-  y += Grav;
-
-  // Walls and anything solid at body height ahead turn it; ledges do not.
-  if (GetAttribAtTile(y - 4, Ahead(kWalkerProbe), AttrQueryCollision) != 0) Turn(1);
-  rt::EaseToward(WalkSpeed, TargetSpeed, kWalkerEase);
-  x += WalkSpeed;
-
+  FallAndWalk(Grav);
   // Its time runs out wherever it is: it vanishes in a star shower and waits
   // out the dead cycle far below the level.
-  TimeAlive += 1;
-  if (rt::Gt(TimeAlive, kWalkerLife)) {
+  if (LifetimeOver(TimeAlive)) {
     Dead = 1;
     DeadGrav = -2;
     DeadTimer = 0;
     AddStarshowerEffect(x, y + 32);
     AddFlash(x, y);
     y = kBelowTheLevel;
-  } else {
-    TimeAlive += 1;
   }
 }
 
-void Enemy_Walker::Returned() { TimeAlive = -rt::random(kWalkerLifeSpread); }
+void Enemy_Walker::Returned() { TimeAlive = NewLifetime(); }
 
 template class GroundWalker<Enemy_Walker>;
 RT_REGISTER_KIND(Enemy_Walker);
@@ -235,6 +220,9 @@ void Enemy_ZombGnome::OnShot(ShotRecord& shot) {
 template class GroundWalker<Enemy_ZombGnome>;
 template class SnakeWalker<Enemy_ZombGnome>;
 RT_REGISTER_KIND(Enemy_ZombGnome);
+
+// The generator's zombie walker walks as the walker does.
+template class GroundWalker<ZombieWalker>;
 
 // The left-facing placement writes these after creation.
 #define WALKER_LEVEL_FIELDS(T)      \

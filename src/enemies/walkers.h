@@ -39,9 +39,13 @@ class GroundWalker : public rt::Kind<T>, public WalkerRecord {
   static void Collisions(rt::CollisionList<T>& c) {
     c.template With<Player>(&T::OnPlayer);
     if constexpr (T::kRules.ball) c.template With<Obj_Football>(&T::OnBall);
+    if constexpr (T::kRules.hit_points > 0) c.template With<Weapon_Basic>(&T::OnWeapon);
   }
   void OnPlayer(Player& hero) { StompOrHurt(*this, *this, hero, T::kRules.stomp); }
   void OnBall(Obj_Football& ball) { BallHit(*this, ball, T::kRules.stomp); }
+  void OnWeapon(Weapon_Basic& shot) requires(T::kRules.hit_points > 0) {
+    static_cast<T*>(this)->OnShot(shot);
+  }
 
   double HitPoints = T::kRules.hit_points;
   double BlowUp = 0;  // 1 when a shot kills it
@@ -52,6 +56,10 @@ class GroundWalker : public rt::Kind<T>, public WalkerRecord {
   // Turns at a probe: flips the facing and the mirror, with the new target
   // speed for the new way.
   void Turn(double target);
+  // The walk of the walkers that fall off ledges and turn at walls: the
+  // fall, the wall probe 64 px ahead (a turn at the kind's own speed), the
+  // speed eased by 0.1 a step, and the move.
+  void FallAndWalk(double& grav);
   // A probe point ahead of the feet: +ahead walking right, -ahead walking left.
   double Ahead(double ahead) const { return this->x + (rt::Eq(Direction, 0) ? ahead : -ahead); }
   virtual void Returned() {}

@@ -189,10 +189,9 @@ void FrontEnd_CharacterSelect::Draw() {
                -kPreviewScale, kPreviewScale, 0, rt::kWhite, 1);
 }
 
-void FrontEnd_CharacterSelect::PostDraw() {
-  DrawMenuFadeIn();
-  DrawPointerImage(spr::Spr_MenuPointer);
-}
+// The screen counts its fade-in like the other grid screens but opens at
+// once, without the veil.
+void FrontEnd_CharacterSelect::PostDraw() { DrawPointerImage(spr::Spr_MenuPointer); }
 RT_REGISTER_KIND(FrontEnd_CharacterSelect);
 
 void FrontEnd_CharacterScreen_Create() { rt::W().Create<FrontEnd_CharacterSelect>(0, 0); }

@@ -20,6 +20,7 @@
 #include "state/global_state.h"
 #include "state/level_goals.h"
 #include "state/room_names.h"
+#include "state/saves.h"
 #include "state/services.h"
 
 namespace {
@@ -51,7 +52,7 @@ constexpr int kCards = 9;  // PlayedAs slots 1-9 open by stars
 constexpr int kKitRepeat = 15;
 
 // Centres of the buttons (view pixels); the pointer boxes span 172 x 150
-// around the level and area buttons.
+// around the level buttons.
 constexpr double kColumnX[] = {407, 593, 779, 965, 1151};
 constexpr double kRowY[] = {248, 439};
 constexpr double kStarStripBelow = 72;
@@ -62,6 +63,11 @@ constexpr double kEmblemX = 46, kEmblemY = 175;
 constexpr double kBannerX = 786, kBannerY = 75;
 constexpr double kBoxHalfW = 86, kBoxHalfH = 75;
 constexpr double kQuotaTextX = 1148;
+// The bottom row's pointer boxes do not sit evenly around their buttons.
+constexpr double kBottomTop = 555, kBottomBottom = 705;
+constexpr MenuHitBox kPreviousBox{320, 492, kBottomTop, kBottomBottom, MapPreviousArea, 1, 2};
+constexpr MenuHitBox kCharacterBox{696, 868, kBottomTop, kBottomBottom, MapCharacter, 3, 2};
+constexpr MenuHitBox kNextBox{1066, 1238, kBottomTop, kBottomBottom, MapNextArea, 5, 2};
 
 constexpr double kPulseSwing = 0.9 / 16;
 constexpr double kRestingAlpha = 0.75;
@@ -203,9 +209,9 @@ void FrontEnd_MapScreen::Create() {
       boxes_.push_back(
           BoxAround(kColumnX[(b - 1) % 5], kRowY[(b - 1) / 5], b, ButtonCellX(b), ButtonCellY(b)));
   boxes_.push_back({97, 225, 11, 139, MapHome, 0, 0});
-  if (g.LevelToLoad > 10) boxes_.push_back(BoxAround(kPreviousX, kBottomY, MapPreviousArea, 1, 2));
-  boxes_.push_back(BoxAround(kCharacterX, kBottomY, MapCharacter, 3, 2));
-  if (MenuSelectable[5][2] != 0) boxes_.push_back(BoxAround(kNextX, kBottomY, MapNextArea, 5, 2));
+  if (g.LevelToLoad > 10) boxes_.push_back(kPreviousBox);
+  boxes_.push_back(kCharacterBox);
+  if (MenuSelectable[5][2] != 0) boxes_.push_back(kNextBox);
 }
 
 void FrontEnd_MapScreen::Step() { MenuStep(); }
@@ -220,6 +226,7 @@ void FrontEnd_MapScreen::Select(int id) {
       return;
     }
     g.StripNumber = static_cast<double>((KitIndex().row + 1) % kKitCount);
+    SaveKitOption();
     ButtonTimedown = kKitRepeat;
     return;
   }

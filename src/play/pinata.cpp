@@ -33,7 +33,7 @@ void SetAttrAtPoint(double x, double y, int code) {
   G().AttrArray[static_cast<size_t>(row)][static_cast<size_t>(col)] = code;
 }
 
-// --- the pinata --------------------------------------------------------------
+// --- the rope swing and the pinata ---------------------------------------------
 
 namespace {
 
@@ -50,20 +50,12 @@ constexpr double kWobble = 17;  // degrees of picture wobble per unit of elastic
 
 }  // namespace
 
-void Enemy_piniata::Create() {
-  CenterX = x;
-  CenterY = y;
-  sprite_index = spr::Piniata;
-  image_xscale = image_yscale = kPinataScale;
-}
-
-void Enemy_piniata::Step() {
-  if (Collidable > 0) Collidable -= 1;
+void RopeSwing::Swing(rt::Instance& self) {
   const double r = RopeLength + std::min(Elastic, 1.0) * std::sin(ElasticSpeed) * kRopeStretch;
   const double a = Angle * kPi / 180;
   const RotatedPoint swing = RotateAroundPoint(0, r, -a);
-  x = CenterX + swing.x;
-  y = CenterY + swing.y;
+  self.x = CenterX + swing.x;
+  self.y = CenterY + swing.y;
   CenterMass = swing.x;
 
   if (CenterMass > kSwingFar) {
@@ -80,60 +72,75 @@ void Enemy_piniata::Step() {
   SwingSpeed = std::clamp(SwingSpeed, -kSwingMax, kSwingMax);
   Angle += SwingSpeed;
   DonkeyAngle = Angle;
-  image_angle = DonkeyAngle;  // the box turns with the body
 
   ElasticSpeed += kElasticPhase;
   Elastic = std::max(0.0, Elastic - kElasticFade);
 }
 
+double RopeSwing::WobbleAngle() const {
+  return DonkeyAngle + Elastic * std::sin(ElasticSpeed) * kWobble;
+}
+
 namespace {
 
-constexpr double kPinataReturn = 5;  // px per step the ball is sent back
-constexpr double kPinataPushed = 5;  // beyond this offset a hit pushes no further
-constexpr double kPinataKick = 1.5;  // swing speed of a hit
-constexpr double kPinataHitPause = 10;
+constexpr double kRopeReturn = 5;  // px per step the ball is sent back
+constexpr double kRopePushed = 5;  // beyond this offset a hit pushes no further
+constexpr double kBallKick = 1.5;  // swing speed of a ball hit
+constexpr double kHitPause = 10;
 constexpr double kHalfApart = 32;  // the broken halves start this far from the body
 constexpr double kHalfSpeed = 3;
 
 }  // namespace
 
-void Enemy_piniata::OnBall(Obj_Football& ball) {
-  if (Collidable != 0 || HitPoints <= 0) return;
+void RopeSwing::Push(double kick) {
+  if (kick > 0 ? CenterMass >= kRopePushed : CenterMass <= -kRopePushed) return;
+  SwingSpeed = kick;
+  Elastic = 2;
+  ElasticSpeed = 0;
+}
+
+bool RopeSwing::TakeBall(rt::Instance& self, Obj_Football& ball) {
   PlaySFX(Sfx::TargetHit);
   PlaySFX(Sfx::Ball);
   const double arrival_yvel = ball.YVel;
-  if (ball.XVel > 0) {
-    ball.XVel = -kPinataReturn;
-    ball.YVel = 0;
-    if (CenterMass < kPinataPushed) {
-      SwingSpeed = kPinataKick;
-      Elastic = 2;
-      ElasticSpeed = 0;
-    }
-  } else {
-    ball.XVel = kPinataReturn;
-    ball.YVel = 0;
-    if (CenterMass > -kPinataPushed) {
-      SwingSpeed = -kPinataKick;
-      Elastic = 2;
-      ElasticSpeed = 0;
-    }
-  }
-  Collidable = kPinataHitPause;
+  const bool from_left = ball.XVel > 0;
+  ball.XVel = from_left ? -kRopeReturn : kRopeReturn;
+  ball.YVel = 0;
+  Push(from_left ? kBallKick : -kBallKick);
+  Collidable = kHitPause;
   HitPoints -= 1;
-  AddScreenShake();
-  if (HitPoints > 0) return;
+  if (HitPoints > 0) return false;
 
   // Broken: the two halves fall away and the key drops from under the anchor.
   for (int side = 0; side < 2; ++side) {
-    auto* bit = rt::W().Create<Pinata_bit>(x + (side == 0 ? -kHalfApart : kHalfApart), y);
+    auto* bit = rt::W().Create<Pinata_bit>(self.x + (side == 0 ? -kHalfApart : kHalfApart), self.y);
     bit->Type = side;
     bit->XVel = side == 0 ? -kHalfSpeed : kHalfSpeed;
     bit->AngRot = DonkeyAngle;
     bit->Grav = arrival_yvel;
   }
   rt::W().Create<DropKey>(CenterX, CenterY + RopeLength);
-  AddFireworkBurst(x, y);
+  AddFireworkBurst(self.x, self.y);
+  return true;
+}
+
+void Enemy_piniata::Create() {
+  CenterX = x;
+  CenterY = y;
+  sprite_index = spr::Piniata;
+  image_xscale = image_yscale = kPinataScale;
+}
+
+void Enemy_piniata::Step() {
+  if (Collidable > 0) Collidable -= 1;
+  Swing(*this);
+  image_angle = DonkeyAngle;  // the box turns with the body
+}
+
+void Enemy_piniata::OnBall(Obj_Football& ball) {
+  if (Collidable != 0 || HitPoints <= 0) return;
+  AddScreenShake();
+  TakeBall(*this, ball);
 }
 
 namespace {
@@ -142,16 +149,22 @@ constexpr rt::SpriteId kPinataStages[] = {spr::Pinata_stage3, spr::Pinata_stage2
                                           spr::Pinata_stage1, spr::Piniata};
 }  // namespace
 
+void DrawRopeDots(double x0, double y0, double x1, double y1, int dots, double scale,
+                  rt::Colour colour, double alpha) {
+  auto& r = rt::GetRenderer();
+  for (int k = 0; k < dots; ++k) {
+    const double f = static_cast<double>(k) / dots;
+    r.DrawSprite(spr::Spr_SphereParticle, 0, x0 + (x1 - x0) * f, y0 + (y1 - y0) * f, scale, scale,
+                 0, colour, alpha);
+  }
+}
+
 void Enemy_piniata::Draw() {
   auto& r = rt::GetRenderer();
-  for (int k = 0; k < kRopeDots; ++k) {
-    const double f = static_cast<double>(k) / kRopeDots;
-    r.DrawSprite(spr::Spr_SphereParticle, 0, CenterX + (x - CenterX) * f,
-                 CenterY + (y - CenterY) * f, 1, 1, 0, rt::kWhite, 1);
-  }
+  DrawRopeDots(CenterX, CenterY, x, y, kRopeDots, 1, rt::kWhite, 1);
   const int stage = static_cast<int>(std::clamp(HitPoints, 0.0, 3.0));
-  r.DrawSprite(kPinataStages[stage], 0, x, y, kPinataScale, kPinataScale,
-               DonkeyAngle + Elastic * std::sin(ElasticSpeed) * kWobble, rt::kWhite, 1);
+  r.DrawSprite(kPinataStages[stage], 0, x, y, kPinataScale, kPinataScale, WobbleAngle(), rt::kWhite,
+               1);
 }
 RT_REGISTER_KIND(Enemy_piniata);
 LEVEL_FIELD(Enemy_piniata, RopeLength);

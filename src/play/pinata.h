@@ -7,16 +7,12 @@
 #include "play/football.h"
 #include "play/player.h"
 #include "runtime/core/instance.h"
+#include "runtime/video/renderer.h"
 
-class Enemy_piniata : public rt::Kind<Enemy_piniata> {
- public:
-  static constexpr const char* kName = "Enemy_piniata";
-  void Create() override;
-  void Step() override;
-  void Draw() override;
-  static void Collisions(rt::CollisionList<Enemy_piniata>& c) { c.With(&Enemy_piniata::OnBall); }
-  void OnBall(Obj_Football& ball);
-
+// A body hanging on a rope from an anchor (the pinata, the zombie world's
+// spider): it swings like a pendulum pulled back to the middle, the rope
+// bounces after a hit, and three ball hits break it open with a key.
+struct RopeSwing {
   double CenterX = 0, CenterY = 0;  // the rope's anchor
   double RopeLength = 100;
   double Angle = 0, DonkeyAngle = 0;  // degrees, positive swings right
@@ -25,6 +21,36 @@ class Enemy_piniata : public rt::Kind<Enemy_piniata> {
   double CenterMass = 0;                 // the body's offset from the anchor, px
   double Collidable = 0;                 // steps before the next hit counts
   double HitPoints = 3;
+
+  // One step of the swing: the body at the end of the (bouncing) rope, the
+  // pull back toward the middle, the angle and the bounce fading.
+  void Swing(rt::Instance& self);
+  // A hit swings the body at kick (its sign the way), unless it already
+  // hangs 5 px or more out that way; the rope bounces anew.
+  void Push(double kick);
+  // A ball hit: the bell and the ball sounds, the ball sent straight back at
+  // 5 px per step and the body pushed the ball's way, 10 steps before the
+  // next hit counts and a hit point less. At 0 it breaks open: two halves
+  // fall away, a key drops from under the anchor and a firework bursts.
+  // True when it broke.
+  bool TakeBall(rt::Instance& self, Obj_Football& ball);
+  // The picture's angle: the swing and the rope bounce's wobble.
+  double WobbleAngle() const;
+};
+
+// A rope of dots from (x0, y0) toward (x1, y1), the first at its start and
+// the last a dot short of its end.
+void DrawRopeDots(double x0, double y0, double x1, double y1, int dots, double scale,
+                  rt::Colour colour, double alpha);
+
+class Enemy_piniata : public rt::Kind<Enemy_piniata>, public RopeSwing {
+ public:
+  static constexpr const char* kName = "Enemy_piniata";
+  void Create() override;
+  void Step() override;
+  void Draw() override;
+  static void Collisions(rt::CollisionList<Enemy_piniata>& c) { c.With(&Enemy_piniata::OnBall); }
+  void OnBall(Obj_Football& ball);
 };
 
 class BrazilBalloon : public rt::Kind<BrazilBalloon> {

@@ -261,9 +261,18 @@ void WRITE_DEFAULT_OPTIONS_FILE() {
   Save(f, kOptions);
 }
 
-void SaveFullScreenOption() {
+namespace {
+
+// Stores one key of the options file and leaves every other as it is.
+void SaveOneOption(const char* section, const char* key, double value) {
   auto f = Open(kOptions);
   if (!f.Existed() || f.Unreadable() || !HasMarker(f)) return;
-  f.WriteReal("Graphics", "Fullscreen", G().gFullScreen);
+  f.WriteReal(section, key, value);
   Save(f, kOptions);
 }
+
+}  // namespace
+
+void SaveFullScreenOption() { SaveOneOption("Graphics", "Fullscreen", G().gFullScreen); }
+
+void SaveKitOption() { SaveOneOption("Other", "Strip", G().StripNumber); }

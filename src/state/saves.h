@@ -15,3 +15,6 @@ void WRITE_DEFAULT_OPTIONS_FILE();
 // key as it is. A missing or damaged options file is left alone: the choice
 // then goes out with the next full write.
 void SaveFullScreenOption();
+// Stores StripNumber as "Strip" in the same way: the kit chosen on the map
+// outlasts the next menu entry, which reads the options again.
+void SaveKitOption();

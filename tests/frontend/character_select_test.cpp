@@ -72,6 +72,16 @@ TEST(CharacterSelect, CardsOpenByStarsAndRaiseTheirSlots) {
   }
 }
 
+TEST(CharacterSelect, OpensWithoutAVeilThoughItCountsItsFadeIn) {
+  Select s;
+  MainSetWithStars(0);
+  s.Enter();
+  s.h().Run(1, {});
+  EXPECT_GT(s.screen->FirstOff, 0);
+  EXPECT_LT(s.screen->FirstOff, 1);
+  EXPECT_FALSE(frontend_test::Veil(s.h().renderer()).has_value());
+}
+
 TEST(CharacterSelect, OnlyAnOpenNewSkinIsTakenAndBackMarksTheLastCard) {
   Select s;
   MainSetWithStars(60);

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "effects/labels.h"
@@ -140,6 +141,38 @@ TEST(MapScreen, ALevelChoiceLeadsThroughTheLoadingScreenIntoThatLevel) {
   EXPECT_EQ(click.map->GridPosX, 1);
 }
 
+TEST(MapScreen, TheBottomRowsPointerBoxesHaveTheirOwnEdges) {
+  // The previous-area, kit and next-area boxes do not sit evenly around the
+  // drawn buttons: each edge is its own (previous 320-492, kit 696-868, next
+  // 1066-1238, all exclusive).
+  struct Case {
+    double x;
+    bool takes;
+  };
+  struct Button {
+    const char* name;
+    int cell_x;
+    Case cases[4];
+  };
+  const Button buttons[] = {
+      {"previous area", 1, {{320, false}, {321, true}, {491, true}, {492, false}}},
+      {"kit", 3, {{696, false}, {697, true}, {867, true}, {868, false}}},
+      {"next area", 5, {{1066, false}, {1067, true}, {1237, true}, {1238, false}}},
+  };
+  for (const Button& b : buttons)
+    for (const Case& c : b.cases) {
+      SCOPED_TRACE(std::string(b.name) + " at x " + std::to_string(c.x));
+      Map m;
+      GiveArea(1, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3});
+      GiveArea(11, {3, 3, 3, 3, 3, 3, 3, 3, 3, 3});  // area 2: both area steps open
+      G().StripNumber = 0;
+      m.Enter(11);
+      m.Take(frontend_test::Click(c.x, 630));
+      EXPECT_EQ(m.map->GridPosX == b.cell_x && m.map->GridPosY == 2, c.takes);
+      EXPECT_EQ(m.map->OptionSelected != -1 || G().StripNumber != 0, c.takes);
+    }
+}
+
 TEST(MapScreen, AreaStepsPlaceTheCursorAndTheLastAreaLeadsToTheShow) {
   {
     Map m;
@@ -205,6 +238,24 @@ TEST(MapScreen, TheKitButtonStepsThroughThe32KitsWhileHeld) {
   main.map->GridPosY = 2;
   main.Take(Press(rt::KeySpace));
   EXPECT_EQ(main.Room(), Rooms::NEW_CharacterSelect);
+}
+
+TEST(MapScreen, AKitChosenOnTheMapOutlastsTheWayHomeAndBack) {
+  Map m;
+  m.w.h.world().StartRoom(Rooms::NEW_MenuScreen);  // the progress and options are read
+  G().LevelToLoad = 1;
+  m.w.h.world().GotoRoom(Rooms::NEW_MapScreen);
+  m.h().Run(1, {});
+  m.map = m.Now();
+  const double kit = G().StripNumber;
+  m.map->GridPosX = 3;
+  m.map->GridPosY = 2;
+  m.Take(Press(rt::KeySpace));
+  EXPECT_EQ(G().StripNumber, std::fmod(kit + 1, 32));
+  m.h().Run(1, Press(rt::KeyEscape));  // home, and the menu reads the saved files again
+  m.h().Run(1, {});
+  ASSERT_EQ(m.Room(), Rooms::NEW_MenuScreen);
+  EXPECT_EQ(G().StripNumber, std::fmod(kit + 1, 32));
 }
 
 TEST(MapScreen, ANewStarRecordBurstsOnceAndTwiceWhenItMeetsTheQuota) {

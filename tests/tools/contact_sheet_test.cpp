@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -121,6 +122,31 @@ TEST(SpriteAtlas, EveryFrameIsPaintedAndMoves) {
       before = px;
     }
   }
+}
+
+// The big leaping dinosaur is the hero's 64 px layout painted at four times
+// the size: it must reach across its frame, not sit in a corner of it.
+TEST(SpriteAtlas, TheBigPictureOfTheHeroFillsItsFrame) {
+  const Atlas atlas;
+  for (const auto& s : Manifests()) {
+    if (s.name != "FrontEnd_BigDino") continue;
+    const std::vector<uint8_t> px = atlas.Frame(s.name, 0);
+    ASSERT_EQ(px.size(), static_cast<size_t>(s.width) * s.height * 4);
+    int x0 = s.width, y0 = s.height, x1 = -1, y1 = -1;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x)
+        if (px[(static_cast<size_t>(y) * s.width + x) * 4 + 3] >= 16) {
+          x0 = std::min(x0, x);
+          y0 = std::min(y0, y);
+          x1 = std::max(x1, x);
+          y1 = std::max(y1, y);
+        }
+    EXPECT_GT(x1 - x0, s.width / 2) << "painted x " << x0 << ".." << x1;
+    EXPECT_GT(y1 - y0, s.height / 2) << "painted y " << y0 << ".." << y1;
+    EXPECT_GT(x1, s.width * 3 / 4);
+    return;
+  }
+  FAIL() << "the manifests name FrontEnd_BigDino";
 }
 
 }  // namespace

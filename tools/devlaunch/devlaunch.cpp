@@ -29,8 +29,9 @@
 // paged front end runs; --create KIND makes one instance of a kind at (0, 0)
 // once the room has started (the screens nothing in the game opens:
 // NEW_INFO, NEW_INFO2, Obj_LevelComplete), --create KIND@X,Y at a room pixel
-// point (the kinds no level places: Enemy_Kimono). In a run with --frames, web pages
-// are only logged, never opened.
+// point (the kinds no level places: Enemy_Kimono, Zombie_WormHead,
+// Weapon_Basic, which flies right). In a run with --frames, web pages are
+// only logged, never opened.
 //
 // --effects lays out every effect over the view STEP steps into the run, for
 // looking at them (with --frames, a shot a few steps later shows them in

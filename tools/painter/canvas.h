@@ -141,8 +141,9 @@ class Canvas {
   // alpha scales both. Only pixels inside the box (and a 2-pixel margin) are
   // visited.
   void Shape(const Sdf& d, Box b, Rgb fill, float outline, Rgb ink = pal::ink, float alpha = 1.f) {
+    outline *= zoom_;
     InBox(b, [&](int x, int y) {
-      const float v = d(x + 0.5f, y + 0.5f);
+      const float v = d((x + 0.5f) / zoom_, (y + 0.5f) / zoom_) * zoom_;
       if (v > 1.f) return;
       const float cover = std::clamp(0.5f - v, 0.f, 1.f);
       if (outline <= 0) {
@@ -157,14 +158,20 @@ class Canvas {
   }
   // The same over the whole canvas.
   void Shape(const Sdf& d, Rgb fill, float outline, Rgb ink, float alpha = 1.f) {
-    Shape(d, Box{0, 0, static_cast<float>(w_), static_cast<float>(h_)}, fill, outline, ink, alpha);
+    Shape(d, Box{0, 0, w_ / zoom_, h_ / zoom_}, fill, outline, ink, alpha);
   }
+
+  // Shapes and erasing take their coordinates and widths in units of zoom
+  // pixels (1 unless set): a picture laid out for a small frame fills a
+  // bigger canvas, drawn as finely as the canvas allows.
+  void SetZoom(float zoom) { zoom_ = zoom; }
 
   // Clears what lies under the shape (anti-aliased at its edge), so a layer
   // drawn underneath shows through.
   void Erase(const Sdf& d, Box b) {
     InBox(b, [&](int x, int y) {
-      const float keep = 1 - std::clamp(0.5f - d(x + 0.5f, y + 0.5f), 0.f, 1.f);
+      const float v = d((x + 0.5f) / zoom_, (y + 0.5f) / zoom_) * zoom_;
+      const float keep = 1 - std::clamp(0.5f - v, 0.f, 1.f);
       float* p = &px_[(static_cast<size_t>(y) * w_ + x) * 4];
       for (int k = 0; k < 4; ++k) p[k] *= keep;
     });
@@ -270,6 +277,7 @@ class Canvas {
   // Visits the pixels of the box and a 2-pixel margin that lie on the canvas.
   template <typename F>
   void InBox(Box b, F visit) {
+    b = {b.x0 * zoom_, b.y0 * zoom_, b.x1 * zoom_, b.y1 * zoom_};
     const int x0 = std::max(0, static_cast<int>(std::floor(b.x0 - 2)));
     const int y0 = std::max(0, static_cast<int>(std::floor(b.y0 - 2)));
     const int x1 = std::min(w_, static_cast<int>(std::ceil(b.x1 + 2)));
@@ -279,6 +287,7 @@ class Canvas {
   }
 
   int w_, h_;
+  float zoom_ = 1;
   std::vector<float> px_;  // premultiplied
 };
 

@@ -128,6 +128,12 @@ inline void SpinCoin(Canvas& c, float cx, float cy, float rx, float ry, float t,
   Glint(c, cx - fx * 0.4f, cy - ry * 0.5f, std::max(fine, fx * 0.16f), ry * 0.1f, 0.8f);
 }
 
+// A key=value extra of the sprite's manifest line; empty when it has none.
+inline std::string LineParam(const Ctx& k, const char* key) {
+  const auto it = k.s.params.find(key);
+  return it == k.s.params.end() ? "" : it->second;
+}
+
 using StyleFn = void (*)(Ctx&);
 struct StyleRow {
   const char* name;  // the style column of the sprite manifests
@@ -165,6 +171,11 @@ std::span<const StyleRow> AreaMapStyles();
 std::span<const StyleRow> BatStyles();
 std::span<const StyleRow> SawStyles();
 std::span<const StyleRow> DragonStyles();
+std::span<const StyleRow> SpiderStyles();
+std::span<const StyleRow> ShotStyles();
+std::span<const StyleRow> ZombieStyles();
+std::span<const StyleRow> PodStyles();
+std::span<const StyleRow> PlantStyles();
 
 // Paints another style into a canvas of its own (lettering, the hero, the
 // ball), to be laid over a bigger picture.

@@ -23,6 +23,7 @@ constexpr std::span<const StyleRow> (*kFamilies[])() = {
     MapScreenStyles, CharacterSelectStyles, LoadingScreenStyles, EndGameStyles,
     PagedFrontEndStyles, AreaMapStyles,
     BatStyles, SawStyles, DragonStyles,
+    SpiderStyles, ShotStyles, ZombieStyles, PodStyles, PlantStyles,
 };
 // clang-format on
 

@@ -37,7 +37,7 @@ Canvas Portrait(int skin, int size, int pose) {
 
 // A card: frame n shows skin n's hero on a tile of its colour.
 void SkinCard(Ctx& k) {
-  const float o = std::max(3.f, k.h / 26);
+  const float o = k.line;
   RoundTile(k.c, k.w, k.h, Look(k.frame).card, o);
   const int size = static_cast<int>(k.h * 0.86f);
   Over(k.c, Portrait(k.frame, size, 0), static_cast<int>((k.w - size) / 2),
@@ -47,10 +47,11 @@ void SkinCard(Ctx& k) {
 // The information panel of a skin: a framed portrait and three bars that
 // rate the skin's speed, jump and power.
 void TopTrumps(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(3.f, w / 40);
+  const float w = k.w, h = k.h, o = k.line;
   const Rgb card = Look(k.frame).card;
   RBox(k.c, o, o, w - o, h - o, w * 0.08f, k.C(0), o);
-  RBox(k.c, o * 3, o * 3, w - o * 3, h * 0.58f, w * 0.05f, Lighter(card, 0.3f), o * 0.7f);
+  const float in = w * 0.06f;  // the cream frame round the picture
+  RBox(k.c, in, in, w - in, h * 0.58f, w * 0.05f, LightOf(card), k.line);
   const int size = static_cast<int>(h * 0.5f);
   Over(k.c, Portrait(k.frame, size, 17), static_cast<int>((w - size) / 2),
        static_cast<int>(h * 0.06f));
@@ -68,7 +69,7 @@ void TopTrumps(Ctx& k) {
       Poly(k.c, {{ix - 8, iy + 8}, {ix, iy - 9}, {ix + 8, iy + 8}}, bars[i], o * 0.5f);
     else
       Poly(k.c, StarPoints(ix, iy, 5, 10, 4.5f, -kPi / 2), bars[i], o * 0.5f);
-    RBox(k.c, w * 0.28f, y0, w * 0.88f, y1, 4, Darker(k.C(0), 0.25f), o * 0.6f);
+    RBox(k.c, w * 0.28f, y0, w * 0.88f, y1, 4, ShadeOf(k.C(0)), o * 0.6f);
     RBox(k.c, w * 0.28f, y0, w * (0.28f + 0.6f * kRatings[k.frame % 8][i]), y1, 4, bars[i],
          o * 0.6f);
   }
@@ -77,7 +78,7 @@ void TopTrumps(Ctx& k) {
 // The title ribbon; its caption is written over it by the game in the
 // language in force. Each frame leans the stars at its ends a little.
 void TitleRibbon(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(3.f, h / 26);
+  const float w = k.w, h = k.h, o = k.line;
   RibbonBand(k.c, w, h, k.C(0), o, h * 0.12f, h * 0.78f);
   for (float side : {-1.f, 1.f})
     Poly(k.c,
@@ -89,14 +90,14 @@ void TitleRibbon(Ctx& k) {
 // The preview's plinth: a fluted column with a cap, its top at the frame's
 // top (the game stretches it downward from there).
 void Plinth(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(3.f, w / 36);
-  RBox(k.c, o, o, w - o, h * 0.12f, 6, Lighter(k.C(0), 0.2f), o);
+  const float w = k.w, h = k.h, o = k.line;
+  RBox(k.c, o, o, w - o, h * 0.12f, 6, LightOf(k.C(0)), o);
   RBox(k.c, w * 0.12f, h * 0.11f, w * 0.88f, h - o, 4, k.C(0), o);
   for (int i = 1; i < 5; ++i) {
     const float x = w * (0.12f + 0.76f * i / 5);
-    k.c.Shape(RoundBox(x - 3, h * 0.15f, x + 3, h - o * 3, 3), Darker(k.C(0), 0.2f), 0, pal::ink);
+    k.c.Shape(RoundBox(x - 3, h * 0.15f, x + 3, h - o * 3, 3), ShadeOf(k.C(0)), 0, pal::ink);
   }
-  k.c.Shape(Ellipse(w * 0.5f, h * 0.05f, w * 0.3f, h * 0.02f), Hex(0xffffff), 0, pal::ink, 0.4f);
+  k.c.Shape(Ellipse(w * 0.5f, h * 0.05f, w * 0.3f, h * 0.02f), pal::white, 0, pal::ink, 0.4f);
 }
 
 constexpr StyleRow kRows[] = {{"skincard", SkinCard},

@@ -1,7 +1,8 @@
 // Drawing styles of the effects: sparks, glows, clouds and explosions,
 // spirals, drops, tokens, flashes, fragments, fireworks, labels, debris and
 // the lens flare's parts. Pictures the game draws additively get no ink
-// outline; the rest are outlined like every other sprite.
+// outline; the rest are outlined and lit like every other sprite, at the
+// house look's line weights whatever their size.
 #include <string>
 
 #include "style_kit.h"
@@ -54,15 +55,15 @@ std::vector<Lump> CloudLumps(float cx, float cy, int n, float dist, float r, flo
 void FxSpark(Ctx& k) {
   const float cx = k.w / 2, cy = k.h / 2, r = std::min(k.w, k.h) / 2;
   k.c.Glow(cx, cy, r, k.C(0), 0.7f);
-  k.c.Shape(Polygon(StarPoints(cx, cy, 4, r * 0.95f, r * 0.16f, -kPi / 2)), Lighter(k.C(0), 0.5f),
-            0, Ink());
+  k.c.Shape(Polygon(StarPoints(cx, cy, 4, r * 0.95f, r * 0.16f, -kPi / 2)), LightOf(k.C(0)), 0,
+            Ink());
   k.c.Glow(cx, cy, r * 0.4f, kPure, 1.f);
 }
 
 void FxOrb(Ctx& k) {
   const float cx = k.w / 2, cy = k.h / 2, r = std::min(k.w, k.h) / 2;
   k.c.Glow(cx, cy, r, k.C(0), 0.9f);
-  k.c.Glow(cx, cy, r * 0.45f, Lighter(k.C(0), 0.8f), 1.f);
+  k.c.Glow(cx, cy, r * 0.45f, LightOf(LightOf(k.C(0))), 1.f);
 }
 
 // A sparkle that flares and dies back over its frames: a four-point star
@@ -74,7 +75,7 @@ void FxTwinkle(Ctx& k) {
   k.c.Shape(Polygon(StarPoints(cx, cy, 4, r * 0.95f * pulse, r * 0.14f, -kPi / 2)), k.C(0), 0,
             Ink());
   k.c.Shape(Polygon(StarPoints(cx, cy, 4, r * 0.5f * (1.4f - pulse), r * 0.1f, -kPi / 4)),
-            Lighter(k.C(1), 0.5f), 0, Ink());
+            LightOf(k.C(1)), 0, Ink());
 }
 
 // A double chevron pointing right.
@@ -89,7 +90,7 @@ void FxChevron(Ctx& k) {
                        {x0 + th, 0.9f * h},
                        {x0, 0.9f * h},
                        {tip - th, 0.5f * h}}),
-              Lighter(k.C(0), 0.3f * i), 0, Ink(), a);
+              i ? LightOf(k.C(0)) : k.C(0), 0, Ink(), a);
   }
   k.c.Glow(0.7f * w, 0.5f * h, 0.3f * w, k.C(0), 0.5f);
 }
@@ -100,33 +101,48 @@ void FxChevron(Ctx& k) {
 // (soft, no outline), or with mode=poof a white smoke puff with an outline.
 void FxCloud(Ctx& k) {
   const bool poof = Param(k, "mode", "dust") == "poof";
-  const float cx = k.w / 2, cy = k.h / 2, R = std::min(k.w, k.h) / 2 - k.ow;
+  const float cx = k.w / 2, cy = k.h / 2, R = std::min(k.w, k.h) / 2 - k.line;
   const float t = Progress(k);
   const float dist = R * (0.2f + 0.4f * t), r = R * (0.42f - 0.2f * t);
   const float centre = R * (0.38f - 0.3f * t);
   const Sdf cloud = Lumps(CloudLumps(cx, cy, 6, dist, r, centre, 7));
-  const float alpha = poof ? 1.f - 0.55f * t * t : 0.6f * (1.f - 0.5f * t);
-  k.c.Shape(cloud, k.C(0), poof ? k.ow * 0.8f : 0.f, Ink(), alpha);
+  if (poof) {
+    // Smoke: each lump lit from the top left, fading as it breaks up.
+    const float alpha = 1.f - 0.55f * t * t;
+    k.c.Shape(cloud, k.C(0), k.line, Ink(), alpha);
+    const Sdf shade =
+        Lumps(CloudLumps(cx + r * 0.25f, cy + r * 0.3f, 6, dist, r * 0.7f, centre * 0.7f, 7));
+    k.c.Shape(Intersect(Grown(cloud, -k.line), shade), ShadeOf(k.C(0)), 0, Ink(), alpha * 0.8f);
+    return;
+  }
+  const float alpha = 0.6f * (1.f - 0.5f * t);
+  k.c.Shape(cloud, k.C(0), 0.f, Ink(), alpha);
   // A lighter upper side on each lump.
   const Sdf light =
       Lumps(CloudLumps(cx - r * 0.15f, cy - r * 0.2f, 6, dist, r * 0.55f, centre * 0.55f, 7));
-  k.c.Shape(Intersect(light, cloud), Lighter(k.C(0), 0.5f), 0, Ink(), alpha * 0.7f);
+  k.c.Shape(Intersect(light, cloud), LightOf(k.C(0)), 0, Ink(), alpha * 0.7f);
 }
 
 // An explosion: a bright flash that swells into a fiery cloud, then turns to
-// smoke and breaks apart.
+// smoke and breaks apart. The cloud steps from fire through its shade to
+// the smoke's light step and the smoke.
 void FxBoom(Ctx& k) {
-  const float cx = k.w / 2, cy = k.h / 2, R = std::min(k.w, k.h) / 2 - k.ow;
+  const float cx = k.w / 2, cy = k.h / 2, R = std::min(k.w, k.h) / 2 - k.line;
   const float t = Progress(k);
   const float grow = 0.35f + 0.65f * std::sqrt(t);
   const float spread = 1 + 0.5f * Smooth((t - 0.5f) * 2);
   const float shrink = 1 - 0.45f * Smooth((t - 0.55f) / 0.45f);
   const float dist = R * 0.42f * grow * spread, r = R * 0.4f * grow * shrink;
   const float alpha = t < 0.6f ? 1.f : 1.f - 0.75f * (t - 0.6f) / 0.4f;
-  const Rgb outer = t < 0.45f ? Mix(k.C(1), Darker(k.C(1), 0.15f), t / 0.45f)
-                              : Mix(Darker(k.C(1), 0.15f), k.C(2), Smooth((t - 0.45f) / 0.4f));
+  const Rgb outer = t < 0.3f   ? k.C(1)
+                    : t < 0.5f ? ShadeOf(k.C(1))
+                    : t < 0.7f ? LightOf(k.C(2))
+                               : k.C(2);
   const Sdf cloud = Lumps(CloudLumps(cx, cy, 8, dist, r, t < 0.7f ? R * 0.5f * grow : 0.f, 11));
-  k.c.Shape(cloud, outer, k.ow, Ink(), alpha);
+  k.c.Shape(cloud, outer, k.line, Ink(), alpha);
+  // Shade on the lower right of the lumps.
+  const Sdf shade = Lumps(CloudLumps(cx + r * 0.3f, cy + r * 0.35f, 8, dist, r * 0.7f, 0.f, 11));
+  k.c.Shape(Intersect(Grown(cloud, -k.line), shade), ShadeOf(outer), 0, Ink(), alpha * 0.9f);
   // The fiery core cools as the cloud spreads.
   const float core = 1 - Smooth((t - 0.2f) / 0.5f);
   if (core > 0) {
@@ -136,7 +152,7 @@ void FxBoom(Ctx& k) {
   }
   // Shine on the upper side of the lumps.
   const Sdf shine = Lumps(CloudLumps(cx - r * 0.2f, cy - r * 0.25f, 8, dist, r * 0.45f, 0.f, 11));
-  k.c.Shape(Intersect(shine, cloud), Lighter(outer, 0.35f), 0, Ink(), alpha * 0.8f);
+  k.c.Shape(Intersect(shine, Grown(cloud, -k.line)), LightOf(outer), 0, Ink(), alpha * 0.8f);
 }
 
 // --- spirals -------------------------------------------------------------------------
@@ -144,7 +160,7 @@ void FxBoom(Ctx& k) {
 // Three arms of an Archimedean spiral, thicker toward the rim. Large spirals
 // are outlined; small ones glow.
 void FxSpiral(Ctx& k) {
-  const float cx = k.w / 2, cy = k.h / 2, R = std::min(k.w, k.h) / 2 - k.ow;
+  const float cx = k.w / 2, cy = k.h / 2, R = std::min(k.w, k.h) / 2 - k.line;
   const int arms = 3;
   const float turns = 1.25f;
   const float b = R / (turns * 2 * kPi);
@@ -162,7 +178,7 @@ void FxSpiral(Ctx& k) {
   spiral = Intersect(spiral, Circle(cx, cy, R));
   const bool outlined = k.w >= 64;
   k.c.Glow(cx, cy, R, k.C(k.col.size() > 1 ? 1 : 0), 0.6f);
-  k.c.Shape(spiral, Lighter(k.C(0), 0.3f), outlined ? k.ow * 0.45f : 0.f, Ink());
+  k.c.Shape(spiral, LightOf(k.C(0)), outlined ? k.line : 0.f, Ink());
   k.c.Glow(cx, cy, R * 0.25f, kPure, 0.9f);
 }
 
@@ -195,15 +211,17 @@ void FxDrop(Ctx& k) {
 }
 
 void FxBubble(Ctx& k) {
-  const float cx = k.w / 2, cy = k.h / 2, r = std::min(k.w, k.h) / 2 - k.ow;
-  k.c.Shape(Circle(cx, cy, r), k.C(0), k.ow * 0.8f, Darker(k.C(0), 0.45f), 0.55f);
+  // See-through: its rim is a deep shade of the glass rather than ink.
+  const float cx = k.w / 2, cy = k.h / 2, r = std::min(k.w, k.h) / 2 - k.line;
+  k.c.Shape(Circle(cx, cy, r), k.C(0), k.line, ShadeOf(ShadeOf(k.C(0))), 0.55f);
   k.c.Shape(Ellipse(cx - r * 0.35f, cy - r * 0.35f, r * 0.28f, r * 0.18f), kPure, 0, Ink(), 0.95f);
   k.c.Shape(Circle(cx + r * 0.4f, cy + r * 0.35f, r * 0.1f), kPure, 0, Ink(), 0.7f);
 }
 
 void FxSphere(Ctx& k) {
   const float cx = k.w / 2, cy = k.h / 2, r = std::min(k.w, k.h) / 2 - 1;
-  k.c.Shape(Circle(cx, cy, r), Darker(k.C(0), 0.25f), std::max(1.f, k.ow), Ink());
+  // Ten pixels: a fine line leaves room for the light.
+  k.c.Shape(Circle(cx, cy, r), ShadeOf(k.C(0)), k.fine, Ink());
   k.c.Shape(Circle(cx - r * 0.15f, cy - r * 0.15f, r * 0.6f), k.C(0), 0, Ink());
   k.c.Shape(Circle(cx - r * 0.35f, cy - r * 0.35f, r * 0.22f), kPure, 0, Ink());
 }
@@ -215,11 +233,17 @@ void FxSphere(Ctx& k) {
 void FxToken(Ctx& k) {
   const int W = k.c.W(), H = k.c.H();
   const float cx = k.w / 2, cy = k.h / 2;
-  const float turn = std::cos(k.t * 2 * kPi);
-  const float rx = std::max(0.12f, std::fabs(turn)) * (k.w / 2 - k.ow), ry = k.h / 2 - k.ow;
+  const float turn = std::cos(k.t * 2 * kPi), side = std::sin(k.t * 2 * kPi);
+  const float R = k.w / 2 - k.line - 1;
+  const float rx = std::max(0.12f, std::fabs(turn)) * R, ry = k.h / 2 - k.line;
   const Rgb c = k.C(0);
-  k.c.Shape(Ellipse(cx, cy, rx, ry), Darker(c, 0.2f), k.ow, Ink());
-  k.c.Shape(Ellipse(cx, cy, rx * 0.78f, ry * 0.78f), Lighter(c, 0.2f), 0, Ink());
+  // The rim shows beside the face as it turns, as on the coins.
+  const float rim = (side >= 0 ? 1.f : -1.f) * std::max(k.fine, R * 0.22f * std::fabs(side));
+  const Sdf face = Ellipse(cx, cy, rx, ry);
+  k.c.Shape(Union(Union(Ellipse(cx + rim, cy, rx, ry), face),
+                  RoundBox(cx + std::min(0.f, rim), cy - ry, cx + std::max(0.f, rim), cy + ry, 0)),
+            ShadeOf(c), k.line, Ink());
+  Lit(k.c, Grown(face, k.fine - k.line), c, k.fine, std::max(k.fine, 0.12f * ry));
   if (std::fabs(turn) < 0.35f) return;
   const std::string text = Param(k, "text", "x2");
   const int tw = static_cast<int>(k.w * 0.62f), th = static_cast<int>(k.h * 0.5f);
@@ -234,13 +258,12 @@ void FxToken(Ctx& k) {
       const float a = m[static_cast<size_t>(iy) * tw + ix];
       k.c.Blend(x, y, kPure, a);
     }
-  k.c.Shape(Ellipse(cx - rx * 0.35f, cy - ry * 0.5f, rx * 0.22f, ry * 0.12f), kPure, 0, Ink(),
-            0.6f);
+  Glint(k.c, cx - rx * 0.4f, cy - ry * 0.55f, std::max(k.fine, rx * 0.16f), ry * 0.1f, 0.7f);
 }
 
 // A comic burst: a jagged star in two colours.
 void FxBurst(Ctx& k) {
-  const float cx = k.w / 2, cy = k.h / 2, R = std::min(k.w, k.h) / 2 - k.ow;
+  const float cx = k.w / 2, cy = k.h / 2, R = std::min(k.w, k.h) / 2 - k.line;
   auto jag = [&](float scale) {
     std::vector<P> p;
     const int n = 12;
@@ -251,21 +274,21 @@ void FxBurst(Ctx& k) {
     }
     return p;
   };
-  k.c.Shape(Polygon(jag(1)), k.C(0), k.ow, Ink());
-  k.c.Shape(Polygon(jag(0.62f)), k.C(1), k.ow * 0.6f, Ink());
+  k.c.Shape(Polygon(jag(1)), k.C(0), k.line, Ink());
+  k.c.Shape(Polygon(jag(0.62f)), k.C(1), k.fine, ShadeOf(k.C(1)));
 }
 
 // A flash: a many-pointed white burst with a warm heart.
 void FxFlash(Ctx& k) {
-  const float cx = k.w / 2, cy = k.h / 2, R = std::min(k.w, k.h) / 2 - k.ow;
-  k.c.Shape(Polygon(StarPoints(cx, cy, 16, R, R * 0.62f, -kPi / 2)), k.C(0), k.ow * 0.6f, Ink());
+  const float cx = k.w / 2, cy = k.h / 2, R = std::min(k.w, k.h) / 2 - k.line;
+  k.c.Shape(Polygon(StarPoints(cx, cy, 16, R, R * 0.62f, -kPi / 2)), k.C(0), k.line, Ink());
   k.c.Glow(cx, cy, R * 0.7f, k.C(1), 0.9f);
   k.c.Shape(Circle(cx, cy, R * 0.22f), kPure, 0, Ink());
 }
 
 // A banner with three stars that twinkle in turn over its frames.
 void FxRibbon(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow;
+  const float w = k.w, h = k.h, o = k.line;
   const Rgb band = k.C(0), edge = k.C(1), star = k.C(2);
   const float wave = 0.06f * h * std::sin(k.t * 2 * kPi);
   for (int side = -1; side <= 1; side += 2) {
@@ -276,18 +299,16 @@ void FxRibbon(Ctx& k) {
                        {x1, 0.88f * h - wave},
                        {x0, 0.88f * h - wave},
                        {notch, 0.59f * h - wave}}),
-              Darker(band, 0.3f), o, Ink());
+              ShadeOf(band), o, Ink());
   }
-  k.c.Shape(RoundBox(0.14f * w, 0.12f * h + wave, 0.86f * w, 0.78f * h + wave, 0.08f * h), band, o,
-            Ink());
-  k.c.Shape(RoundBox(0.17f * w, 0.2f * h + wave, 0.83f * w, 0.3f * h + wave, 0.04f * h),
-            Lighter(band, 0.3f), 0, Ink());
+  Lit(k.c, RoundBox(0.14f * w, 0.12f * h + wave, 0.86f * w, 0.78f * h + wave, 0.08f * h), band, o,
+      0.12f * h);
   for (int i = 0; i < 3; ++i) {
     const float sx = w * (0.3f + 0.2f * i), sy = 0.45f * h + wave;
     const float lit = 0.5f + 0.5f * std::cos(k.t * 2 * kPi - i * 2 * kPi / 3);
     const float r = h * (0.17f + 0.07f * lit);
-    k.c.Shape(Polygon(StarPoints(sx, sy, 5, r, r * 0.45f, -kPi / 2)), Mix(edge, star, lit),
-              o * 0.7f, Ink());
+    k.c.Shape(Polygon(StarPoints(sx, sy, 5, r, r * 0.45f, -kPi / 2)), lit > 0.5f ? star : edge,
+              k.fine, Ink());
   }
 }
 
@@ -295,11 +316,11 @@ void FxRibbon(Ctx& k) {
 
 // A flame shard pointing up.
 void FxEmber(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow;
+  const float w = k.w, h = k.h, o = k.line;
   const Sdf flame =
       Union(Circle(0.5f * w, 0.62f * h, 0.28f * w),
             Polygon({{0.24f * w, 0.6f * h}, {0.5f * w, 0.06f * h}, {0.76f * w, 0.6f * h}}));
-  k.c.Shape(flame, k.C(0), o, Ink());
+  Lit(k.c, flame, k.C(0), o, 0.1f * w);
   k.c.Shape(Union(Circle(0.5f * w, 0.66f * h, 0.14f * w),
                   Polygon({{0.37f * w, 0.64f * h}, {0.5f * w, 0.34f * h}, {0.63f * w, 0.64f * h}})),
             k.C(1), 0, Ink());
@@ -308,7 +329,7 @@ void FxEmber(Ctx& k) {
 // A comet: a round head at the lower left, its tail streaming to the upper
 // right.
 void FxComet(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow;
+  const float w = k.w, h = k.h, o = k.line;
   const P head{0.34f * w, 0.66f * h}, tail{0.94f * w, 0.06f * h};
   const float hr = 0.2f * w;
   // The tail narrows from the head's width to a point.
@@ -322,50 +343,51 @@ void FxComet(Ctx& k) {
                      {head.x + dx * 0.7f, head.y + dy * 0.7f},
                      {head.x - nx * hr * 0.45f, head.y - ny * hr * 0.45f}}),
             k.C(2), 0, Ink(), 0.9f);
-  k.c.Shape(Circle(head.x, head.y, hr), k.C(1), o, Ink());
-  k.c.Shape(Circle(head.x - hr * 0.3f, head.y - hr * 0.3f, hr * 0.35f), Lighter(k.C(1), 0.6f), 0,
-            Ink());
+  Lit(k.c, Circle(head.x, head.y, hr), k.C(1), o, hr * 0.4f);
+  Glint(k.c, head.x - hr * 0.35f, head.y - hr * 0.35f, hr * 0.25f, hr * 0.2f);
 }
 
 // A firework spark: an eight-pointed star with a white heart.
 void FxFirework(Ctx& k) {
   const float cx = k.w / 2, cy = k.h / 2, R = std::min(k.w, k.h) / 2 - 0.5f;
   k.c.Glow(cx, cy, R, k.C(1), 0.5f);
-  k.c.Shape(Polygon(StarPoints(cx, cy, 8, R * 0.95f, R * 0.4f, -kPi / 2)), k.C(0),
-            std::max(1.f, k.ow * 0.7f), Ink());
+  k.c.Shape(Polygon(StarPoints(cx, cy, 8, R * 0.95f, R * 0.4f, -kPi / 2)), k.C(0), k.fine, Ink());
   k.c.Shape(Circle(cx, cy, R * 0.3f), kPure, 0, Ink());
 }
 
 // A rocket pointing up, with fins and a flame under it.
 void FxRocket(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow;
+  const float w = k.w, h = k.h, o = k.line;
   const Rgb red = k.C(0), body = k.C(1), flame = k.C(2);
   k.c.Shape(Polygon({{0.38f * w, 0.8f * h}, {0.5f * w, 0.99f * h}, {0.62f * w, 0.8f * h}}), flame,
-            o * 0.6f, Ink());
+            k.fine, Ink());
   for (int s = -1; s <= 1; s += 2)
     k.c.Shape(Polygon({{0.5f * w + s * 0.16f * w, 0.58f * h},
                        {0.5f * w + s * 0.44f * w, 0.84f * h},
                        {0.5f * w + s * 0.16f * w, 0.8f * h}}),
-              red, o, Ink());
-  k.c.Shape(RoundBox(0.3f * w, 0.2f * h, 0.7f * w, 0.84f * h, 0.12f * w), body, o, Ink());
-  k.c.Shape(Polygon({{0.3f * w, 0.26f * h}, {0.5f * w, 0.02f * h}, {0.7f * w, 0.26f * h}}), red, o,
-            Ink());
-  k.c.Shape(RoundBox(0.31f * w, 0.5f * h, 0.69f * w, 0.58f * h, 0.01f * w), red, 0, Ink());
-  k.c.Shape(Circle(0.5f * w, 0.38f * h, 0.1f * w), Hex(0x6cc6f5), o * 0.6f, Ink());
+              s < 0 ? red : ShadeOf(red), o, Ink());
+  const Sdf hull = RoundBox(0.3f * w, 0.2f * h, 0.7f * w, 0.84f * h, 0.12f * w);
+  Lit(k.c, hull, body, o, 0.1f * w);
+  Lit(k.c, Polygon({{0.3f * w, 0.26f * h}, {0.5f * w, 0.02f * h}, {0.7f * w, 0.26f * h}}), red, o,
+      0.06f * w);
+  k.c.Shape(Intersect(Grown(hull, -o), RoundBox(0, 0.5f * h, w, 0.58f * h, 0)), red, 0, Ink());
+  k.c.Shape(Circle(0.5f * w, 0.38f * h, 0.1f * w), pal::sky, k.fine, Ink());
+  Glint(k.c, 0.47f * w, 0.36f * h, 0.03f * w, 0.015f * h);
 }
 
 // A bone with a scrap of body on it.
 void FxGib(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow;
+  const float w = k.w, h = k.h, o = k.line;
   const Rgb flesh = k.C(0), bone = k.C(1);
-  k.c.Shape(Union(Capsule({0.22f * w, 0.7f * h}, {0.78f * w, 0.3f * h}, 0.07f * w),
-                  Union(Union(Circle(0.16f * w, 0.68f * h, 0.1f * w),
-                              Circle(0.24f * w, 0.8f * h, 0.1f * w)),
-                        Union(Circle(0.76f * w, 0.2f * h, 0.1f * w),
-                              Circle(0.84f * w, 0.32f * h, 0.1f * w)))),
-            bone, o, Ink());
-  k.c.Shape(Lumps({{0.5f * w, 0.52f * h, 0.2f * w}, {0.62f * w, 0.44f * h, 0.14f * w}}), flesh, o,
-            Ink());
+  Lit(k.c,
+      Union(Capsule({0.22f * w, 0.7f * h}, {0.78f * w, 0.3f * h}, 0.07f * w),
+            Union(Union(Circle(0.16f * w, 0.68f * h, 0.1f * w),
+                        Circle(0.24f * w, 0.8f * h, 0.1f * w)),
+                  Union(Circle(0.76f * w, 0.2f * h, 0.1f * w),
+                        Circle(0.84f * w, 0.32f * h, 0.1f * w)))),
+      bone, o, 0.06f * w);
+  Lit(k.c, Lumps({{0.5f * w, 0.52f * h, 0.2f * w}, {0.62f * w, 0.44f * h, 0.14f * w}}), flesh, o,
+      0.08f * w);
 }
 
 void FxSpeck(Ctx& k) {
@@ -377,10 +399,10 @@ void FxSpeck(Ctx& k) {
 
 // A shard of debris: an uneven four-sided chip with a lit facet and a glint.
 void FxShard(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow;
+  const float w = k.w, h = k.h, o = k.line;
   const std::vector<P> chip{
       {0.18f * w, 0.3f * h}, {0.62f * w, 0.1f * h}, {0.88f * w, 0.56f * h}, {0.4f * w, 0.9f * h}};
-  k.c.Shape(Polygon(chip), k.C(1), std::max(1.f, o), Ink());
+  k.c.Shape(Polygon(chip), k.C(1), o, Ink());
   k.c.Shape(Polygon({{0.24f * w, 0.32f * h}, {0.6f * w, 0.17f * h}, {0.52f * w, 0.52f * h}}),
             k.C(0), 0, Ink());
   k.c.Shape(Polygon(StarPoints(0.42f * w, 0.3f * h, 4, 0.16f * w, 0.04f * w, 0)), kPure, 0, Ink());
@@ -401,12 +423,12 @@ void FxFlare(Ctx& k) {
     k.c.Shape(Polygon(hex), k.C(0), 0, Ink(), 0.35f);
     std::vector<P> inner;
     for (const P& p : hex) inner.push_back({cx + (p.x - cx) * 0.85f, cy + (p.y - cy) * 0.85f});
-    k.c.Shape(Subtract(Polygon(hex), Polygon(inner)), Lighter(k.C(0), 0.4f), 0, Ink(), 0.6f);
+    k.c.Shape(Subtract(Polygon(hex), Polygon(inner)), LightOf(k.C(0)), 0, Ink(), 0.6f);
   } else if (shape == "glow") {
     k.c.Glow(cx, cy, R, k.C(0), 0.9f);
   } else {
     k.c.Shape(Circle(cx, cy, R * 0.85f), k.C(0), 0, Ink(), 0.45f);
-    k.c.Glow(cx, cy, R * 0.6f, Lighter(k.C(0), 0.5f), 0.5f);
+    k.c.Glow(cx, cy, R * 0.6f, LightOf(k.C(0)), 0.5f);
   }
 }
 

@@ -18,8 +18,18 @@ Canvas Part(const char* style, int w, int h, std::vector<std::string> colours,
   s.colours = std::move(colours);
   s.params = std::move(params);
   Canvas c(w, h);
+  // The hero is laid out for its 64 px frame: a bigger picture of it is that
+  // layout zoomed, its lines painted for the size it is shown at.
+  constexpr int kHeroFrame = 64;
+  if (s.style == "hero" && (w != kHeroFrame || h != kHeroFrame)) {
+    const float zoom = static_cast<float>(std::min(w, h)) / kHeroFrame;
+    s.width = s.height = kHeroFrame;
+    s.params["scale"] = std::to_string(zoom);
+    c.SetZoom(zoom);
+  }
   std::string error;
   PaintFrame(c, s, frame, error);
+  c.SetZoom(1);
   return c;
 }
 
@@ -86,7 +96,7 @@ void Icon(Canvas& c, const std::string& icon, float cx, float cy, float s, float
     // An open door with an arrow stepping out of it.
     RBox(c, cx - 0.6f * s, cy - 0.62f * s, cx + 0.05f * s, cy + 0.62f * s, 0.06f * s, w, o);
     RBox(c, cx - 0.46f * s, cy - 0.48f * s, cx - 0.09f * s, cy + 0.62f * s, 0.03f * s,
-         Darker(pal::slate, 0.2f), o * 0.6f);
+         ShadeOf(pal::slate), o * 0.6f);
     Poly(c,
          {{cx - 0.2f * s, cy - 0.12f * s},
           {cx + 0.25f * s, cy - 0.12f * s},
@@ -138,13 +148,13 @@ void Icon(Canvas& c, const std::string& icon, float cx, float cy, float s, float
          w, o);
     RBox(c, cx - 0.44f * s, cy - 0.1f * s, cx + 0.44f * s, cy + 0.56f * s, 0.04f * s, w, o);
     RBox(c, cx - 0.13f * s, cy + 0.16f * s, cx + 0.13f * s, cy + 0.56f * s, 0.03f * s,
-         Darker(pal::brown, 0.1f), o * 0.6f);
+         ShadeOf(pal::brown), o * 0.6f);
   } else if (icon == "mail") {
     // An envelope with its flap folded down.
     RBox(c, cx - 0.62f * s, cy - 0.42f * s, cx + 0.62f * s, cy + 0.42f * s, 0.06f * s, w, o);
     Poly(c,
          {{cx - 0.56f * s, cy - 0.36f * s}, {cx, cy + 0.08f * s}, {cx + 0.56f * s, cy - 0.36f * s}},
-         Darker(w, 0.12f), o * 0.8f);
+         ShadeOf(w), o * 0.8f);
   } else if (icon == "globe") {
     // A globe with two meridians and the equator.
     Disc(c, cx, cy, 0.6f * s, w, o);
@@ -171,34 +181,32 @@ void Icon(Canvas& c, const std::string& icon, float cx, float cy, float s, float
   }
 }
 
-// A round glossy button with a drop shadow, filling the frame.
+// A round button with a drop shadow filling the frame: lit from the top
+// left, with a soft glint.
 void RoundButton(Canvas& c, float w, float h, Rgb fill, float o, float press) {
   const float r = std::min(w, h) / 2 - o - 3;
   const float cx = w / 2, cy = h / 2 - 2 + press;
   c.Shape(Circle(w / 2, h / 2 + 3, r), pal::ink, 0, pal::ink, 0.35f);
-  Disc(c, cx, cy, r, Darker(fill, 0.18f), o);
-  c.Shape(Circle(cx, cy - 0.05f * r, r * 0.84f), fill, 0, pal::ink);
-  c.Shape(Ellipse(cx - 0.2f * r, cy - 0.5f * r, 0.45f * r, 0.2f * r), Hex(0xffffff), 0, pal::ink,
-          0.35f);
+  Lit(c, Circle(cx, cy, r), fill, o, 0.16f * r);
+  Glint(c, cx - 0.3f * r, cy - 0.52f * r, 0.36f * r, 0.16f * r, 0.4f);
 }
 
 // The main menu's buttons and the overlay's back button: icon=...
 void MenuButton(Ctx& k) {
-  const float o = std::max(3.f, k.w / 28);
+  const float o = k.line;
   RoundButton(k.c, k.w, k.h, k.C(0), o, 0);
   const float s = std::min(k.w, k.h) * 0.3f;
-  Icon(k.c, Param(k, "icon", "play"), k.w / 2, k.h / 2 - 2, s, o * 0.8f);
+  Icon(k.c, Param(k, "icon", "play"), k.w / 2, k.h / 2 - 2, s, o);
 }
 
 // The pause menu's buttons: a rounded tab with an icon.
 void PauseButton(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(3.f, h / 24);
+  const float w = k.w, h = k.h, o = k.line;
   const float r = h * 0.26f;
   k.c.Shape(RoundBox(o, o + 5, w - o, h - o + 1, r), pal::ink, 0, pal::ink, 0.35f);
-  RBox(k.c, o, o, w - o, h - o - 4, r, Darker(k.C(0), 0.18f), o);
-  k.c.Shape(RoundBox(2 * o, 2 * o, w - 2 * o, h - 2 * o - 6, r * 0.8f), k.C(0), 0, pal::ink);
-  k.c.Shape(Ellipse(w * 0.42f, h * 0.26f, w * 0.3f, h * 0.09f), Hex(0xffffff), 0, pal::ink, 0.35f);
-  Icon(k.c, Param(k, "icon", "continue"), w / 2, h / 2 - 3, h * 0.3f, o * 0.8f);
+  Lit(k.c, RoundBox(o, o, w - o, h - o - 4, r), k.C(0), o, 0.1f * h);
+  Glint(k.c, w * 0.36f, h * 0.24f, w * 0.24f, h * 0.07f, 0.4f);
+  Icon(k.c, Param(k, "icon", "continue"), w / 2, h / 2 - 3, h * 0.3f, o);
 }
 
 // --- flags ---------------------------------------------------------------
@@ -228,18 +236,18 @@ void NordicCross(Canvas& c, Sdf clip, Box b, Rgb field, Rgb cross) {
 }
 
 void Flag(Canvas& c, const std::string& flag, Sdf clip, Box b) {
-  const Rgb white = Hex(0xffffff), navy = Hex(0x1f3f9a), red = Hex(0xd8283a);
+  const Rgb white = pal::white, navy = ShadeOf(pal::blue), red = pal::red;
   const float w = b.x1 - b.x0, h = b.y1 - b.y0, cx = b.x0 + w / 2, cy = b.y0 + h / 2;
   if (flag == "fr") {
     Stripes(c, clip, b, true, {navy, white, red}, {1 / 3.f, 1 / 3.f, 1 / 3.f});
   } else if (flag == "it") {
-    Stripes(c, clip, b, true, {Hex(0x1f9a4a), white, red}, {1 / 3.f, 1 / 3.f, 1 / 3.f});
+    Stripes(c, clip, b, true, {pal::green, white, red}, {1 / 3.f, 1 / 3.f, 1 / 3.f});
   } else if (flag == "de") {
-    Stripes(c, clip, b, false, {Hex(0x1a1a1a), red, Hex(0xf2c416)}, {1 / 3.f, 1 / 3.f, 1 / 3.f});
+    Stripes(c, clip, b, false, {pal::black, red, pal::yellow}, {1 / 3.f, 1 / 3.f, 1 / 3.f});
   } else if (flag == "es") {
-    Stripes(c, clip, b, false, {red, Hex(0xf6c915), red}, {0.25f, 0.5f, 0.25f});
+    Stripes(c, clip, b, false, {red, pal::yellow, red}, {0.25f, 0.5f, 0.25f});
   } else if (flag == "ru") {
-    Stripes(c, clip, b, false, {white, Hex(0x1f50b0), red}, {1 / 3.f, 1 / 3.f, 1 / 3.f});
+    Stripes(c, clip, b, false, {white, navy, red}, {1 / 3.f, 1 / 3.f, 1 / 3.f});
   } else if (flag == "en") {
     c.Shape(clip, b, white, 0, pal::ink);
     const float bar = h * 0.2f;
@@ -247,9 +255,9 @@ void Flag(Canvas& c, const std::string& flag, Sdf clip, Box b) {
                                   RoundBox(b.x0, cy - bar / 2, b.x1, cy + bar / 2, 0.01f))),
             b, red, 0, pal::ink);
   } else if (flag == "se") {
-    NordicCross(c, clip, b, Hex(0x1f5fb0), Hex(0xf6c915));
+    NordicCross(c, clip, b, pal::blue, pal::yellow);
   } else if (flag == "fi") {
-    NordicCross(c, clip, b, white, Hex(0x1f4fa0));
+    NordicCross(c, clip, b, white, navy);
   } else if (flag == "kr") {
     c.Shape(clip, b, white, 0, pal::ink);
     // The red and blue halves of the disc, curled into each other.
@@ -271,7 +279,7 @@ void Flag(Canvas& c, const std::string& flag, Sdf clip, Box b) {
         const float hx = std::cos(ang) * h * 0.07f, hy = std::sin(ang) * h * 0.07f;
         c.Shape(Intersect(clip, Capsule({ax + ox - hx, ay + oy - hy}, {ax + ox + hx, ay + oy + hy},
                                         h * 0.014f)),
-                b, Hex(0x1a1a1a), 0, pal::ink);
+                b, pal::black, 0, pal::ink);
       }
     }
   }
@@ -286,7 +294,7 @@ void FlagButton(Ctx& k) {
     for (int i = 0; i < k.frame; ++i) start = list.find(',', start) + 1;
     flag = list.substr(start, list.find(',', start) - start);
   }
-  const float o = std::max(3.f, k.w / 28);
+  const float o = k.line;
   const float r = std::min(k.w, k.h) / 2 - o - 3;
   const float cx = k.w / 2, cy = k.h / 2 - 2;
   k.c.Shape(Circle(k.w / 2, k.h / 2 + 3, r), pal::ink, 0, pal::ink, 0.35f);
@@ -297,7 +305,7 @@ void FlagButton(Ctx& k) {
   Flag(k.c, flag, clip, Box{cx - fr, cy - fr, cx + fr, cy + fr});
   k.c.Shape(Subtract(Circle(cx, cy, fr + o * 0.6f), clip), CircleBox(cx, cy, fr + o), pal::ink, 0,
             pal::ink);
-  k.c.Shape(Ellipse(cx - 0.2f * r, cy - 0.5f * r, 0.45f * r, 0.18f * r), Hex(0xffffff), 0, pal::ink,
+  k.c.Shape(Ellipse(cx - 0.2f * r, cy - 0.5f * r, 0.45f * r, 0.18f * r), pal::white, 0, pal::ink,
             0.4f);
 }
 
@@ -320,7 +328,7 @@ void Fox(Canvas& c, float cx, float cy, float s, float turn, float o) {
           b, pal::orange, o, pal::ink);
   c.Shape(R(Polygon({Pt(-0.7f, 0.0f), Pt(0, 0.25f), Pt(0.7f, 0.0f), Pt(0.35f, 0.5f), Pt(0, 0.82f),
                      Pt(-0.35f, 0.5f)})),
-          b, Hex(0xfbf8ef), 0, pal::ink);
+          b, pal::white, 0, pal::ink);
   c.Shape(R(Circle(cx - 0.32f * s, cy - 0.08f * s, 0.1f * s)), b, pal::ink, 0, pal::ink);
   c.Shape(R(Circle(cx + 0.32f * s, cy - 0.08f * s, 0.1f * s)), b, pal::ink, 0, pal::ink);
   c.Shape(R(Ellipse(cx, cy + 0.68f * s, 0.13f * s, 0.09f * s)), b, pal::ink, 0, pal::ink);
@@ -329,12 +337,12 @@ void Fox(Canvas& c, float cx, float cy, float s, float turn, float o) {
 // The maker's logo: a round fox badge and the studio's name, a shine sweeping
 // over the lettering from frame to frame.
 void StudioLogo(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(3.f, h / 32);
+  const float w = k.w, h = k.h, o = k.line;
   const float r = h / 2 - o - 4;
   const float cx = r + o + 4, cy = h / 2;
   k.c.Shape(Circle(cx, cy + 4, r), pal::ink, 0, pal::ink, 0.35f);
-  Disc(k.c, cx, cy, r, Darker(k.C(0), 0.2f), o);
-  Disc(k.c, cx, cy, r * 0.84f, pal::cream, o * 0.6f);
+  Lit(k.c, Circle(cx, cy, r), k.C(0), o, r * 0.14f);
+  Disc(k.c, cx, cy, r * 0.8f, pal::cream, k.fine);
   Fox(k.c, cx, cy + r * 0.14f, r * 0.64f, 0.08f * std::sin(k.t * 2 * kPi), o * 0.7f);
   const int tx = static_cast<int>(cx + r + o * 2);
   const int tw = static_cast<int>(w) - tx;
@@ -352,7 +360,7 @@ void StudioLogo(Ctx& k) {
 // and the hero beside it.
 void TitleLogo(Ctx& k) {
   const int W = static_cast<int>(k.w), H = static_cast<int>(k.h);
-  const float o = std::max(3.f, k.h / 40);
+  const float o = k.line;
   // The ribbon, with folded ends behind it.
   const float rx0 = W * 0.22f, rx1 = W * 0.78f, ry0 = H * 0.66f, ry1 = H * 0.92f;
   for (float side : {-1.f, 1.f}) {
@@ -363,9 +371,9 @@ void TitleLogo(Ctx& k) {
           {ex + dir * W * 0.06f, (ry0 + ry1) / 2 + H * 0.05f},
           {ex + dir * W * 0.09f, ry1 + H * 0.05f},
           {ex - dir * W * 0.02f, ry1 + H * 0.05f}},
-         Darker(pal::red, 0.3f), o);
+         ShadeOf(pal::red), o);
   }
-  RBox(k.c, rx0, ry0, rx1, ry1, H * 0.03f, pal::red, o);
+  Lit(k.c, RoundBox(rx0, ry0, rx1, ry1, H * 0.03f), pal::red, o, (ry1 - ry0) * 0.2f);
   Over(k.c,
        Lettering("FOOTBALL EDITION", static_cast<int>(rx1 - rx0 - 20),
                  static_cast<int>(ry1 - ry0 - 4), "white", "cream", 0, 1),
@@ -382,7 +390,7 @@ void TitleLogo(Ctx& k) {
 
 // The game's icon: the hero and the ball on a sunny pitch in a rounded tile.
 void GameIcon(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(3.f, w / 40);
+  const float w = k.w, h = k.h, o = k.line;
   const float rr = w * 0.18f;
   const Sdf tile = RoundBox(o, o, w - o, h - o, rr);
   const Box all{0, 0, w, h};
@@ -394,7 +402,7 @@ void GameIcon(Ctx& k) {
     const float ray = std::sin(std::atan2(dy, dx) * 10) > 0 ? 0.08f : 0.f;
     c = Mix(Lighter(pal::sky, 0.45f + ray), pal::blue,
             std::clamp(std::hypot(dx, dy) / w, 0.f, 1.f));
-    if (y > h * 0.7f) c = (x / 24 + y / 24) % 2 ? pal::green : Darker(pal::green, 0.12f);
+    if (y > h * 0.7f) c = (x / 24 + y / 24) % 2 ? pal::green : ShadeOf(pal::green);
   });
   const int dino = static_cast<int>(w * 0.62f);
   Over(k.c, Part("hero", dino, dino, {"green", "lime", "orange"}, {}, 0, 20),

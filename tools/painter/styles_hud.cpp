@@ -81,15 +81,19 @@ void Rays(Ctx& k) {
 // A row of three stars, the first `frame` of them lit: the rating of 0-3 stars.
 void StarRow(Ctx& k) {
   const float w = k.w, h = k.h;
-  const float r = std::min(w / 3, h) / 2 - k.ow;
+  const float r = std::min(w / 3, h) / 2 - k.line;
   for (int i = 0; i < 3; ++i) {
     const float cx = w * (i + 0.5f) / 3, cy = h / 2 + (i == 1 ? -0.04f * h : 0.04f * h);
     const bool lit = i < k.frame;
-    const Rgb c = lit ? k.C(0) : Mix(pal::grey, pal::slate, 0.3f);
-    k.c.Shape(Polygon(StarPoints(cx, cy, 5, r, r * 0.48f, -kPi / 2)), c, k.ow, Ink());
-    if (lit)
-      k.c.Shape(Polygon(StarPoints(cx, cy, 5, r * 0.55f, r * 0.26f, -kPi / 2)), Lighter(c, 0.4f), 0,
-                Ink());
+    const Rgb c = lit ? k.C(0) : pal::grey;
+    const Sdf star = Polygon(StarPoints(cx, cy, 5, r, r * 0.48f, -kPi / 2));
+    if (lit) {
+      Lit(k.c, star, c, k.line, r * 0.16f);
+      Glint(k.c, cx - r * 0.25f, cy - r * 0.3f, r * 0.1f, r * 0.14f, 0.7f);
+    } else {
+      // An unlit star is a flat shaded socket.
+      k.c.Shape(star, ShadeOf(c), k.line, Ink());
+    }
   }
 }
 

@@ -9,9 +9,8 @@ namespace painter {
 void RoundTile(Canvas& c, float w, float h, Rgb fill, float o) {
   const float r = std::min(w, h) * 0.2f;
   c.Shape(RoundBox(o, o + 6, w - o, h - o + 1, r), pal::ink, 0, pal::ink, 0.35f);
-  RBox(c, o, o, w - o, h - o - 5, r, Darker(fill, 0.2f), o);
-  c.Shape(RoundBox(2 * o, 2 * o, w - 2 * o, h - 2 * o - 8, r * 0.8f), fill, 0, pal::ink);
-  c.Shape(Ellipse(w * 0.4f, h * 0.22f, w * 0.3f, h * 0.08f), Hex(0xffffff), 0, pal::ink, 0.35f);
+  Lit(c, RoundBox(o, o, w - o, h - o - 5, r), fill, o, std::min(w, h) * 0.08f);
+  Glint(c, w * 0.38f, h * 0.2f, w * 0.26f, h * 0.06f, 0.4f);
 }
 
 void RibbonBand(Canvas& c, float w, float h, Rgb ribbon, float o, float y0, float y1) {
@@ -24,11 +23,9 @@ void RibbonBand(Canvas& c, float w, float h, Rgb ribbon, float o, float y0, floa
           {ex - side * w * 0.05f, (top + bottom) / 2},
           {ex, bottom},
           {ix, bottom}},
-         Darker(ribbon, 0.3f), o);
+         ShadeOf(ribbon), o);
   }
-  RBox(c, w * 0.1f, y0, w * 0.9f, y1, h * 0.09f, ribbon, o);
-  c.Shape(RoundBox(w * 0.1f + o, y0 + o, w * 0.9f - o, y0 + (y1 - y0) * 0.34f, h * 0.05f),
-          Lighter(ribbon, 0.2f), 0, pal::ink);
+  Lit(c, RoundBox(w * 0.1f, y0, w * 0.9f, y1, h * 0.09f), ribbon, o, (y1 - y0) * 0.2f);
 }
 
 namespace {
@@ -41,7 +38,7 @@ std::string Param(const Ctx& k, const char* key, const char* fallback = "") {
 // The level buttons: frame k is level k + 1's number on a tile; the number
 // bobs a little from frame to frame.
 void LevelButton(Ctx& k) {
-  const float o = std::max(3.f, k.h / 26);
+  const float o = k.line;
   RoundTile(k.c, k.w, k.h, k.C(0), o);
   const int tw = static_cast<int>(k.w * 0.7f), th = static_cast<int>(k.h * 0.58f);
   const int dy = static_cast<int>(std::sin(k.t * 2 * kPi) * 2);
@@ -51,19 +48,19 @@ void LevelButton(Ctx& k) {
 
 // A padlock on a dark tile: frame 1 is a taller lock for a character card.
 void LockCard(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(3.f, h / 26);
-  RoundTile(k.c, w, h, Darker(k.C(0), 0.1f), o);
+  const float w = k.w, h = k.h, o = k.line;
+  RoundTile(k.c, w, h, ShadeOf(k.C(0)), o);
   const float s = k.frame == 1 ? 1.1f : 1.f;
   const float cx = w / 2, cy = h * 0.58f, bw = w * 0.2f * s, bh = h * 0.18f * s;
   // The shackle: a thick arch over the body.
   const float sr = bw * 0.7f;
-  k.c.Shape(Subtract(Intersect(Circle(cx, cy - bh * 0.6f, sr + o * 1.6f),
+  k.c.Shape(Subtract(Intersect(Circle(cx, cy - bh * 0.6f, sr + bw * 0.26f),
                                [=](float, float y) { return y - (cy - bh * 0.2f); }),
-                     Circle(cx, cy - bh * 0.6f, sr - o * 0.4f)),
-            CircleBox(cx, cy - bh * 0.6f, sr + o * 2), pal::grey, o * 0.8f, pal::ink);
-  RBox(k.c, cx - bw, cy - bh * 0.4f, cx + bw, cy + bh * 1.1f, bw * 0.2f, pal::gold, o);
-  k.c.Shape(Ellipse(cx - bw * 0.4f, cy - bh * 0.1f, bw * 0.35f, bh * 0.15f), Hex(0xffffff), 0,
-            pal::ink, 0.45f);
+                     Circle(cx, cy - bh * 0.6f, sr - bw * 0.065f)),
+            CircleBox(cx, cy - bh * 0.6f, sr + bw * 0.3f), pal::grey, o, pal::ink);
+  Lit(k.c, RoundBox(cx - bw, cy - bh * 0.4f, cx + bw, cy + bh * 1.1f, bw * 0.2f), pal::gold, o,
+      bw * 0.15f);
+  Glint(k.c, cx - bw * 0.45f, cy - bh * 0.12f, bw * 0.3f, bh * 0.12f, 0.5f);
   Disc(k.c, cx, cy + bh * 0.3f, bh * 0.18f, pal::ink, 0);
   k.c.Shape(RoundBox(cx - bh * 0.06f, cy + bh * 0.3f, cx + bh * 0.06f, cy + bh * 0.75f, 1),
             pal::ink, 0, pal::ink);
@@ -74,7 +71,7 @@ void LockCard(Ctx& k) {
 void Emblem(Ctx& k) {
   static const char* kMotifs[] = {"grove", "peaks", "volcano", "glacier", "moon"};
   const std::string motif = Param(k, "motif", kMotifs[std::min(k.frame, 4)]);
-  const float w = k.w, h = k.h, o = std::max(3.f, w / 40);
+  const float w = k.w, h = k.h, o = k.line;
   const float cx = w / 2;
   const auto shield = [&](float in) {
     return std::vector<P>{{o + in, o + in},
@@ -83,14 +80,14 @@ void Emblem(Ctx& k) {
                           {cx, h - o - in},
                           {o + in, h * 0.55f}};
   };
-  k.c.Shape(Polygon(shield(0)), Box{0, 0, w, h}, Darker(k.C(0), 0.25f), o, pal::ink);
-  const std::vector<P> inner = shield(o * 2.5f);
+  k.c.Shape(Polygon(shield(0)), Box{0, 0, w, h}, ShadeOf(k.C(0)), o, pal::ink);
+  const std::vector<P> inner = shield(w * 0.05f);  // a rim that reads at the size shown
   const Sdf clip = Polygon(inner);
   const Box b{0, 0, w, h};
   // A sky that turns with the motif, and a ground line.
-  const Rgb sky = motif == "moon"      ? Darker(pal::violet, 0.5f)
+  const Rgb sky = motif == "moon"      ? ShadeOf(ShadeOf(pal::violet))
                   : motif == "volcano" ? Mix(pal::orange, pal::yellow, 0.4f)
-                  : motif == "glacier" ? Lighter(pal::sky, 0.4f)
+                  : motif == "glacier" ? LightOf(pal::sky)
                                        : pal::sky;
   k.c.Shape(clip, b, sky, 0, pal::ink);
   const float gy = h * 0.6f;
@@ -125,7 +122,7 @@ void Emblem(Ctx& k) {
     k.c.Shape(in(Circle(cx, h * 0.22f + bob, w * 0.09f)), b, pal::red, o * 0.5f, pal::ink);
     k.c.Shape(in(Circle(cx + w * 0.08f, h * 0.14f + bob, w * 0.06f)), b, pal::orange, o * 0.5f,
               pal::ink);
-    k.c.Shape(in(RoundBox(0, gy + 10, w, h, 0)), b, Darker(pal::brown, 0.3f), o * 0.6f, pal::ink);
+    k.c.Shape(in(RoundBox(0, gy + 10, w, h, 0)), b, ShadeOf(pal::brown), o * 0.6f, pal::ink);
   } else if (motif == "moon") {
     k.c.Shape(
         in(Subtract(Circle(cx, h * 0.3f, w * 0.15f), Circle(cx + w * 0.08f, h * 0.27f, w * 0.13f))),
@@ -170,13 +167,13 @@ void Emblem(Ctx& k) {
          static_cast<int>(w * 0.6f), static_cast<int>(gy + h * 0.06f));
   }
   // The shield's rim over the picture.
-  k.c.Shape(Subtract(Polygon(shield(o * 0.5f)), clip), b, k.C(0), o * 0.6f, pal::ink);
+  k.c.Shape(Subtract(Polygon(shield(o * 0.5f)), clip), b, k.C(0), k.fine, pal::ink);
 }
 
 // The area banner: a ribbon with the area's number in a medal, stars on the
 // wings that twinkle from frame to frame; number=N or frame + 1.
 void AreaBanner(Ctx& k) {
-  const float w = k.w, h = k.h, o = std::max(3.f, h / 30);
+  const float w = k.w, h = k.h, o = k.line;
   const std::string number = Param(k, "number", std::to_string(k.frame + 1).c_str());
   RibbonBand(k.c, w, h, k.C(0), o, h * 0.18f, h * 0.7f);
   for (int i = 0; i < 6; ++i) {
@@ -185,8 +182,8 @@ void AreaBanner(Ctx& k) {
     const float r = h * 0.1f * (0.85f + 0.2f * std::sin((k.t + i * 0.21f) * 2 * kPi));
     Poly(k.c, StarPoints(x, h * 0.44f, 5, r, r * 0.45f, -kPi / 2), pal::yellow, o * 0.5f);
   }
-  Disc(k.c, w / 2, h * 0.48f, h * 0.42f, pal::gold, o);
-  Disc(k.c, w / 2, h * 0.48f, h * 0.32f, Lighter(pal::gold, 0.25f), o * 0.6f);
+  Lit(k.c, Circle(w / 2, h * 0.48f, h * 0.42f), pal::gold, o, h * 0.06f);
+  Lit(k.c, Circle(w / 2, h * 0.48f, h * 0.32f), LightOf(pal::gold), k.fine, h * 0.04f);
   const int tw = static_cast<int>(h * 0.56f);
   Over(k.c, Part("text", tw, tw, {"white", "cream"}, {{"text", number}}),
        static_cast<int>(w / 2 - tw / 2.f), static_cast<int>(h * 0.48f - tw / 2.f));
@@ -204,7 +201,7 @@ void Pennant(Ctx& k) {
   };
   const Rgb* pair = kPairs[k.frame % 16];
   const bool split = k.frame >= 16;  // the second sixteen: halves instead of a band
-  const float w = k.w, h = k.h, o = std::max(1.5f, w / 24);
+  const float w = k.w, h = k.h, o = k.line;
   Stick(k.c, {w * 0.18f, h * 0.1f}, {w * 0.18f, h * 0.92f}, o * 0.9f, pal::brown, o * 0.6f);
   const float wave = std::sin(k.t * 2 * kPi + 1) * h * 0.04f;
   const std::vector<P> flag{

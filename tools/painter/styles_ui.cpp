@@ -91,29 +91,33 @@ void Text(Ctx& k) {
       k.c.Blend(x, y, Ink(), dil);
       const float m = M(x, y);
       if (m <= 0) continue;
-      // Two-tone fill: a lighter top half, a shine band that sweeps across.
-      Rgb f = y < h * (0.5f + 0.02f * bounce) ? Lighter(k.C(0), 0.25f) : k.C(0);
+      // Two-tone fill: the light step on the top half, a shine band that
+      // sweeps across.
+      Rgb f = y < h * (0.5f + 0.02f * bounce) ? LightOf(k.C(0)) : k.C(0);
       if (k.col.size() > 1 && std::fabs(x - sweep - (h - y) * 0.5f) < w * 0.05f) f = k.C(1);
       k.c.Blend(x, y, f, m);
     }
 }
 
+// A lit rounded plaque filling the frame.
 void Plaque(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow;
-  k.c.Shape(RoundBox(o / 2, o / 2, w - o / 2, h - o / 2, std::min(w, h) * 0.25f), k.C(0), o, Ink());
-  k.c.Shape(RoundBox(o * 2.5f, o * 2.5f, w - o * 2.5f, h * 0.45f, std::min(w, h) * 0.15f),
-            Lighter(k.C(0), 0.3f), 0, Ink());
+  const float w = k.w, h = k.h, o = k.line;
+  Lit(k.c, RoundBox(o / 2, o / 2, w - o / 2, h - o / 2, std::min(w, h) * 0.25f), k.C(0), o,
+      std::min(w, h) * 0.1f);
 }
 
+// A rounded push button; odd frames are pressed (shaded and lowered).
 void Button(Ctx& k) {
-  const float w = k.w, h = k.h, o = k.ow;
+  const float w = k.w, h = k.h, o = k.line;
   const bool pressed = k.frame % 2 == 1;
-  const Rgb c = pressed ? Darker(k.C(0), 0.2f) : k.C(0);
+  const Rgb c = pressed ? ShadeOf(k.C(0)) : k.C(0);
   const float d = pressed ? o : 0;
-  k.c.Shape(RoundBox(o / 2, o / 2 + d, w - o / 2, h - o / 2, std::min(w, h) * 0.3f), c, o, Ink());
-  k.c.Shape(Ellipse(w * 0.35f, h * 0.3f + d, w * 0.18f, h * 0.08f), Lighter(c, 0.5f), 0, Ink());
+  Lit(k.c, RoundBox(o / 2, o / 2 + d, w - o / 2, h - o / 2, std::min(w, h) * 0.3f), c, o,
+      std::min(w, h) * 0.1f);
+  Glint(k.c, w * 0.32f, h * 0.28f + d, w * 0.14f, h * 0.07f, 0.6f);
   if (k.col.size() > 1)
-    k.c.Shape(Circle(w / 2, h / 2 + d, std::min(w, h) * 0.2f), k.C(1), o, Ink());
+    Lit(k.c, Circle(w / 2, h / 2 + d, std::min(w, h) * 0.2f), k.C(1), k.fine,
+        std::min(w, h) * 0.05f);
 }
 
 void Pointer(Ctx& k) {
@@ -122,10 +126,7 @@ void Pointer(Ctx& k) {
   std::vector<P> arrow{{0.08f * w, 0.05f * h}, {0.9f * w, 0.55f * h},  {0.5f * w, 0.6f * h},
                        {0.72f * w, 0.92f * h}, {0.58f * w, 0.98f * h}, {0.36f * w, 0.66f * h},
                        {0.1f * w, 0.9f * h}};
-  k.c.Shape(Rotate(Polygon(arrow), {0.08f * w, 0.05f * h}, tilt), k.C(0), k.ow, Ink());
-  k.c.Shape(Rotate(Polygon({{0.16f * w, 0.18f * h}, {0.5f * w, 0.42f * h}, {0.18f * w, 0.5f * h}}),
-                   {0.08f * w, 0.05f * h}, tilt),
-            Lighter(k.C(0), 0.5f), 0, Ink());
+  Lit(k.c, Rotate(Polygon(arrow), {0.08f * w, 0.05f * h}, tilt), k.C(0), k.line, 0.08f * w);
 }
 
 constexpr StyleRow kRows[] = {
