@@ -382,11 +382,19 @@ HeroWays MapHeroWays(const PlayCells& cells, const HeroBody& from, const std::ve
   return m.Run(from);
 }
 
-HeroReach CheckHeroReach(const PlayCells& cells, Cell start, Cell exit) {
+namespace {
+// The hero as it appears on the start cell.
+HeroBody StartBody(Cell start) {
   HeroBody h;
   h.x = start.col * kCellSize + 16;
   h.y = start.row * kCellSize;
   h.Grav = -5;  // the hero's hop at its creation
+  return h;
+}
+}  // namespace
+
+HeroReach CheckHeroReach(const PlayCells& cells, Cell start, Cell exit) {
+  const HeroBody h = StartBody(start);
   const double ex = exit.col * kCellSize, ey = exit.row * kCellSize;
   const std::vector<Box> vortex = {
       {ex - kExitHalf, ey - kExitHalf, ex + kExitHalf, ey + kExitHalf}};
@@ -401,6 +409,19 @@ HeroReach CheckHeroReach(const PlayCells& cells, Cell start, Cell exit) {
       out.nearest = {p.floor - 1, p.col};
     }
   }
+  return out;
+}
+
+std::vector<Cell> UnreachedCells(const PlayCells& cells, Cell start, const std::vector<Cell>& at) {
+  std::vector<Box> boxes;
+  for (const Cell& c : at) {
+    const double x = c.col * kCellSize, y = c.row * kCellSize;
+    boxes.push_back({x, y, x + kCellSize, y + kCellSize});
+  }
+  const HeroWays ways = MapHeroWays(cells, StartBody(start), boxes, false);
+  std::vector<Cell> out;
+  for (size_t k = 0; k < at.size(); ++k)
+    if (ways.touching[k].empty()) out.push_back(at[k]);
   return out;
 }
 

@@ -101,4 +101,7 @@ struct HeroReach {
 };
 HeroReach CheckHeroReach(const PlayCells& cells, Cell start, Cell exit);
 
+// Of the given cells (pickups), those the hero cannot touch from the start.
+std::vector<Cell> UnreachedCells(const PlayCells& cells, Cell start, const std::vector<Cell>& at);
+
 }  // namespace levelcheck

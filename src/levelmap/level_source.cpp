@@ -23,7 +23,7 @@ constexpr size_t kMaxErrors = 100;
 // What one legend character places, key by key (-1: nothing for that key).
 struct LegendEntry {
   std::array<int, kLayerCount> value{-1, -1, -1, -1, -1};  // stored cell values
-  int link = 0;  // joins cells for the hero's reach check; not stored in the file
+  int link = 0;   // joins cells for the hero's reach check; not stored in the file
   int edge = -1;  // an edge-aware material's first tile; the cell's tile follows its neighbours
   int line = 0, col = 0;
 };
@@ -260,8 +260,9 @@ class Compiler {
         return Error(ln, vcol, "unknown object '" + std::string(val) + "'");
       set(ObjectLayer, EncodeCellCode(*code));
     } else {
-      Error(ln, tok.col,
-            "unknown key '" + std::string(key) + "' (tile, edge, attr, pickup, object, anim, link)");
+      Error(
+          ln, tok.col,
+          "unknown key '" + std::string(key) + "' (tile, edge, attr, pickup, object, anim, link)");
     }
   }
 
@@ -507,6 +508,19 @@ class Compiler {
             "the hero cannot reach the exit from the start; the nearest it gets is " +
                 (reach.nearest.valid() ? Where(reach.nearest) : std::string("its start")) +
                 " (mark a lift or spring ride with link=N at both ends)");
+      return;
+    }
+    // A pickup out of the hero's reach keeps its set from being taken whole.
+    std::vector<levelcheck::Cell> pickups;
+    for (int r = 0; r < kRows; ++r)
+      for (int c = 0; c < kCols; ++c)
+        if (Code(PickupLayer, r, c) != 0) pickups.push_back({r, c});
+    for (const levelcheck::Cell& p : levelcheck::UnreachedCells(cells, start, pickups)) {
+      const CellOrigin& at = From(PickupLayer, p.row, p.col);
+      out_.warnings.push_back({at.line, at.col,
+                               "the hero cannot reach this pickup (map row " +
+                                   std::to_string(p.row) + " column " + std::to_string(p.col) +
+                                   "); its set can never be taken whole"});
     }
   }
 
@@ -553,9 +567,19 @@ CompiledLevel CompileLevelSource(std::string_view text, const CompileOptions& op
   return c.Run(text);
 }
 
+namespace {
+std::string FormatLevelLine(std::string_view file, const LevelError& e, const char* kind) {
+  return std::string(file) + ":" + std::to_string(e.line) + ":" + std::to_string(e.col) + ": " +
+         kind + ": " + e.message;
+}
+}  // namespace
+
 std::string FormatLevelError(std::string_view file, const LevelError& e) {
-  return std::string(file) + ":" + std::to_string(e.line) + ":" + std::to_string(e.col) +
-         ": error: " + e.message;
+  return FormatLevelLine(file, e, "error");
+}
+
+std::string FormatLevelWarning(std::string_view file, const LevelError& e) {
+  return FormatLevelLine(file, e, "warning");
 }
 
 std::string LevelOutputName(LevelSet set, int level) {

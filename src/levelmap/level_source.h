@@ -37,6 +37,8 @@ struct CompileOptions {
 struct CompiledLevel {
   std::vector<uint8_t> bytes;  // the level file; empty when there are errors
   std::vector<LevelError> errors;
+  // What compiles but a player may miss: a pickup the hero cannot reach.
+  std::vector<LevelError> warnings;
   LevelSet set = LevelSet::Main;
   int level = 0;
   bool ok() const { return errors.empty(); }
@@ -46,6 +48,8 @@ CompiledLevel CompileLevelSource(std::string_view text, const CompileOptions& op
 
 // "file:line:col: error: message"
 std::string FormatLevelError(std::string_view file, const LevelError& e);
+// "file:line:col: warning: message"
+std::string FormatLevelWarning(std::string_view file, const LevelError& e);
 
 // The data-folder name the loader reads for a level of a set, with '/'
 // separators: football 1 is "RORAD/munged_OxaWorld1_01.dat", main 1 "M1_01.d".

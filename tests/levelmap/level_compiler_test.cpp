@@ -283,6 +283,31 @@ TEST(LevelCompiler, FootballPlayChecks) {
   }
 }
 
+// A pickup out of the hero's reach compiles, with a warning at its cell: the
+// level's set of it could never be taken whole.
+TEST(LevelCompiler, WarnsOfPickupsTheHeroCannotReach) {
+  const std::string source =
+      "set football\nlevel 3\nlegend\n  #  tile=1 attr=solid\n  S  attr=start\n"
+      "  E  attr=exit\n  G  object=GoalEnemy\n  c  pickup=Obj_FloatyCoin\nend\nlayer a\n"
+      "##############\n"
+      "#  c         #\n"  // six cells over the floor: out of any jump
+      "#         G  #\n"
+      "#            #\n"
+      "#            #\n"
+      "#            #\n"
+      "#    c       #\n"  // two cells up: a jump takes it
+      "#S       c E #\n"
+      "##############\n"
+      "end\n";
+  const CompiledLevel level = CompileLevelSource(source);
+  ASSERT_TRUE(level.ok()) << FormatLevelError("src", level.errors[0]);
+  ASSERT_EQ(level.warnings.size(), 1u);
+  EXPECT_EQ(level.warnings[0].line, 12);
+  EXPECT_EQ(level.warnings[0].col, 4);
+  EXPECT_NE(FormatLevelWarning("src", level.warnings[0]).find("src:12:4: warning: the hero cannot"),
+            std::string::npos);
+}
+
 TEST(LevelCompiler, OutputNamesMatchTheLoadersTables) {
   testing_support::Harness h;
   for (int n = 1; n <= 20; ++n) {

@@ -318,7 +318,7 @@ legend
   G  object=GoalEnemy
 end
 layer ground
-#...............................................#
+#################################################
 #...............................................#
 #...............................................#
 #...............................................#
@@ -385,6 +385,7 @@ TEST_F(FootballLevel, TheBallDroppedAtTheStartRollsAndComesToRest) {
 }
 
 TEST_F(FootballLevel, TheHeroDribblesTheBallIntoTheGoalWhichScoresOnce) {
+  ASSERT_NE(ball, nullptr);
   SoundWatch goal_sound(h, "SFX_GOAL.wav");
   ASSERT_TRUE(goal_sound.Ready());
   Steps(h, 600);  // the ball rests
@@ -398,6 +399,7 @@ TEST_F(FootballLevel, TheHeroDribblesTheBallIntoTheGoalWhichScoresOnce) {
   ASSERT_EQ(ball->BallInGoal, 1) << "ball at " << ball->x << " hero at " << hero->x;
   EXPECT_GT(kicks, 0);
   const GoalEnemy* goal = h.world().First<GoalEnemy>();
+  ASSERT_NE(goal, nullptr);
   EXPECT_GT(ball->x, goal->x);  // caught inside the net
   EXPECT_LT(ball->x, goal->x + 32);
   for (int i = 0; i < 300; ++i) {
@@ -415,6 +417,8 @@ TEST_F(FootballLevel, AGoalOpensTheExitOnceAndTheTallyEndsTheLevelOnTheMap) {
   ASSERT_FALSE(h.world().Exists<EXIT_LevelExit>());
   // The ball goes in, is kicked out and goes in again.
   const GoalEnemy* goal = h.world().First<GoalEnemy>();
+  ASSERT_NE(goal, nullptr);
+  ASSERT_NE(ball, nullptr);
   for (int pass = 0; pass < 2; ++pass) {
     ball->x = goal->x + 24;
     ball->y = goal->y - 20;

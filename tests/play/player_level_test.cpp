@@ -1,10 +1,11 @@
-// The hero on the real football levels from assets/levels: a simple scripted
-// run from the start through the water and past the spikes to the last
-// checkpoint, without a scratch.
+// The hero on football levels: a simple scripted run from the start through
+// the water and past the spikes to the last checkpoint, without a scratch.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
+#include "levelmap/level_fixture.h"
 #include "levelmap/level_loader.h"
 #include "levelmap/level_room.h"
 #include "levelmap/tile_queries.h"
@@ -14,16 +15,114 @@
 
 using namespace hero_test;
 
-// Each level and the column of its last checkpoint.
+// A pond on the floor, then spikes before the checkpoint flag.
+constexpr const char* kPondLevel = R"(set football
+level 3
+origin 114 0
+legend
+  .  -
+  #  tile=0 attr=solid
+  %  tile=1 attr=solid
+  |  tile=2 attr=solid
+  =  tile=3 attr=platform
+  x  tile=5 attr=hazard
+  C  attr=checkpoint
+  ~  anim=96
+  w  anim=88
+  S  attr=start
+  E  attr=exit
+  G  object=GoalEnemy
+end
+layer ground
+||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||
+|..............................................................|
+|..............................................................|
+|..............................................................|
+|..............................................................|
+|..............................................................|
+|..............................................................|
+|..............................................................|
+|..............................................................|
+|...........................................xx......C..........|
+###############################~~~~~~~##########################
+%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%wwwwwww%%%%%%%%%%%%%%%%%%%%%%%%%%
+%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%wwwwww%%%%%%%%%%%%%%%%%%%%%%%%%%%
+%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%
+end
+layer things
+
+
+
+
+
+
+                                                          G
+
+
+   S                                               E
+end
+)";
+
+// A canal, then a spike pit under a plank bridge between two flags.
+constexpr const char* kCanalLevel = R"(set football
+level 4
+origin 114 0
+legend
+  .  -
+  #  tile=0 attr=solid
+  %  tile=1 attr=solid
+  |  tile=2 attr=solid
+  =  tile=3 attr=platform
+  x  tile=5 attr=hazard
+  C  attr=checkpoint
+  ~  anim=96
+  w  anim=88
+  S  attr=start
+  E  attr=exit
+  G  object=GoalEnemy
+end
+layer ground
+||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||
+|..............................................................|
+|..............................................................|
+|..............................................................|
+|..............................................................|
+|..............................................................|
+|..............................................................|
+|..............................========........................|
+|........................................====..................|
+|..........................C....xxxxxx....C....................|
+##############~~~~~~~~~~########################################
+%%%%%%%%%%%%%%wwwwwwwwww%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%
+%%%%%%%%%%%%%%%wwwwwwww%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%
+%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%
+end
+layer things
+
+
+
+
+
+
+                                                          G
+
+
+   S                                               E
+end
+)";
+
+// Each level, its source and the column of its last checkpoint.
 struct LevelRun {
-  double level;
+  int level;
+  const char* source;
   int checkpoint_col;
 };
 class PlayerLevel : public testing::TestWithParam<LevelRun> {};
 
 TEST_P(PlayerLevel, RunsFromTheStartToTheLastCheckpointUnhurt) {
   testing_support::Harness h;
-  rt::SetDataDir(VELMORA_DATA_DIR);
+  h.WriteDataFile("RORAD/munged_OxaWorld1_0" + std::to_string(GetParam().level) + ".dat",
+                  levelfixture::Compile(GetParam().source));
   G().OXALUNE_DLC = 1;
   G().LevelToLoad = GetParam().level;
   LoadMungedData();
@@ -59,7 +158,8 @@ TEST_P(PlayerLevel, RunsFromTheStartToTheLastCheckpointUnhurt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FootballLevels, PlayerLevel,
-                         testing::Values(LevelRun{3, 52}, LevelRun{4, 42}));
+                         testing::Values(LevelRun{3, kPondLevel, 52},
+                                         LevelRun{4, kCanalLevel, 42}));
 
 TEST(PlayerLevelRoom, EntersTheLevelRoomHopsAndStandsOnTheStartCell) {
   testing_support::Harness h;

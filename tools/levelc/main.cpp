@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     options.level = std::atoi(argv[4]);
   }
   const CompiledLevel level = CompileLevelSource(text.str(), options);
+  for (const auto& w : level.warnings) std::cerr << FormatLevelWarning(source, w) << "\n";
   if (!level.ok()) {
     for (const auto& e : level.errors) std::cerr << FormatLevelError(source, e) << "\n";
     return 1;
