@@ -39,12 +39,15 @@ class GroundWalker : public rt::Kind<T>, public WalkerRecord {
   static void Collisions(rt::CollisionList<T>& c) {
     c.template With<Player>(&T::OnPlayer);
     if constexpr (T::kRules.ball) c.template With<Obj_Football>(&T::OnBall);
-    if constexpr (T::kRules.hit_points > 0) c.template With<Weapon_Basic>(&T::OnWeapon);
+    if constexpr (T::kRules.hit_points > 0) c.template With<Weapon_Basic>(&T::template OnWeapon<T>);
   }
   void OnPlayer(Player& hero) { StompOrHurt(*this, *this, hero, T::kRules.stomp); }
   void OnBall(Obj_Football& ball) { BallHit(*this, ball, T::kRules.stomp); }
-  void OnWeapon(Weapon_Basic& shot) requires(T::kRules.hit_points > 0) {
-    static_cast<T*>(this)->OnShot(shot);
+  // Listed by Collisions only for kinds that take shots; a member template,
+  // so the walkers' explicit instantiations leave it out.
+  template <typename U = T>
+  void OnWeapon(Weapon_Basic& shot) {
+    static_cast<U*>(this)->OnShot(shot);
   }
 
   double HitPoints = T::kRules.hit_points;

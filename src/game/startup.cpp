@@ -97,21 +97,31 @@ std::vector<std::string> MissingGameData(const std::string& data_dir) {
     if (std::find(missing.begin(), missing.end(), name) == missing.end())
       missing.push_back(std::move(name));
   };
+  // Only what leaves nothing to draw with: no font file at all, no atlas
+  // index, no atlas page. One missing or damaged file of a kind is played
+  // around (another font, placeholder boxes) with a log line.
   const std::string root = data_dir + "/";
-  for (const rt::FontInfo& f : kGameFonts)
-    if (!rt::FileExists(root + std::string(f.file))) note(std::string(f.file));
+  const bool any_font =
+      std::any_of(std::begin(kGameFonts), std::end(kGameFonts),
+                  [&](const auto& f) { return rt::FileExists(root + std::string(f.file)); });
+  if (!any_font)
+    for (const rt::FontInfo& f : kGameFonts) note(std::string(f.file));
   const std::string atlas_json = "sprites/atlas.json";
   rt::SpriteAtlas atlas;
   if (!rt::FileExists(root + atlas_json)) {
     note(atlas_json);
-  } else if (!atlas.Load(root + "sprites")) {
-    note(atlas_json + " (unreadable)");
-  } else {
+  } else if (const auto text = rt::ReadFileBytes(root + atlas_json, false);
+             text && atlas.Parse(std::string_view(reinterpret_cast<const char*>(text->data()),
+                                                  text->size()),
+                                 root + "sprites")) {
+    std::vector<std::string> pages;
     for (int p = 0; p < atlas.PageCount(); ++p) {
       const std::string& page = atlas.PageFile(p);
-      if (!page.empty() && !rt::FileExists(page))
-        note(page.rfind(root, 0) == 0 ? page.substr(root.size()) : page);
+      if (page.empty()) continue;
+      if (rt::FileExists(page)) return missing;
+      pages.push_back(page.rfind(root, 0) == 0 ? page.substr(root.size()) : page);
     }
+    for (auto& page : pages) note(std::move(page));
   }
   return missing;
 }

@@ -49,9 +49,10 @@ struct GameRuntime {
 // cannot start.
 std::unique_ptr<GameRuntime> StartGame(const StartupOptions& options);
 
-// What the game cannot start without, as data-folder names: the font files
-// of the font table and the sprite atlas with its pages. Empty when all are
-// there.
+// What the game cannot start without, as data-folder names: every font file
+// of the font table when none is there, the sprite atlas index, or its pages
+// when none is there. Empty when the game can start (one missing or damaged
+// file of a kind is played around).
 std::vector<std::string> MissingGameData(const std::string& data_dir);
 
 // F11, and Enter with Alt held: the keys that switch full screen.

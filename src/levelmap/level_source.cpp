@@ -290,7 +290,8 @@ class Compiler {
           Error(ln, scol, "layer runs past the right edge of the map (column 511)");
           break;
         }
-        if (!legend_[ch]) {
+        // Legend characters are printable ASCII; any other byte cannot be one.
+        if (ch >= legend_.size() || !legend_[ch]) {
           Error(ln, scol, std::string("character '") + char(ch) + "' is not in the legend");
           continue;
         }

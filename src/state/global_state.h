@@ -299,6 +299,7 @@ struct GlobalState {
   // --- bookkeeping of this implementation (not game variables) ----------------
   int64_t PauseMenuOpenedStep = -1;  // step in which CheckForQuit last opened a pause menu
   bool OptionsFileBroken = false;    // Options.ini was found damaged by the last read
+  bool SaveRefused = false;          // a save failed this run (said once in the log)
   bool OptionsRead = false;          // READ_OPTIONS_FILE has run in this run
 
   GlobalState();

@@ -61,24 +61,25 @@ const char* LanguageFileName(int language) {
   return kLanguages[language].file;
 }
 
-void ParseLanguageLine(std::string_view line, std::array<std::string, kLanguageTexts>& bank) {
+bool ParseLanguageLine(std::string_view line, std::array<std::string, kLanguageTexts>& bank) {
   // Character offsets (in UTF-8 sequences) of the line.
   std::vector<size_t> starts;
   for (size_t i = 0; i < line.size(); i += Utf8Len(static_cast<unsigned char>(line[i])))
     starts.push_back(i);
   const size_t chars = starts.size();
-  if (chars <= 10 || line.substr(0, 6) != "String") return;
+  if (chars <= 10 || line.substr(0, 6) != "String") return false;
   // Positions 8-10 hold the number; anything but three digits is skipped.
   const char d8 = line[7], d9 = line[8], d10 = line[9];
   if (starts[7] != 7 || starts[8] != 8 || starts[9] != 9 || !IsDigit(d8) || !IsDigit(d9) ||
       !IsDigit(d10))
-    return;
+    return false;
   const int n = 100 * (d8 - '0') + 10 * (d9 - '0') + (d10 - '0');
-  if (n >= kLanguageTexts) return;  // beyond the bank; never asked for
+  if (n >= kLanguageTexts) return true;  // beyond the bank; never asked for
   // The text runs from position 14 to the next-to-last character.
   std::string text;
   if (chars > 14) text = std::string(line.substr(starts[13], starts[chars - 1] - starts[13]));
   bank[static_cast<size_t>(n)] = std::move(text);
+  return true;
 }
 
 void SetupLanguageText() {
@@ -100,9 +101,20 @@ void SetupLanguageText() {
   }
   const size_t shown = std::min<size_t>(bytes->size(), 100);
   rt::Log(">" + std::string(bytes->begin(), bytes->begin() + static_cast<long>(shown)));
-  const auto lines = rt::ReadTextLines(*path);
-  if (!lines) return;
-  for (const auto& line : *lines) ParseLanguageLine(line, g.Language_Text);
+  const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  const int entries = ParseLanguageText(text, g.Language_Text);
+  // A damaged file still loads what it holds; say why texts show placeholders.
+  if (entries == 0)
+    rt::Log(std::string("language: ") + file + " holds no texts; every text shows its placeholder");
+  else if (!text.empty() && text.back() != '\n')
+    rt::Log(std::string("language: ") + file +
+            " ends inside a line and may be cut short; missing texts show placeholders");
+}
+
+int ParseLanguageText(std::string_view text, std::array<std::string, kLanguageTexts>& bank) {
+  int entries = 0;
+  for (const auto& line : rt::SplitTextLines(text)) entries += ParseLanguageLine(line, bank);
+  return entries;
 }
 
 const std::string& GetTranslation(double n) {

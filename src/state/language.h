@@ -21,8 +21,11 @@ const std::string& CurrentFont();
 // The font a slot maps to in a language; empty for a language outside 0-8.
 std::string FontForSlot(int slot, int language);
 
-// Stores the entry lines of a language file's lines into a bank (no reset).
-void ParseLanguageLine(std::string_view line, std::array<std::string, kLanguageTexts>& bank);
+// Stores one line of a language file into a bank (no reset); true when it is
+// an entry line.
+bool ParseLanguageLine(std::string_view line, std::array<std::string, kLanguageTexts>& bank);
+// Stores every entry line of a language file's text; returns how many.
+int ParseLanguageText(std::string_view text, std::array<std::string, kLanguageTexts>& bank);
 
 // Chooses GameLanguage from the system language code (a block of start-up).
 void ChooseStartLanguage();

@@ -74,9 +74,16 @@ bool KeepDamagedCopy(const rt::IniFile& f, const char* name) {
   return true;
 }
 
+// A save folder that refuses writes (read-only, full) is said once a run,
+// not at every file of every save; the game plays on with its progress in
+// memory.
 void Save(rt::IniFile& f, const char* name) {
   if (!KeepDamagedCopy(f, name)) return;
-  if (!f.Save()) rt::LogWarning(std::string("saves: could not write ") + name);
+  std::string why;
+  if (f.Save(&why) || G().SaveRefused) return;
+  G().SaveRefused = true;
+  rt::LogWarning("saves: cannot save " + std::string(name) + " in " + rt::SaveDir() + " (" + why +
+                 "); progress is kept only until the game ends");
 }
 
 void WriteGameData() {
@@ -165,6 +172,27 @@ bool Broken(const rt::IniFile& f, const char* name) {
 
 double Whole(double v) { return std::floor(v); }
 
+// Reads the keys prefix0 .. prefix<last> of a section through store(n, value);
+// returns how many of them a file that is there lacks (they read as 0).
+template <typename Store>
+int ReadKeys(const rt::IniFile& f, const char* section, const char* prefix, int last, Store store) {
+  int missing = 0;
+  for (int n = 0; n <= last; ++n) {
+    const std::string key = Key(prefix, n);
+    if (f.Existed() && !f.KeyExists(section, key)) ++missing;
+    store(n, f.ReadReal(section, key, 0));
+  }
+  return missing;
+}
+
+// A file with its marker but without some of its keys was cut short (or
+// edited): what it holds is read, and the log says so once.
+void SayMissingKeys(const char* name, int missing) {
+  if (missing > 0)
+    rt::LogWarning(std::string("saves: ") + name + " lacks " + std::to_string(missing) +
+                   " of its numbers; they read as 0");
+}
+
 // A save file that is not there yet: the start values are written as a new
 // installation.
 void StartNewInstallation() {
@@ -195,10 +223,12 @@ void ReadINIFile() {
       StartNewInstallation();
     } else if (!Broken(f, kGameData)) {
       rt::Log("Reading Scores");
-      for (int n = 0; n <= 50; ++n)
-        g.LevelHighScores[n] = Whole(f.ReadReal("LevelScores", Key("Level_", n), 0));
-      for (int n = 0; n <= 9; ++n)
-        g.PlayedAs[n] = Whole(f.ReadReal("PlayedAs", Key("Vuzera_", n), 0));
+      const int missing =
+          ReadKeys(f, "LevelScores", "Level_", 50,
+                   [&](int n, double v) { g.LevelHighScores[size_t(n)] = Whole(v); }) +
+          ReadKeys(f, "PlayedAs", "Vuzera_", 9,
+                   [&](int n, double v) { g.PlayedAs[size_t(n)] = Whole(v); });
+      SayMissingKeys(kGameData, missing);
       rt::Log("INI FILE COMPLETE");
     }
   }
@@ -207,19 +237,22 @@ void ReadINIFile() {
     if (!f.Existed()) {
       StartNewInstallation();
     } else if (!Broken(f, kMollusks)) {
-      for (int n = 0; n <= 50; ++n)
-        g.MolluskList[n] = Whole(f.ReadReal("Mollusks", Key("Level_", n), 0));
+      SayMissingKeys(kMollusks, ReadKeys(f, "Mollusks", "Level_", 50, [&](int n, double v) {
+                       g.MolluskList[size_t(n)] = Whole(v);
+                     }));
     }
   }
   {
     auto f = Open(kBalls);  // read without testing the marker
-    for (int n = 0; n <= 50; ++n) g.OxaList[n] = Whole(f.ReadReal("Cups", Key("Level_", n), 0));
+    SayMissingKeys(kBalls, ReadKeys(f, "Cups", "Level_", 50,
+                                    [&](int n, double v) { g.OxaList[size_t(n)] = Whole(v); }));
   }
   READ_OPTIONS_FILE();
   if (g.OXALUNE_DLC == 1) {
     auto f = Open(kOxaData);
     rt::Log("Header READ");
-    for (int n = 0; n <= 20; ++n) g.OxaHighScores[n] = f.ReadReal("LevelScores", Key("Oxa_", n), 0);
+    SayMissingKeys(kOxaData, ReadKeys(f, "LevelScores", "Oxa_", 20,
+                                      [&](int n, double v) { g.OxaHighScores[size_t(n)] = v; }));
   }
 }
 

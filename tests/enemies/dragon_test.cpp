@@ -76,8 +76,9 @@ TEST(Flamez, CyclesIn167StepsAndTheKillMarkEndsIt) {
   EXPECT_EQ(pilot, 17);
   EXPECT_EQ(flame->FlameSize, 0) << "the last pilot step wraps";
   flame->KillMe = 1;
+  const rt::InstanceId id = flame->id;  // a removed instance is gone with its step
   w.h.Run(1);
-  EXPECT_TRUE(flame->Destroyed());
+  EXPECT_FALSE(rt::W().Exists(id));
 }
 
 TEST(Flamez, ItsBoxRunsAlongTheJetAtAnyAngleAndSize) {
@@ -224,7 +225,7 @@ TEST(Kimono, TwentiethShotBurstsTheChainFromTheTailUp) {
   w.StandingHero(2000);
   auto* head = w.Make<Enemy_Kimono>(300, 100);
   const auto segments = head->Segments;
-  const rt::InstanceId flame = head->HeadFlame;
+  const rt::InstanceId flame = head->HeadFlame, head_id = head->id;
   w.h.Run(1);
   for (int i = 1; i <= 20; ++i) {
     ShotRecord shot;
@@ -245,7 +246,7 @@ TEST(Kimono, TwentiethShotBurstsTheChainFromTheTailUp) {
     SCOPED_TRACE(step);
     for (int k = 0; k < 8; ++k)
       EXPECT_EQ(rt::W().Exists(segments[static_cast<size_t>(k)]), k < 8 - step) << k;
-    EXPECT_EQ(head->Destroyed(), step == 9);
+    EXPECT_EQ(!rt::W().Exists(head_id), step == 9);
     EXPECT_EQ(rt::W().Exists(flame), step < 9);
     EXPECT_EQ(rt::W().Count<Particle_BloodDrop>() - drops, step < 9 ? 24 : 0);
   }

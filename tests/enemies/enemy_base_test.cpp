@@ -189,9 +189,10 @@ TEST(EnemyBall, WalkersAnswerTheBall) {
       rt::Instance* e = rt::W().CreateByName(c.kind, 300, kFloorTop);
       dynamic_cast<StompState&>(*e).Dead = dead;  // also while it tumbles
       Obj_Football* ball = w.Ball(300, 300, -3);
+      const rt::InstanceId id = e->id;  // a removed instance is gone with its step
       w.h.Run(1);
       SCOPED_TRACE(std::string(c.kind) + (dead ? " dead" : " alive"));
-      EXPECT_EQ(e->Destroyed(), c.removed);
+      EXPECT_EQ(!rt::W().Exists(id), c.removed);
       EXPECT_EQ(G().ScreenShakeTimer > 0, c.shake);
       if (c.removed) {
         EXPECT_EQ(ball->XVel, 5);

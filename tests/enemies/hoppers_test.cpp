@@ -60,9 +60,10 @@ TEST(Hoppers, AnswerAStompATouchAndTheBall) {
       dynamic_cast<StompState&>(*e).DeadTimer = dead ? 300 : 0;
       e->Step();
       Obj_Football* ball = w.Ball(e->x, e->y - 10, -2);
+      const rt::InstanceId id = e->id;  // a removed instance is gone with its step
       w.h.Run(1);
       // The vulture goes also while it falls; a dead cricket lets the ball pass.
-      EXPECT_EQ(e->Destroyed(), c.ball_removes) << dead;
+      EXPECT_EQ(!rt::W().Exists(id), c.ball_removes) << dead;
       const bool turned = c.ball_removes || dead == 0;
       EXPECT_EQ(ball->XVel, turned ? 5 : -2) << dead;
     }

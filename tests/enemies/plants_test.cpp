@@ -130,10 +130,12 @@ TEST(Missiles, TheSpitStopsAtSolidCellsTheBombsAtFloors) {
     spit->YVel = 4;  // into the row, then on down to the floor
     auto* bomb = w.Make<Zombie_Cubebomb>(900, 8 * 32 - 40);
     bomb->Grav = 6;
+    // A removed instance is gone with its step.
+    const rt::InstanceId spit_id = spit->id, bomb_id = bomb->id;
     w.h.Run(14);
     SCOPED_TRACE(std::string(1, c.cell));
-    EXPECT_EQ(spit->Destroyed(), c.spit_bursts);
-    EXPECT_EQ(bomb->Destroyed(), c.bomb_bursts);
+    EXPECT_EQ(!rt::W().Exists(spit_id), c.spit_bursts);
+    EXPECT_EQ(!rt::W().Exists(bomb_id), c.bomb_bursts);
   }
 }
 

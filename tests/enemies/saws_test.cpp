@@ -315,12 +315,13 @@ TEST(RollingRock, SmallRocksBurstAtTheirThirdBounce) {
   w.h.Run(1);
   EXPECT_EQ(small->Bounces, 1);
   EXPECT_EQ(small->Direction, 1);
+  const rt::InstanceId id = small->id;  // a removed instance is gone with its step
   int steps = 1;
-  while (!small->Destroyed() && steps < 1000) {
+  while (rt::W().Exists(id) && steps < 1000) {
     w.h.Run(1);
     ++steps;
   }
-  EXPECT_TRUE(small->Destroyed());
+  EXPECT_FALSE(rt::W().Exists(id));
   EXPECT_NEAR(steps, 1 + 2 * (11 * 32 - 16 - (5 * 32 + 32 + 16)), 4)
       << "two crossings at 1 px a step";
 }

@@ -249,8 +249,9 @@ TEST(ZombieWalker, ATypeTwoGeneratorKeepsOneThatFacesTheHeroAndBurstsAtItsEnd) {
   EXPECT_EQ(gen->Zombie0, static_cast<double>(walker->id));
 
   walker->TimeAlive = 999.5;
+  const rt::InstanceId id = walker->id;  // a removed instance is gone with its step
   w.h.Run(1);
-  EXPECT_TRUE(walker->Destroyed());
+  EXPECT_FALSE(rt::W().Exists(id));
   EXPECT_EQ(w.Count<Particle_BloodDrop>(), 24);
   EXPECT_EQ(gen->Zombie0, -1);
   EXPECT_EQ(gen->Generated, -100);

@@ -260,8 +260,9 @@ TEST(InfoOverlay, ClosingGivesTheMenuBackWithItsViewBackdropAndPointer) {
     w.h.Run(19, {});
     ASSERT_FALSE(w.h.world().Exists<NEW_INFO_HANDHELD>());
     EXPECT_TRUE(menu->Active());
+    // The test's data folder has no menu backdrops: a placeholder shows.
     EXPECT_TRUE(w.h.Logged(
-        "video: cannot load image __XJMENU.png into BackdropImage; keeping the old image"));
+        "video: cannot load image __XJMENU.png into BackdropImage; showing a placeholder"));
     EXPECT_EQ(w.h.world().View0().w, 1280);
     EXPECT_EQ(w.h.world().View0().h, tall ? 960 : 720);
     // The menu draws its own pointer again.

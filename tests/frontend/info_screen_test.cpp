@@ -137,7 +137,7 @@ TEST(InfoScreen, LeavesLikeTheOverlayWithItsOwnBackdrop) {
     EXPECT_FALSE(s.h().world().Exists<NEW_INFO>());
     EXPECT_TRUE(s.menu->Active());
     EXPECT_TRUE(s.h().Logged(std::string("video: cannot load image ") + c.backdrop +
-                             " into BackdropImage; keeping the old image"));
+                             " into BackdropImage; showing a placeholder"));
   }
 }
 

@@ -103,6 +103,7 @@ TEST(LevelCompiler, ErrorsNameLineAndColumn) {
       {WithLayer(kHead, "###\n"), 8, 1, "no start cell"},
       {WithLayer(kHead, "S  S\n"), 9, 4, "second start cell"},
       {WithLayer(kHead, "S x\n"), 9, 3, "'x' is not in the legend"},
+      {WithLayer(kHead, "S \xC3\xA9\n"), 9, 3, "is not in the legend"},  // beyond ASCII
       {"set main\nlevel 2\nlegend\n  p  pickup=16\nend\n", 4, 13, "can never be placed"},
       {"set main\nlevel 2\nlegend\n  p  pickup=54\nend\n", 4, 13, "unknown pickup"},
       {"set main\nlevel 2\nlegend\n  o  object=145\nend\n", 4, 13, "unknown object"},

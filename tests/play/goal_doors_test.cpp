@@ -27,8 +27,9 @@ TEST_P(GoalDoorEmpty, OpensInItsFirstStepWhenTheLevelHasNoneOfItsClass) {
   testing_support::Harness h;
   rt::Instance* door = h.world().CreateByName(GetParam().kind, 320, 640);
   ASSERT_NE(door, nullptr);
+  const rt::InstanceId id = door->id;  // a removed instance is gone with its step
   h.Run(1, kNone);
-  EXPECT_TRUE(door->Destroyed());
+  EXPECT_FALSE(h.world().Exists(id));
   EXPECT_TRUE(h.Logged(GetParam().open_line));
   EXPECT_TRUE(h.renderer().CommandsOf("sprite").empty());  // never drawn
 }
@@ -61,10 +62,11 @@ TEST(GoalDoor, NarrowsWithTheCountAndOpensWhenEveryColourIsComplete) {
   h.Run(30, kNone);
   EXPECT_FALSE(door->Destroyed());
   g.PlayerBlueGems = 3;
+  const rt::InstanceId door_id = door->id, twin_id = twin->id;
   h.Run(1, kNone);
-  // Both doors of the class open in the same step.
-  EXPECT_TRUE(door->Destroyed());
-  EXPECT_TRUE(twin->Destroyed());
+  // Both doors of the class open in the same step (and are gone with it).
+  EXPECT_FALSE(h.world().Exists(door_id));
+  EXPECT_FALSE(h.world().Exists(twin_id));
 }
 
 TEST(GoalDoor, FlickersAndShowsEachFrameForFiveSteps) {

@@ -15,10 +15,8 @@
 
 using namespace hero_test;
 
-// A pond on the floor, then spikes before the checkpoint flag.
-constexpr const char* kPondLevel = R"(set football
-level 3
-origin 114 0
+// The cells both levels use.
+constexpr const char* kLegend = R"(origin 114 0
 legend
   .  -
   #  tile=0 attr=solid
@@ -33,7 +31,25 @@ legend
   E  attr=exit
   G  object=GoalEnemy
 end
-layer ground
+)";
+
+// The start and the exit on the floor, the goal mouth at the far end.
+constexpr const char* kThings = R"(layer things
+
+
+
+
+
+
+                                                          G
+
+
+   S                                               E
+end
+)";
+
+// A pond on the floor, then spikes before the checkpoint flag.
+constexpr const char* kPondGround = R"(layer ground
 ||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||
 |..............................................................|
 |..............................................................|
@@ -49,39 +65,10 @@ layer ground
 %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%wwwwww%%%%%%%%%%%%%%%%%%%%%%%%%%%
 %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%
 end
-layer things
-
-
-
-
-
-
-                                                          G
-
-
-   S                                               E
-end
 )";
 
 // A canal, then a spike pit under a plank bridge between two flags.
-constexpr const char* kCanalLevel = R"(set football
-level 4
-origin 114 0
-legend
-  .  -
-  #  tile=0 attr=solid
-  %  tile=1 attr=solid
-  |  tile=2 attr=solid
-  =  tile=3 attr=platform
-  x  tile=5 attr=hazard
-  C  attr=checkpoint
-  ~  anim=96
-  w  anim=88
-  S  attr=start
-  E  attr=exit
-  G  object=GoalEnemy
-end
-layer ground
+constexpr const char* kCanalGround = R"(layer ground
 ||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||||
 |..............................................................|
 |..............................................................|
@@ -97,24 +84,16 @@ layer ground
 %%%%%%%%%%%%%%%wwwwwwww%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%
 %%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%%
 end
-layer things
-
-
-
-
-
-
-                                                          G
-
-
-   S                                               E
-end
 )";
 
-// Each level, its source and the column of its last checkpoint.
+std::string Source(int level, const char* ground) {
+  return "set football\nlevel " + std::to_string(level) + "\n" + kLegend + ground + kThings;
+}
+
+// Each level, its ground and the column of its last checkpoint.
 struct LevelRun {
   int level;
-  const char* source;
+  const char* ground;
   int checkpoint_col;
 };
 class PlayerLevel : public testing::TestWithParam<LevelRun> {};
@@ -122,7 +101,7 @@ class PlayerLevel : public testing::TestWithParam<LevelRun> {};
 TEST_P(PlayerLevel, RunsFromTheStartToTheLastCheckpointUnhurt) {
   testing_support::Harness h;
   h.WriteDataFile("RORAD/munged_OxaWorld1_0" + std::to_string(GetParam().level) + ".dat",
-                  levelfixture::Compile(GetParam().source));
+                  levelfixture::Compile(Source(GetParam().level, GetParam().ground)));
   G().OXALUNE_DLC = 1;
   G().LevelToLoad = GetParam().level;
   LoadMungedData();
@@ -158,8 +137,8 @@ TEST_P(PlayerLevel, RunsFromTheStartToTheLastCheckpointUnhurt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FootballLevels, PlayerLevel,
-                         testing::Values(LevelRun{3, kPondLevel, 52},
-                                         LevelRun{4, kCanalLevel, 42}));
+                         testing::Values(LevelRun{3, kPondGround, 52},
+                                         LevelRun{4, kCanalGround, 42}));
 
 TEST(PlayerLevelRoom, EntersTheLevelRoomHopsAndStandsOnTheStartCell) {
   testing_support::Harness h;

@@ -229,9 +229,10 @@ std::vector<std::vector<uint8_t>> Compose(const Stack& st,
                                           const std::vector<painter::PaintedFrame>& frames,
                                           const std::vector<size_t>& first, size_t& base) {
   std::vector<size_t> idx;
-  for (const auto& [name, tint] : st.layers) {
-    const auto it = std::find_if(sprites.begin(), sprites.end(),
-                                 [&](const painter::SpriteLine& s) { return s.name == name; });
+  for (const auto& layer : st.layers) {
+    const auto it = std::find_if(sprites.begin(), sprites.end(), [&](const painter::SpriteLine& s) {
+      return s.name == layer.first;
+    });
     if (it == sprites.end()) return {};
     idx.push_back(static_cast<size_t>(it - sprites.begin()));
     const auto& a = sprites[idx.front()];

@@ -8,20 +8,7 @@
 #include "state/global_state.h"
 #include "state/room_names.h"
 
-bool RunPlay::LoadReplay(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "%s: error: cannot read the run\n", path.c_str());
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  const levelrun::ParsedRun parsed = levelrun::ParseRunScript(text.str());
-  for (const auto& e : parsed.errors)
-    std::fprintf(stderr, "%s:%d: error: %s\n", path.c_str(), e.line, e.message.c_str());
-  run_ = parsed.script;
-  return parsed.ok();
-}
+bool RunPlay::LoadReplay(const std::string& path) { return levelrun::ReadRunFile(path, run_); }
 
 void RunPlay::StartReplay(rt::World& world) {
   driver_ = std::make_unique<levelrun::RunDriver>(run_);

@@ -56,21 +56,6 @@ bool Parse(int argc, char** argv, Options& o) {
   return !o.runs.empty() && o.trace >= 0 && o.until >= 0;
 }
 
-bool ReadRun(const std::string& path, levelrun::RunScript& run) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "%s: error: cannot read the run\n", path.c_str());
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  const levelrun::ParsedRun parsed = levelrun::ParseRunScript(text.str());
-  for (const auto& e : parsed.errors)
-    std::fprintf(stderr, "%s:%d: error: %s\n", path.c_str(), e.line, e.message.c_str());
-  run = parsed.script;
-  return parsed.ok();
-}
-
 // One line of where the hero and the ball are.
 void PrintState(rt::World& world, int step) {
   const GlobalState& g = G();
@@ -130,7 +115,7 @@ int main(int argc, char** argv) {
   int status = 0;
   for (const std::string& path : opt.runs) {
     levelrun::RunScript run;
-    if (!ReadRun(path, run)) {
+    if (!levelrun::ReadRunFile(path, run)) {
       status = 1;
       continue;
     }

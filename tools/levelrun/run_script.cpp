@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include "runtime/input/keys.h"
 
@@ -203,6 +206,22 @@ RunScript RunRecorder::Finish() const {
   for (int k = 0; k < kRunKeys; ++k)
     if (since_[k] >= 0) out.Add({since_[k], step_ - 1, static_cast<RunKey>(k)});
   return out;
+}
+
+bool ReadRunFile(const std::string& path, RunScript& run, std::string* text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "%s: error: cannot read the run\n", path.c_str());
+    return false;
+  }
+  std::stringstream all;
+  all << in.rdbuf();
+  if (text) *text = all.str();
+  const ParsedRun parsed = ParseRunScript(all.str());
+  for (const auto& e : parsed.errors)
+    std::fprintf(stderr, "%s:%d: error: %s\n", path.c_str(), e.line, e.message.c_str());
+  run = parsed.script;
+  return parsed.ok();
 }
 
 }  // namespace levelrun

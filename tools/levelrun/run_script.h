@@ -71,6 +71,11 @@ struct ParsedRun {
 
 ParsedRun ParseRunScript(std::string_view text);
 
+// Reads and parses the run file at path, printing what is wrong with it as
+// "path:line: error: ..."; false when it cannot be read or has errors. The
+// file's text goes to text when given.
+bool ReadRunFile(const std::string& path, RunScript& run, std::string* text = nullptr);
+
 // Turns the keys held step by step into holds, for recording a play.
 class RunRecorder {
  public:

@@ -489,15 +489,6 @@ std::vector<Report> Expand(levelrun::HeadlessSession& s, const Judge& judge,
   return out;
 }
 
-bool ReadText(const std::string& path, std::string& text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::stringstream ss;
-  ss << in.rdbuf();
-  text = ss.str();
-  return true;
-}
-
 // --- variants of the run ---------------------------------------------------------
 
 // The search wants keys that reach the goal in every variant: the run as it
@@ -576,18 +567,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::string text;
-  if (!ReadText(opt.run_path, text)) {
-    std::fprintf(stderr, "%s: error: cannot read the run\n", opt.run_path.c_str());
-    return 1;
-  }
-  const levelrun::ParsedRun parsed = levelrun::ParseRunScript(text);
-  for (const auto& e : parsed.errors)
-    std::fprintf(stderr, "%s:%d: error: %s\n", opt.run_path.c_str(), e.line, e.message.c_str());
-  if (!parsed.ok()) return 1;
+  levelrun::RunScript run;
+  if (!levelrun::ReadRunFile(opt.run_path, run, &text)) return 1;
 
   // The prefix: the run (cut at --from) up to its last key.
-  const levelrun::RunScript prefix = opt.from >= 0 ? parsed.script.Cut(opt.from) : parsed.script;
-  const int start = opt.from >= 0 ? opt.from : parsed.script.LastStep() + 1;
+  const levelrun::RunScript prefix = opt.from >= 0 ? run.Cut(opt.from) : run;
+  const int start = opt.from >= 0 ? opt.from : run.LastStep() + 1;
   levelrun::HeadlessSession session(prefix, {});
 
   // One forked copy of the loaded level per variant.

@@ -306,6 +306,8 @@ SoundId AudioSystem::Load(std::string_view file) {
         snd.seconds = static_cast<double>(ogg->Frames()) / ogg->Rate();
         if (ogg->BadLoopPoint())
           Log("audio: music " + snd.name + " names a loop point outside it; it loops whole");
+        if (ogg->CutShort())
+          LogWarning("audio: music " + snd.name + " is cut short; it plays up to the cut");
       }
     }
     sounds_.push_back(std::move(snd));
@@ -519,6 +521,17 @@ bool AudioSystem::IsSoundPlaying(SoundId sound) const {
 int AudioSystem::LiveCount() const {
   int n = 0;
   for (const Slot& s : slots_) n += Alive(s) ? 1 : 0;
+  return n;
+}
+
+int AudioSystem::LoopingCount() const {
+  int n = 0;
+  for (const Slot& s : slots_) {
+    if (!Alive(s)) continue;
+    ALint looping = AL_FALSE;
+    alGetSourcei(s.source, AL_LOOPING, &looping);
+    n += looping == AL_TRUE ? 1 : 0;
+  }
   return n;
 }
 

@@ -100,8 +100,9 @@ class AudioSystem {
   // stopped or evicted.
   bool IsPlaying(SoundHandle h) const;
   bool IsSoundPlaying(SoundId sound) const;
-  // Sources held by live instances.
+  // Sources held by live instances; LoopingCount those of them that loop.
   int LiveCount() const;
+  int LoopingCount() const;
   // The sound a handle plays; -1 when not alive.
   SoundId SoundOf(SoundHandle h) const;
 

@@ -39,6 +39,9 @@ class OggStream {
   // True when the file named a loop point that does not fit in it (then the
   // whole file loops).
   bool BadLoopPoint() const { return bad_loop_; }
+  // True when the file ends without closing its stream (cut short): it
+  // plays up to the cut.
+  bool CutShort() const { return cut_short_; }
   // The frame Read returns next.
   int64_t Position() const { return pos_; }
 
@@ -65,7 +68,8 @@ class OggStream {
   std::vector<int16_t> join_;   // the kJoinFrames frames before the loop start
   int channels_ = 0, rate_ = 0;
   int64_t frames_ = 0, loop_start_ = 0, loop_end_ = 0, pos_ = 0;
-  bool bad_loop_ = false, damaged_ = false;
+  bool bad_loop_ = false, damaged_ = false, cut_short_ = false;
+  bool whole_ = false;  // complete pages only: the decoder's own seek is safe
 };
 
 }  // namespace rt

@@ -230,6 +230,12 @@ const RoomDef* World::FindRoom(std::string_view name) const {
   return it == rooms_.end() ? nullptr : &it->second;
 }
 
+std::vector<std::string> World::RoomNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, room] : rooms_) names.push_back(name);
+  return names;
+}
+
 const std::string& World::CurrentRoomName() const {
   static const std::string none;
   return room_ ? room_->name : none;
@@ -300,8 +306,12 @@ void World::RunStep() {
   if (!async_.empty()) {
     auto events = std::move(async_);
     async_.clear();
-    for (auto& [kind, event] : events) {
-      ForAll([&, kind = kind](Instance& i) {
+    // Pair members, not structured bindings: a lambda may not capture those
+    // on every compiler the sanitizer builds use.
+    for (auto& posted : events) {
+      const AsyncKind kind = posted.first;
+      const AsyncEvent& event = posted.second;
+      ForAll([&](Instance& i) {
         self_ = &i;
         switch (kind) {
           case AsyncKind::Dialog:

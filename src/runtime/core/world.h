@@ -110,6 +110,8 @@ class World {
   // --- rooms ---------------------------------------------------------------
   void AddRoom(RoomDef room);
   const RoomDef* FindRoom(std::string_view name) const;
+  // Every room of the table, by name.
+  std::vector<std::string> RoomNames() const;
   // Asks for a room change: served at the end of the step, or right after the
   // room start that asks for it.
   void GotoRoom(std::string_view name);

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -102,7 +104,8 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, bool 
     if (log_missing) LogWarning("files: cannot open " + path);
     return std::nullopt;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                             std::istreambuf_iterator<char>());
   if (in.bad()) {
     LogWarning("files: cannot read " + path);
     return std::nullopt;
@@ -113,7 +116,11 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, bool 
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
   auto bytes = ReadFileBytes(path);
   if (!bytes) return std::nullopt;
-  std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  return SplitTextLines(
+      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
+}
+
+std::vector<std::string> SplitTextLines(std::string_view text) {
   if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   std::vector<std::string> lines;
   size_t start = 0;
@@ -128,37 +135,42 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
   return lines;
 }
 
-bool WriteFileAtomic(const std::string& path, std::string_view contents) {
+bool WriteFileAtomic(const std::string& path, std::string_view contents, std::string* error) {
   namespace fs = std::filesystem;
   const fs::path target(path);
   const fs::path dir = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  auto fail = [&](int err) {
+    const std::string why = "cannot write " + path + ": " + std::strerror(err);
+    if (error)
+      *error = why;
+    else
+      LogWarning("files: " + why);
+    return false;
+  };
   std::error_code ec;
   fs::create_directories(dir, ec);
   std::string tmp = (dir / TempTemplate(target.filename().string())).string();
   const int fd = mkstemp(tmp.data());
-  if (fd < 0) {
-    LogWarning("files: cannot write " + path);
-    return false;
-  }
-  bool ok = true;
+  if (fd < 0) return fail(errno);
+  int err = 0;
   const char* p = contents.data();
   size_t left = contents.size();
-  while (left > 0 && ok) {
+  while (left > 0) {
     const ssize_t n = ::write(fd, p, left);
     if (n < 0) {
-      ok = false;
+      if (errno == EINTR) continue;
+      err = errno;
       break;
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  ok = ok && std::rename(tmp.c_str(), path.c_str()) == 0;
-  if (!ok) {
+  if (!err && ::fsync(fd) != 0) err = errno;
+  if (::close(fd) != 0 && !err) err = errno;
+  if (!err && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
+  if (err) {
     ::unlink(tmp.c_str());
-    LogWarning("files: cannot write " + path);
-    return false;
+    return fail(err);
   }
   const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (dfd >= 0) {

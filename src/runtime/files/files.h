@@ -30,10 +30,15 @@ std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, bool 
 // UTF-8 text split into lines (without '\n' or '\r'); a leading byte-order
 // mark is dropped.
 std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+// The same split of text already read.
+std::vector<std::string> SplitTextLines(std::string_view text);
 
 // Writes a whole file atomically: a temporary file in the same folder,
-// flushed and synced, renamed over the old one, then the folder synced.
-bool WriteFileAtomic(const std::string& path, std::string_view contents);
+// flushed and synced, renamed over the old one, then the folder synced. On
+// failure the old file is untouched and the reason is logged, or put in
+// *error when given.
+bool WriteFileAtomic(const std::string& path, std::string_view contents,
+                     std::string* error = nullptr);
 // Removes the temporary files that writes cut off by a crash or a kill left
 // in a folder; returns how many went (one log line each).
 int RemoveLeftoverTempFiles(const std::string& dir);

@@ -1,6 +1,6 @@
 #include "runtime/files/ini.h"
 
-#define SI_NO_CONVERSION  // UTF-8 kept as bytes
+#define SI_NO_CONVERSION   // UTF-8 kept as bytes
 #define SI_IMPLEMENTATION  // the packaged header carries its own implementation
 #include <SimpleIni.h>
 
@@ -58,7 +58,8 @@ bool IniFile::KeyExists(std::string_view section, std::string_view key) const {
 }
 
 double IniFile::ReadReal(std::string_view section, std::string_view key, double def) const {
-  const char* v = impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+  const char* v =
+      impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
   if (!v) return def;
   std::string_view s(v);
   while (!s.empty() && (s.front() == ' ' || s.front() == '"')) s.remove_prefix(1);
@@ -66,13 +67,15 @@ double IniFile::ReadReal(std::string_view section, std::string_view key, double 
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
   double out = 0;
   auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  if (ec != std::errc() || ptr != s.data() + s.size() || s.empty() || !std::isfinite(out)) return def;
+  if (ec != std::errc() || ptr != s.data() + s.size() || s.empty() || !std::isfinite(out))
+    return def;
   return out;
 }
 
 std::string IniFile::ReadString(std::string_view section, std::string_view key,
                                 std::string_view def) const {
-  const char* v = impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
+  const char* v =
+      impl_->ini.GetValue(std::string(section).c_str(), std::string(key).c_str(), nullptr);
   if (!v) return std::string(def);
   std::string s(v);
   if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
@@ -103,11 +106,14 @@ std::string IniFile::Text() const {
   return out;
 }
 
-bool IniFile::Save() { return SaveAs(path_); }
+bool IniFile::Save(std::string* error) { return SaveAs(path_, error); }
 
-bool IniFile::SaveAs(const std::string& path) {
-  if (path.empty()) return false;
-  if (!WriteFileAtomic(path, Text())) return false;
+bool IniFile::SaveAs(const std::string& path, std::string* error) {
+  if (path.empty()) {
+    if (error) *error = "the file has no name";
+    return false;
+  }
+  if (!WriteFileAtomic(path, Text(), error)) return false;
   modified_ = false;
   return true;
 }

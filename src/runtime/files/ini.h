@@ -21,7 +21,7 @@ class IniFile {
   // Parses text (tests, remote storage).
   static IniFile FromText(std::string_view text);
 
-  bool Existed() const { return existed_; }   // the file was there
+  bool Existed() const { return existed_; }        // the file was there
   bool Unreadable() const { return unreadable_; }  // it was there but could not be read
   bool Modified() const { return modified_; }
   const std::string& Path() const { return path_; }
@@ -37,9 +37,10 @@ class IniFile {
   void DeleteKey(std::string_view section, std::string_view key);
 
   std::string Text() const;
-  // Writes the file atomically to its path (or another); false on failure.
-  bool Save();
-  bool SaveAs(const std::string& path);
+  // Writes the file atomically to its path (or another); false on failure,
+  // with the reason logged or, when error is given, put there.
+  bool Save(std::string* error = nullptr);
+  bool SaveAs(const std::string& path, std::string* error = nullptr);
 
  private:
   struct Impl;

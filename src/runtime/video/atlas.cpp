@@ -5,6 +5,7 @@
 
 #include "runtime/files/files.h"
 #include "runtime/log.h"
+#include "runtime/video/image_slots.h"
 
 namespace rt {
 
@@ -16,11 +17,18 @@ bool SpriteAtlas::Load(const std::string& dir) {
     LogWarning("video: no sprite atlas at " + path);
     return false;
   }
-  auto j = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-  if (j.is_discarded() || !j.is_object() || !j.contains("pages") || !j.contains("sprites")) {
-    LogWarning("video: the sprite atlas " + path + " is unreadable");
+  if (!Parse(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), dir)) {
+    LogWarning("video: the sprite atlas " + path + " is unreadable; sprites show as boxes");
     return false;
   }
+  return true;
+}
+
+bool SpriteAtlas::Parse(std::string_view text, const std::string& dir) {
+  Clear();
+  auto j = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
+  if (j.is_discarded() || !j.is_object() || !j.contains("pages") || !j.contains("sprites"))
+    return false;
   const auto whole = [](const nlohmann::json& v) { return v.is_number_integer(); };
   page_w_ = whole(j["page_width"]) ? j["page_width"].get<int>() : 0;
   page_h_ = whole(j["page_height"]) ? j["page_height"].get<int>() : 0;
@@ -37,6 +45,10 @@ bool SpriteAtlas::Load(const std::string& dir) {
       AtlasFrame a{f[0].get<int>(), f[1].get<int>(), f[2].get<int>(), f[3].get<int>(),
                    f[4].get<int>()};
       if (a.page < 0 || a.page >= PageCount() || pages_[static_cast<size_t>(a.page)].empty())
+        continue;
+      // Within the largest page a PNG may give, so sums of places stay small.
+      if (a.x < 0 || a.y < 0 || a.w < 0 || a.h < 0 || a.x > kMaxPngSide - a.w ||
+          a.y > kMaxPngSide - a.h)
         continue;
       out.push_back(a);
     }

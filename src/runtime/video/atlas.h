@@ -3,6 +3,7 @@
 // painter writes sprites/atlas.json next to the page PNGs; frames are looked
 // up by sprite name so any sprite table can be matched to it.
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,9 @@ class SpriteAtlas {
  public:
   // Reads <dir>/atlas.json. Logs one line and keeps nothing on failure.
   bool Load(const std::string& dir);
+  // Reads the text of an atlas index whose pages lie in dir; false, keeping
+  // nothing, when it is not one.
+  bool Parse(std::string_view text, const std::string& dir);
   bool Loaded() const { return loaded_; }
   int PageCount() const { return static_cast<int>(pages_.size()); }
   const std::string& PageFile(int page) const { return pages_[static_cast<size_t>(page)]; }

@@ -1,24 +1,17 @@
 #include "runtime/video/font_cache.h"
 
-#include <stb_truetype.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "runtime/files/files.h"
 #include "runtime/log.h"
+#include "runtime/video/font_face.h"
 #include "runtime/video/fonts.h"
 
 namespace rt {
 
-struct FontCache::Face {
-  std::vector<uint8_t> bytes;
-  stbtt_fontinfo info{};
-  bool ok = false;
-};
-
 struct FontCache::Font {
-  Face* face = nullptr;
+  const FontFace* face = nullptr;
   float px = 16, scale = 1;
   FontMetrics metrics;
   std::unordered_map<uint32_t, Glyph> glyphs;
@@ -30,19 +23,37 @@ FontCache::FontCache(std::string data_dir, int page_width, int page_height)
       page_h_(std::max(page_height, 16)) {}
 FontCache::~FontCache() = default;
 
-FontCache::Face* FontCache::LoadFace(const std::string& file) {
+const FontFace* FontCache::LoadFace(const std::string& file) {
   auto it = faces_.find(file);
-  if (it != faces_.end()) return it->second->ok ? it->second.get() : nullptr;
-  auto face = std::make_unique<Face>();
-  if (auto bytes = ReadFileBytes(data_dir_ + "/" + file, false)) {
-    face->bytes = std::move(*bytes);
-    const int offset = stbtt_GetFontOffsetForIndex(face->bytes.data(), 0);
-    face->ok = offset >= 0 && stbtt_InitFont(&face->info, face->bytes.data(), offset) != 0;
-  }
-  if (!face->ok) LogWarning("video: cannot read the font file " + file);
-  Face* out = face->ok ? face.get() : nullptr;
+  if (it != faces_.end()) return it->second.get();
+  std::unique_ptr<FontFace> face;
+  std::string why = "is missing or unreadable";
+  if (auto bytes = ReadFileBytes(data_dir_ + "/" + file, false))
+    face = FontFace::Open(std::move(*bytes), &why);
+  const FontFace* out = face.get();
   faces_.emplace(file, std::move(face));
+  if (!out) {
+    // Its fonts are drawn with the first file of the table that reads.
+    const FontFace* other = nullptr;
+    std::string other_file;
+    for (const FontInfo& info : InstalledFonts()) {
+      if (info.file == file) continue;
+      if ((other = LoadFace(std::string(info.file)))) {
+        other_file = info.file;
+        break;
+      }
+    }
+    LogWarning("video: the font file " + file + " " + why +
+               (other ? "; its fonts are drawn with " + other_file : "; its fonts are not drawn"));
+    fallback_[file] = other;
+  }
   return out;
+}
+
+const FontFace* FontCache::FaceFor(const std::string& file) {
+  if (const FontFace* face = LoadFace(file)) return face;
+  auto it = fallback_.find(file);
+  return it == fallback_.end() ? nullptr : it->second;
 }
 
 FontCache::Font* FontCache::Resolve(std::string_view name) {
@@ -56,15 +67,13 @@ FontCache::Font* FontCache::Resolve(std::string_view name) {
   }
   std::unique_ptr<Font> f;
   if (info) {
-    if (Face* face = LoadFace(std::string(info->file))) {
+    if (const FontFace* face = FaceFor(std::string(info->file))) {
       f = std::make_unique<Font>();
       f->face = face;
       f->px = static_cast<float>(info->size);
-      f->scale = stbtt_ScaleForPixelHeight(&face->info, f->px);
-      int asc = 0, desc = 0, gap = 0;
-      stbtt_GetFontVMetrics(&face->info, &asc, &desc, &gap);
-      f->metrics.ascent = asc * f->scale;
-      f->metrics.line_height = (asc - desc + gap) * f->scale;
+      f->scale = face->ScaleForPixelHeight(f->px);
+      f->metrics.ascent = face->Ascent() * f->scale;
+      f->metrics.line_height = (face->Ascent() - face->Descent() + face->LineGap()) * f->scale;
     }
   }
   Font* out = f.get();
@@ -124,43 +133,41 @@ bool FontCache::Place(int w, int h, int& page, int& x, int& y) {
 
 Glyph FontCache::Rasterise(Font& f, uint32_t cp) {
   // The font's own face first, then any other face of the table that has it.
-  Face* face = f.face;
-  if (stbtt_FindGlyphIndex(&face->info, static_cast<int>(cp)) == 0 && cp > 32) {
+  const FontFace* face = f.face;
+  int glyph = face->Glyph(cp);
+  if (glyph == 0 && cp > 32) {
     face = nullptr;
     for (const FontInfo& info : InstalledFonts()) {
-      Face* other = LoadFace(std::string(info.file));
-      if (other && stbtt_FindGlyphIndex(&other->info, static_cast<int>(cp)) != 0) {
+      const FontFace* other = LoadFace(std::string(info.file));
+      if (other && (glyph = other->Glyph(cp)) != 0) {
         face = other;
         break;
       }
     }
     if (!face) {
       face = f.face;
-      cp = '?';
+      glyph = face->Glyph('?');
     }
   }
-  const float scale = stbtt_ScaleForPixelHeight(&face->info, f.px);
+  const float scale = face->ScaleForPixelHeight(f.px);
   Glyph g;
-  int adv = 0, lsb = 0;
-  stbtt_GetCodepointHMetrics(&face->info, static_cast<int>(cp), &adv, &lsb);
-  g.advance = adv * scale;
-  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetCodepointBitmapBox(&face->info, static_cast<int>(cp), scale, scale, &x0, &y0, &x1, &y1);
-  const int w = x1 - x0, h = y1 - y0;
-  if (w <= 0 || h <= 0) return g;
+  g.advance = face->Advance(glyph) * scale;
+  GlyphBitmap bm;
+  if (!face->Render(glyph, scale, page_w_ - 2, page_h_ - 2, bm) || bm.cover.empty()) return g;
   int page = 0, px = 0, py = 0;
-  if (!Place(w, h, page, px, py)) return g;
+  if (!Place(bm.w, bm.h, page, px, py)) return g;
   Page& p = pages_[static_cast<size_t>(page)];
-  stbtt_MakeCodepointBitmap(&face->info, &p.coverage[size_t(py) * size_t(page_w_) + size_t(px)], w,
-                            h, page_w_, scale, scale, static_cast<int>(cp));
-  AddDirty(p, px, py, px + w, py + h);
+  for (int yy = 0; yy < bm.h; ++yy)
+    std::copy_n(&bm.cover[size_t(yy) * size_t(bm.w)], bm.w,
+                &p.coverage[size_t(py + yy) * size_t(page_w_) + size_t(px)]);
+  AddDirty(p, px, py, px + bm.w, py + bm.h);
   g.page = page;
   g.x = px;
   g.y = py;
-  g.w = w;
-  g.h = h;
-  g.xoff = static_cast<float>(x0);
-  g.yoff = static_cast<float>(y0);
+  g.w = bm.w;
+  g.h = bm.h;
+  g.xoff = static_cast<float>(bm.x0);
+  g.yoff = static_cast<float>(bm.y0);
   return g;
 }
 

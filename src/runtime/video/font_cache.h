@@ -1,8 +1,9 @@
 #pragma once
-// Glyphs rasterised on demand with stb_truetype into glyph pages that hold
-// the coverage of each texel (drawn as white with that alpha). A glyph
-// missing from a font is taken from another font file of the table that has
-// it, so Hangul and Cyrillic always show. Each page opens with a small fully
+// Glyphs rasterised on demand into glyph pages that hold the coverage of
+// each texel (drawn as white with that alpha). A glyph missing from a font is
+// taken from another font file of the table that has it, so Hangul and
+// Cyrillic always show; a font file that cannot be read is replaced by the
+// first one of the table that can. Each page opens with a small fully
 // covered block, a white texel that untextured shapes can sample so they
 // batch with text.
 #include <cstdint>
@@ -14,6 +15,8 @@
 #include <vector>
 
 namespace rt {
+
+class FontFace;
 
 struct Glyph {
   int page = -1;  // -1: nothing to draw (a space)
@@ -63,10 +66,13 @@ class FontCache {
   }
 
  private:
-  struct Face;
   struct Font;
   Font* Resolve(std::string_view name);
-  Face* LoadFace(const std::string& file);
+  // The face of a font file; null (logged once) when the file cannot be read.
+  const FontFace* LoadFace(const std::string& file);
+  // The face a font file's fonts are drawn with: its own, or the fallback
+  // chosen when it could not be read.
+  const FontFace* FaceFor(const std::string& file);
   Glyph Rasterise(Font& f, uint32_t cp);
   bool Place(int w, int h, int& page, int& x, int& y);
   void NewPage();
@@ -74,7 +80,9 @@ class FontCache {
 
   std::string data_dir_;
   int page_w_, page_h_;
-  std::map<std::string, std::unique_ptr<Face>, std::less<>> faces_;  // by file
+  std::map<std::string, std::unique_ptr<FontFace>, std::less<>>
+      faces_;                                                        // by file; null: unreadable
+  std::map<std::string, const FontFace*, std::less<>> fallback_;     // by unreadable file
   std::map<std::string, std::unique_ptr<Font>, std::less<>> fonts_;  // by font name
   std::vector<Page> pages_;
   int shelf_x_ = 0, shelf_y_ = 0, shelf_h_ = 0;

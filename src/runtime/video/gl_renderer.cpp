@@ -63,6 +63,7 @@ void main() {
 )";
 
 constexpr double kDegToRad = 3.14159265358979323846 / 180.0;
+constexpr Colour kMissingSpriteColour = MakeColour(255, 0, 255);
 
 // Frozen buffers are culled in runs of this many vertices (64 quads).
 constexpr size_t kChunkVertices = 384;
@@ -773,36 +774,39 @@ void GlRenderer::DrawSprite(SpriteId sprite, double frame, double x, double y, d
                             double yscale, double angle, Colour blend, double alpha) {
   const SpriteInfo* info = Sprites().Get(sprite);
   const AtlasFrame* f = info ? Atlas().Frame(sprite, frame) : nullptr;
+  // A sprite the atlas lacks (a missing or damaged atlas) still shows where it
+  // stands: a magenta box of its size.
+  AtlasFrame box;
   if (!f) {
     static std::set<SpriteId> warned;
-    if (sprite != kNoSprite && warned.insert(sprite).second)
+    // Without an atlas at all, its own load said so once.
+    if (sprite != kNoSprite && Atlas().Loaded() && warned.insert(sprite).second)
       LogWarning("video: sprite " + std::to_string(sprite) + " has no picture in the atlas");
-    return;
+    if (!info || info->width <= 0 || info->height <= 0) return;
+    box.w = info->width;
+    box.h = info->height;
+    f = &box;
   }
   if (SkipDraw()) return;
-  const Tex& tex = atlas_pages_[static_cast<size_t>(f->page)];
+  const bool placeholder = f == &box;
+  const Source src = placeholder ? White()
+                                 : Source{&atlas_pages_[static_cast<size_t>(f->page)],
+                                          {TextureKey::AtlasPage, f->page}};
+  const Tex& tex = *src.tex;
   const double l = -info->xorigin * xscale, t = -info->yorigin * yscale;
   const double r = (f->w - info->xorigin) * xscale, b = (f->h - info->yorigin) * yscale;
   const double iw = 1.0 / tex.w, ih = 1.0 / tex.h;
   const double u0 = f->x * iw, v0 = f->y * ih, u1 = (f->x + f->w) * iw, v1 = (f->y + f->h) * ih;
-  Vertex v[4];
-  if (angle == 0) {
-    v[0] = MakeVertex(x + l, y + t, blend, alpha, u0, v0);
-    v[1] = MakeVertex(x + r, y + t, blend, alpha, u1, v0);
-    v[2] = MakeVertex(x + r, y + b, blend, alpha, u1, v1);
-    v[3] = MakeVertex(x + l, y + b, blend, alpha, u0, v1);
-  } else {
-    // Counterclockwise on screen, where y grows downward.
-    const double c = std::cos(angle * kDegToRad), s = std::sin(angle * kDegToRad);
-    auto P = [&](double px, double py, double u, double vv) {
-      return MakeVertex(x + px * c + py * s, y - px * s + py * c, blend, alpha, u, vv);
-    };
-    v[0] = P(l, t, u0, v0);
-    v[1] = P(r, t, u1, v0);
-    v[2] = P(r, b, u1, v1);
-    v[3] = P(l, b, u0, v1);
-  }
-  Quad({&tex, {TextureKey::AtlasPage, f->page}}, v);
+  // Counterclockwise on screen, where y grows downward.
+  const double c = angle == 0 ? 1 : std::cos(angle * kDegToRad);
+  const double s = angle == 0 ? 0 : std::sin(angle * kDegToRad);
+  auto P = [&](double px, double py, double u, double vv) {
+    const double vx = x + px * c + py * s, vy = y - px * s + py * c;
+    return placeholder ? WhiteVertex(vx, vy, kMissingSpriteColour, alpha)
+                       : MakeVertex(vx, vy, blend, alpha, u, vv);
+  };
+  const Vertex v[4] = {P(l, t, u0, v0), P(r, t, u1, v0), P(r, b, u1, v1), P(l, b, u0, v1)};
+  Quad(src, v);
 }
 
 void GlRenderer::DrawSpritePart(SpriteId sprite, double frame, double left, double top,

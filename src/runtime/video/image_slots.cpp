@@ -3,6 +3,9 @@
 #include <stb_image.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <climits>
+
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 
@@ -73,13 +76,25 @@ bool ImageSlots::ReplaceFromPng(ImageSlot slot, std::string_view file_name) {
   int w = 0, h = 0;
   std::vector<uint8_t> rgba;
   if (!path || !LoadPng(*path, w, h, rgba)) {
-    LogWarning("video: cannot load image " + std::string(file_name) + " into " + d.name +
-               "; keeping the old image");
+    if (d.has_image) {
+      LogWarning("video: cannot load image " + std::string(file_name) + " into " + d.name +
+                 "; keeping the old image");
+    } else {
+      // Nothing to keep: a checkerboard shows where the picture is missing.
+      LogWarning("video: cannot load image " + std::string(file_name) + " into " + d.name +
+                 "; showing a placeholder");
+      d.width = d.height = kPlaceholderSize;
+      d.rgba = PlaceholderPixels();
+      d.source.clear();
+      d.released = false;
+      ++d.version;
+    }
     return false;
   }
   d.width = w;
   d.height = h;
   d.rgba = std::move(rgba);
+  d.has_image = true;
   d.source = std::string(file_name);
   d.released = false;
   ++d.version;
@@ -122,6 +137,7 @@ bool ImageSlots::SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rg
   d.width = w;
   d.height = h;
   d.rgba = std::move(rgba);
+  d.has_image = true;
   d.source.clear();
   d.released = false;
   ++d.version;
@@ -131,6 +147,7 @@ bool ImageSlots::SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rg
 void ImageSlots::Reset() {
   for (ImageData& d : slots_) {
     d.loaded = false;
+    d.has_image = false;
     d.width = d.height = 1;
     d.rgba = {255, 255, 255, 0};
     d.source.clear();
@@ -144,12 +161,60 @@ ImageSlots& Images() {
   return s;
 }
 
+std::vector<uint8_t> PlaceholderPixels() {
+  std::vector<uint8_t> rgba(size_t(kPlaceholderSize) * kPlaceholderSize * 4);
+  for (int y = 0; y < kPlaceholderSize; ++y)
+    for (int x = 0; x < kPlaceholderSize; ++x) {
+      uint8_t* p = &rgba[(size_t(y) * kPlaceholderSize + size_t(x)) * 4];
+      const bool light = ((x / 8) + (y / 8)) % 2 == 0;
+      p[0] = light ? 255 : 64;
+      p[1] = light ? 0 : 64;
+      p[2] = light ? 255 : 64;
+      p[3] = 255;
+    }
+  return rgba;
+}
+
+namespace {
+
+// Only PNG: the signature is checked here so no other decoder of the image
+// library ever sees the bytes; the size is checked before any pixel is
+// decoded, so a damaged header cannot ask for gigabytes. The pixels (free
+// them with stbi_image_free), or null.
+stbi_uc* DecodeCheckedPng(const uint8_t* data, size_t size, int& w, int& h) {
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  if (size < sizeof kSignature || size > size_t(INT_MAX) ||
+      !std::equal(kSignature, kSignature + sizeof kSignature, data))
+    return nullptr;
+  int iw = 0, ih = 0, n = 0;
+  const int len = static_cast<int>(size);
+  if (!stbi_info_from_memory(data, len, &iw, &ih, &n) || iw <= 0 || ih <= 0 || iw > kMaxPngSide ||
+      ih > kMaxPngSide)
+    return nullptr;
+  stbi_uc* p = stbi_load_from_memory(data, len, &w, &h, &n, 4);
+  if (p && (w != iw || h != ih)) {
+    stbi_image_free(p);
+    return nullptr;
+  }
+  return p;
+}
+
+}  // namespace
+
+bool DecodePng(const uint8_t* data, size_t size, int& w, int& h, std::vector<uint8_t>& rgba) {
+  stbi_uc* p = DecodeCheckedPng(data, size, w, h);
+  if (!p) return false;
+  rgba.assign(p, p + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+  stbi_image_free(p);
+  return true;
+}
+
 bool WithPngPixels(const std::string& path,
                    const std::function<void(int w, int h, const uint8_t* rgba)>& use) {
   auto bytes = ReadFileBytes(path, false);
-  if (!bytes || bytes->empty()) return false;
-  int w = 0, h = 0, n = 0;
-  stbi_uc* p = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &w, &h, &n, 4);
+  if (!bytes) return false;
+  int w = 0, h = 0;
+  stbi_uc* p = DecodeCheckedPng(bytes->data(), bytes->size(), w, h);
   if (!p) return false;
   bytes.reset();  // the file's bytes go before the pixels are used
   use(w, h, p);

@@ -24,8 +24,9 @@ struct ImageData {
   std::vector<uint8_t> rgba{255, 255, 255, 0};
   uint64_t version = 0;  // grows with every change; backends re-upload on change
   bool loaded = false;
-  std::string source;     // the PNG the pixels came from; empty when set directly
-  bool released = false;  // rgba dropped; read again from source when needed
+  bool has_image = false;  // holds a picture, not the start pixel or a placeholder
+  std::string source;      // the PNG the pixels came from; empty when set directly
+  bool released = false;   // rgba dropped; read again from source when needed
 };
 
 // A slot by name, with the data-folder PNG it loads on first use (may be
@@ -48,7 +49,8 @@ class ImageSlots {
   size_t Size() const { return slots_.size(); }
 
   // Replaces the slot's pixels from a PNG in the data folder. On failure the
-  // old image stays and one line is logged. Returns whether it was replaced.
+  // old image stays (a placeholder when the slot had none) and one line is
+  // logged. Returns whether it was replaced.
   bool ReplaceFromPng(ImageSlot slot, std::string_view file_name);
   // Replaces the pixels directly (RGBA, rows from the top).
   bool SetPixels(ImageSlot slot, int w, int h, std::vector<uint8_t> rgba);
@@ -68,12 +70,19 @@ class ImageSlots {
 
 ImageSlots& Images();
 
-// PNG helpers on stb_image / stb_image_write. Paths are full paths.
+// PNG helpers on stb_image / stb_image_write. Paths are full paths. Images
+// wider or taller than kMaxPngSide are refused.
+inline constexpr int kMaxPngSide = 4096;
+bool DecodePng(const uint8_t* data, size_t size, int& w, int& h, std::vector<uint8_t>& rgba);
 bool LoadPng(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgba);
 // Decodes a PNG and lends its pixels (RGBA, rows from the top) to `use`, with
 // no copy of them; false when the file cannot be read.
 bool WithPngPixels(const std::string& path,
                    const std::function<void(int w, int h, const uint8_t* rgba)>& use);
+
+// The opaque checkerboard shown in place of a picture that cannot be loaded.
+inline constexpr int kPlaceholderSize = 64;
+std::vector<uint8_t> PlaceholderPixels();
 bool SavePng(const std::string& path, int w, int h, const std::vector<uint8_t>& rgba);
 
 }  // namespace rt
