@@ -33,6 +33,7 @@ constexpr int kShownNumbers[] = {
     113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129,
     130, 131, 132, 133, 134, 135, 136, 137, 138, 148, 149, 151, 152,
     160, 161, 162, 163,  // football level names
+    170, 179,            // football levels 11 and 20
 };
 
 // Decodes strict UTF-8 (no overlong forms, no surrogates, nothing above
