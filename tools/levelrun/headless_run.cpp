@@ -8,6 +8,7 @@
 #include "runtime/files/files.h"
 #include "runtime/log.h"
 #include "runtime/random.h"
+#include "state/language.h"
 #include "state/room_names.h"
 
 namespace levelrun {
@@ -33,6 +34,7 @@ HeadlessSession::HeadlessSession(const RunScript& run, const HeadlessOptions& op
   rt::World& w = harness_->world();
   InstallGame(w);
   PrepareLevel(run.football, run.level);
+  SetupLanguageText();  // the report names the level
   rt::Rng().Seed(options.seed);
   w.StartRoom(Rooms::MainGame);
   if (Obj_Football* ball = w.First<Obj_Football>()) ball->x += options.ball_nudge;

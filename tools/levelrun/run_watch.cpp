@@ -101,12 +101,13 @@ std::string FormatReport(const RunReport& r, int min_stars) {
 RunDriver::RunDriver(const RunScript& run) : run_(run) {
   report_.football = run.football;
   report_.level = run.level;
-  report_.title = LevelTitle(run.football, run.level);
   const auto& pars = ParRow(run.level);
   for (int k = 0; k < 3; ++k) report_.pars[k] = pars[static_cast<size_t>(k) + 1];
 }
 
 void RunDriver::Install(rt::World& world) {
+  // The level's name comes from the language texts, loaded by now.
+  report_.title = LevelTitle(run_.football, run_.level);
   world.AddStepHook([this, &world] {
     if (done_) return;  // the player's own input from here on
     if (step_ > 0) Observe(world);
