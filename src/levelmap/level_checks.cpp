@@ -6,6 +6,7 @@
 #include <map>
 
 #include "levelmap/attr_codes.h"
+#include "levelmap/hero_numbers.h"
 
 namespace levelcheck {
 
@@ -80,14 +81,8 @@ BallRoute CheckBallRoute(const PlayCells& cells, Cell start, const std::vector<C
 
 namespace {
 
-// The hero's movement numbers (play/player_movement.cpp).
-constexpr double kRunAccel = 0.17;
-constexpr double kRunFriction = 0.14;
-constexpr double kRunMax = 3.3;
-constexpr double kJumpSpeed = -5.6;
-constexpr double kGravity = 0.25;
-constexpr double kFallMax = 8;
-constexpr double kWaterFactor = 0.75;
+// The hero's movement numbers are the hero's own (hero_numbers.h).
+using namespace hero_numbers;
 constexpr double kFeetDY = 32, kHeadDY = -24, kFootDX = 5;
 constexpr double kWallDX = 8, kWallLowDY = 31, kWallHighDY = -6;
 constexpr double kEps = 1e-5;  // the game's tolerance for reals
@@ -111,28 +106,28 @@ void HeroModelStep(const PlayCells& cells, HeroBody& h, HeroInput in) {
   const double old_x = h.x, old_y = h.y;
   bool input = false;
   if (in.right && !in.left) {
-    h.XVel = std::min(h.XVel + kRunAccel, kRunMax);
+    h.XVel = std::min(h.XVel + RunAccel, RunMax);
     input = true;
   }
   if (in.left) {
-    h.XVel = std::max(h.XVel - kRunAccel, -kRunMax);
+    h.XVel = std::max(h.XVel - RunAccel, -RunMax);
     input = true;
   }
   if (in.jump && h.Landed && h.MyRotation == 0) {
-    h.Grav = kJumpSpeed;
+    h.Grav = JumpSpeed;
     h.MyRotation = 360;
     h.MyRotationspeed = 20;
   }
-  if (h.MyRotationspeed > 11 && in.jump) h.Grav = kJumpSpeed;
+  if (h.MyRotationspeed > 11 && in.jump) h.Grav = JumpSpeed;
   if (h.MyRotationspeed > 10) h.MyRotationspeed -= 1;
 
-  const double f = InWater(cells, h.x, h.y) ? kWaterFactor : 1;
+  const double f = InWater(cells, h.x, h.y) ? WaterFactor : 1;
   h.x += h.XVel * f;
   if (!input) {
     if (h.XVel > kEps)
-      h.XVel = std::max(0.0, h.XVel - kRunFriction);
+      h.XVel = std::max(0.0, h.XVel - RunFriction);
     else if (h.XVel < -kEps)
-      h.XVel = std::min(0.0, h.XVel + kRunFriction);
+      h.XVel = std::min(0.0, h.XVel + RunFriction);
     else
       h.XVel = 0;
   }
@@ -151,9 +146,9 @@ void HeroModelStep(const PlayCells& cells, HeroBody& h, HeroInput in) {
     }
   }
 
-  h.Grav += kGravity;
+  h.Grav += Gravity;
   h.y += h.Grav * f;
-  if (h.Grav > kFallMax) h.Grav = kFallMax;
+  if (h.Grav > FallMax) h.Grav = FallMax;
 
   h.Landed = false;
   const double probe = h.Grav >= 0 ? h.y + kFeetDY : h.y + kHeadDY;
@@ -307,7 +302,7 @@ class Mapper {
     h.x = s.col * kCellSize + 16;
     h.y = StandY(s.floor);
     h.Landed = true;
-    h.XVel = j.run_up ? kRunMax * j.dir : 0;
+    h.XVel = j.run_up ? RunMax * j.dir : 0;
     bool airborne = false;
     for (int t = 0; t < 300; ++t) {
       HeroInput in;

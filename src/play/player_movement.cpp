@@ -5,6 +5,7 @@
 #include "effects/spawners.h"
 #include "effects/timed_effects.h"
 #include "levelmap/cell_code.h"
+#include "levelmap/hero_numbers.h"
 #include "levelmap/tile_queries.h"
 #include "play/player.h"
 #include "runtime/audio/audio.h"
@@ -21,13 +22,7 @@
 
 namespace {
 
-constexpr double RunAccel = 0.17;
-constexpr double RunFriction = 0.14;
-constexpr double RunMax = 3.3;
-constexpr double JumpSpeed = -5.6;
-constexpr double Gravity = 0.25;
-constexpr double FallMax = 8;
-constexpr double WaterFactor = 0.75;
+using namespace hero_numbers;
 constexpr double CellSize = 32;
 constexpr double BelowTheMap = 16384;  // px: lower than any row of a level
 
